@@ -1,0 +1,32 @@
+/* The program interface of kvshell, for people who write the suite's programs.
+ *
+ * A program is a shared object NAME.so in a folder of KV_PATH. Its entry is an
+ * exported C function whose symbol is the program name encoded as a COBOL
+ * PROGRAM-ID is (letters, digits and '_' kept; '-' becomes "__"; any other
+ * byte '_' and two upper-case hex digits; a leading digit gets a '_' prefix):
+ * "XFER-MENU" is XFER__MENU in XFER-MENU.so.
+ *
+ *     KV_ENTRY int XFER__MENU(void *launch_block) { ... return 0; }
+ *
+ * It receives one pointer per block, in the order of the call, and may write
+ * into each; its return value becomes the shell's return code. A program is
+ * unloaded after most calls, so its next call starts afresh.
+ */
+#ifndef KV_PROGRAM_H
+#define KV_PROGRAM_H
+
+#ifdef __cplusplus
+#define KV_EXTERN_C extern "C"
+#else
+#define KV_EXTERN_C
+#endif
+
+#define KV_ENTRY KV_EXTERN_C __attribute__((visibility("default")))
+
+/* Calls a program by name exactly as the shell does. *found (when not null)
+ * is set to 1 or 0; the result is the program's, 0 when it was not found. */
+KV_EXTERN_C int kv_call(const char *name, int count, void **blocks, int *found);
+/* Unloads a program by name, so that its next call starts afresh. */
+KV_EXTERN_C void kv_cancel(const char *name);
+
+#endif

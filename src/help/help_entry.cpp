@@ -1,0 +1,10 @@
+#include "help/help_entry.hpp"
+
+namespace kv {
+
+// Placeholder until the module is written: answers 0 and does nothing.
+std::unique_ptr<Program> makeHelpEntry(BuiltinContext&) {
+    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+}
+
+}  // namespace kv

@@ -1,0 +1,148 @@
+#pragma once
+// In-memory host services for unit tests: programs registered by name,
+// scripted directory searches, a fixed clock and current directory, a captured
+// console and captured process starts.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/host.hpp"
+
+namespace kv::fake {
+
+/// One thing that happened to a program name.
+struct ProgramEvent {
+    enum class Kind { LoadLibrary, Call, NotFound, Unload };
+    Kind kind;
+    std::string name;
+    bool operator==(const ProgramEvent&) const = default;
+};
+
+class FakePrograms : public Programs {
+public:
+    using Body = std::function<int(BlockList)>;
+
+    /// Makes a program present; its body may write into the blocks.
+    void define(const std::string& name, Body body) { bodies_[name] = std::move(body); }
+    /// A program that returns a fixed value and touches nothing.
+    void defineReturning(const std::string& name, int value);
+    void remove(const std::string& name) { bodies_.erase(name); }
+    void allowLibrary(const std::string& fileName) { libraries_.insert(fileName); }
+
+    std::uintptr_t loadLibrary(std::string_view fileName) override;
+    CallOutcome call(std::string_view name, BlockList blocks) override;
+    void unload(std::string_view name) override;
+    std::string searchedPlaces(std::string_view) const override { return "the fake host"; }
+
+    std::vector<ProgramEvent> events;
+    /// Names of the calls that found their program, in order.
+    std::vector<std::string> calls() const;
+    /// Names unloaded, in order.
+    std::vector<std::string> unloads() const;
+    /// Calls and not-found calls, marked "name" or "name?" for not found.
+    std::vector<std::string> attempts() const;
+    void clearEvents() { events.clear(); }
+
+private:
+    std::map<std::string, Body, std::less<>> bodies_;
+    std::set<std::string, std::less<>> libraries_;
+};
+
+/// A scripted search: the start status and the answers of continue requests.
+struct ScriptedSearch {
+    std::uint8_t startStatus = 0;
+    std::vector<SearchAnswer> answers;  ///< after the last, status 1
+};
+
+class FakeFiles : public Files {
+public:
+    std::optional<std::string> current = std::string("D:\\ACCOUNTS");
+    /// Searches by exact pattern; an unknown pattern fails to start (status 2).
+    std::map<std::string, ScriptedSearch> searches;
+    /// Existing directories (as given, without quotes); creation adds to it.
+    std::set<std::string> directories;
+    std::optional<std::uint16_t> failCreationWith;
+
+    std::vector<std::string> patterns;  ///< every start pattern, in order
+    std::vector<std::string> created;   ///< every creation request, as passed
+
+    std::optional<std::string> currentDirectory() override { return current; }
+    std::uint8_t startSearch(std::string_view pattern) override;
+    SearchAnswer continueSearch() override;
+    std::uint16_t makeDirectory(std::string_view path) override;
+
+private:
+    const ScriptedSearch* active_ = nullptr;
+    std::size_t next_ = 0;
+};
+
+class FakeClock : public Clock {
+public:
+    std::string value = "20250905103000000+0000";
+    std::string now() override { return value.substr(0, 21); }
+};
+
+class FakeConsole : public Console {
+public:
+    struct Write {
+        int line;
+        int column;
+        std::string text;
+    };
+    std::vector<Write> writes;
+    std::deque<char> input;
+    int reads = 0;
+    std::vector<std::string> diagnostics;
+
+    void writeAt(int line, int column, std::string_view text) override {
+        writes.push_back({line, column, std::string(text)});
+    }
+    char readChar() override;
+    void diagnostic(std::string_view line) override { diagnostics.emplace_back(line); }
+};
+
+class FakeProcesses : public Processes {
+public:
+    struct Start {
+        std::string commandLine;
+        std::uint32_t flags;
+    };
+    std::vector<Start> starts;
+    int result = 1;
+
+    int start(std::string_view commandLine, std::uint32_t flags) override {
+        starts.push_back({std::string(commandLine), flags});
+        return result;
+    }
+};
+
+/// All fake services together.
+struct FakeHost {
+    FakePrograms programs;
+    FakeFiles files;
+    FakeClock clock;
+    FakeConsole console;
+    FakeProcesses processes;
+
+    Host host() { return Host{programs, files, clock, console, processes}; }
+};
+
+/// Raw bytes of a block, for whole-image comparisons.
+template <typename Block>
+std::string image(const Block& block) {
+    return std::string(reinterpret_cast<const char*>(&block), sizeof(Block));
+}
+
+/// The block at position i of a call, as type Block.
+template <typename Block>
+Block& blockAt(BlockList blocks, std::size_t i) {
+    return *static_cast<Block*>(blocks[i]);
+}
+
+}  // namespace kv::fake

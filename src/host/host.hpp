@@ -1,0 +1,96 @@
+#pragma once
+// The host services: everything the shell needs of the operating system.
+// A POSIX implementation (host/posix), an in-memory fake for unit tests
+// (host/fake), a Windows one later. The shell never calls the system itself.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+/// The blocks of one call, in call order, each passed by reference.
+using BlockList = std::span<void* const>;
+
+/// What a call by name came to.
+struct CallOutcome {
+    bool found = false;  ///< false: no program of that name could be found or loaded
+    int value = 0;       ///< the program's return value when found
+};
+
+/// Calling programs and libraries by name, as a COBOL run-time does.
+class Programs {
+public:
+    virtual ~Programs() = default;
+    /// Loads a dynamic library by file name; its handle, or 0 when it cannot be loaded.
+    virtual std::uintptr_t loadLibrary(std::string_view fileName) = 0;
+    /// Calls a program (or, for a name with an extension, loads a library) by name.
+    virtual CallOutcome call(std::string_view name, BlockList blocks) = 0;
+    /// Unloads a program so that its next call starts afresh; harmless when not loaded.
+    virtual void unload(std::string_view name) = 0;
+    /// Where a name was looked for, for the message when it is not found.
+    virtual std::string searchedPlaces(std::string_view name) const = 0;
+};
+
+/// One answer of a directory search.
+struct SearchAnswer {
+    std::uint8_t status = 2;     ///< 0 entry, 1 no more entries, 2 error
+    std::uint8_t attribute = 0;  ///< 0x10 directory, 0x20 file, 0x01 read-only, 0x02 hidden
+    std::string name;            ///< the entry's name, without its folder
+};
+
+/// Directories, in Windows form. Paths and patterns arrive as the shell's
+/// blank-padded fields: trailing blanks are not part of them.
+class Files {
+public:
+    virtual ~Files() = default;
+    /// The current directory ("D:\ACCOUNTS"), or nothing when it cannot be read.
+    virtual std::optional<std::string> currentDirectory() = 0;
+    /// Starts a search: a folder and a last component that may hold wildcards.
+    /// 0 when the folder can be read and at least one entry matches.
+    virtual std::uint8_t startSearch(std::string_view pattern) = 0;
+    /// The next entry of the search started last.
+    virtual SearchAnswer continueSearch() = 0;
+    /// Creates one directory; surrounding double quotes are delimiters.
+    /// 0 only when this call created it.
+    virtual std::uint16_t makeDirectory(std::string_view path) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    /// 21 characters: YYYYMMDDhhmmsscc and the offset from UTC (+hhmm).
+    virtual std::string now() = 0;
+};
+
+class Console {
+public:
+    virtual ~Console() = default;
+    /// Writes text at a line and column (both from 1).
+    virtual void writeAt(int line, int column, std::string_view text) = 0;
+    /// Reads one character; the end of input counts as a character read.
+    virtual char readChar() = 0;
+    /// One line for the person who runs the shell (standard error).
+    virtual void diagnostic(std::string_view line) = 0;
+};
+
+class Processes {
+public:
+    virtual ~Processes() = default;
+    /// Starts a command line as a new process, no shell in between.
+    /// flags 1: do not wait for it. Returns 0 when it could not be started.
+    virtual int start(std::string_view commandLine, std::uint32_t flags) = 0;
+};
+
+/// The services one shell receives.
+struct Host {
+    Programs& programs;
+    Files& files;
+    Clock& clock;
+    Console& console;
+    Processes& processes;
+};
+
+}  // namespace kv

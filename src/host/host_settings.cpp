@@ -1,0 +1,43 @@
+#include "host/host_settings.hpp"
+
+#include <cstdlib>
+
+namespace kv {
+
+namespace {
+
+std::optional<std::string> environment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+std::vector<std::filesystem::path> splitFolders(const std::string& list) {
+    std::vector<std::filesystem::path> folders;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start) folders.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
+}
+
+}  // namespace
+
+HostSettings HostSettings::fromEnvironment(const std::filesystem::path& bundledPrograms) {
+    HostSettings settings;
+    if (auto path = environment("KV_PATH"))
+        settings.programPath = splitFolders(*path);
+    else
+        settings.programPath = {bundledPrograms, "."};
+    if (auto drives = environment("KV_DRIVES")) settings.drives = *drives;
+    if (auto root = environment("KV_UNC_ROOT")) settings.uncRoot = *root;
+    settings.iniDirectory = environment("KV_INI_DIR");
+    if (auto script = environment("KV_DIALOG_SCRIPT")) settings.dialogScript = *script;
+    settings.helpViewer = environment("KV_HELP_VIEWER");
+    if (auto trace = environment("KV_TRACE")) settings.traceFile = *trace;
+    return settings;
+}
+
+}  // namespace kv

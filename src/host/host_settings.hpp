@@ -1,0 +1,31 @@
+#pragma once
+// The host run-time's settings, read once from the environment (KV_*).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+struct HostSettings {
+    /// KV_PATH: folders searched for programs and libraries, in order.
+    std::vector<std::filesystem::path> programPath;
+    /// KV_DRIVES: "D=/srv/accounts;E=/home/pay"; default "Z=/".
+    std::string drives = "Z=/";
+    /// KV_UNC_ROOT: host folder holding SERVER/SHARE/... for \\SERVER\SHARE\...
+    std::optional<std::filesystem::path> uncRoot;
+    /// KV_INI_DIR: the folder inilocat answers.
+    std::optional<std::string> iniDirectory;
+    /// KV_DIALOG_SCRIPT: a script for the scripted dialog.
+    std::optional<std::filesystem::path> dialogScript;
+    /// KV_HELP_VIEWER: the program that stands in for hh.exe.
+    std::optional<std::string> helpViewer;
+    /// KV_TRACE: file that receives one line per call, load and unload.
+    std::optional<std::filesystem::path> traceFile;
+
+    /// Reads the environment; bundledPrograms is the default first KV_PATH folder.
+    static HostSettings fromEnvironment(const std::filesystem::path& bundledPrograms);
+};
+
+}  // namespace kv

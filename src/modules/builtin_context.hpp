@@ -1,0 +1,18 @@
+#pragma once
+// What the built-in programs are made with.
+
+#include "host/host.hpp"
+#include "host/host_settings.hpp"
+#include "host/path_mapper.hpp"
+#include "modules/notice_board.hpp"
+
+namespace kv {
+
+struct BuiltinContext {
+    Host& host;
+    const HostSettings& settings;
+    const PathMapper& paths;
+    NoticeBoard& notices;
+};
+
+}  // namespace kv

@@ -1,0 +1,32 @@
+#include "modules/builtins.hpp"
+
+#include "dialog/dialog_runtime.hpp"
+#include "help/help_entry.hpp"
+#include "modules/environment_check.hpp"
+#include "modules/error_report.hpp"
+#include "modules/message_panel.hpp"
+#include "modules/settings_locator.hpp"
+#include "modules/settings_reader.hpp"
+#include "modules/settings_writer.hpp"
+
+namespace kv {
+
+std::vector<BuiltinProgram> builtinPrograms(BuiltinContext& context) {
+    using Make = std::unique_ptr<Program> (*)(BuiltinContext&);
+    struct Entry {
+        std::string_view name;
+        Make make;
+    };
+    static constexpr Entry kTable[] = {
+        {"dsgrun", makeDialogRuntime},       {"errnote", makeErrorReport},
+        {"msgpanel", makeMessagePanel},      {"inilocat", makeSettingsLocator},
+        {"readcfg", makeSettingsReader},     {"readkv2", makeSettingsWriter},
+        {"envcheck", makeEnvironmentCheck},  {"DSONLINE", makeHelpEntry},
+    };
+    std::vector<BuiltinProgram> programs;
+    for (const Entry& entry : kTable)
+        programs.push_back({entry.name, [&context, make = entry.make] { return make(context); }});
+    return programs;
+}
+
+}  // namespace kv

@@ -1,0 +1,14 @@
+#pragma once
+// The built-in programs: stand-ins for the suite's service modules, found by
+// name after the loaded libraries and KV_PATH, so a site can replace any.
+
+#include <vector>
+
+#include "host/program.hpp"
+#include "modules/builtin_context.hpp"
+
+namespace kv {
+
+std::vector<BuiltinProgram> builtinPrograms(BuiltinContext& context);
+
+}  // namespace kv

@@ -1,0 +1,10 @@
+#include "modules/environment_check.hpp"
+
+namespace kv {
+
+// Placeholder until the module is written: answers 0 and does nothing.
+std::unique_ptr<Program> makeEnvironmentCheck(BuiltinContext&) {
+    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+}
+
+}  // namespace kv

@@ -1,0 +1,10 @@
+#include "modules/settings_reader.hpp"
+
+namespace kv {
+
+// Placeholder until the module is written: answers 0 and does nothing.
+std::unique_ptr<Program> makeSettingsReader(BuiltinContext&) {
+    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+}
+
+}  // namespace kv

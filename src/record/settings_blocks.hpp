@@ -1,0 +1,61 @@
+#pragma once
+// Blocks of the settings modules: the locator (inilocat), the settings
+// request and the settings file block (readcfg, readkv2), the environment value.
+
+#include <cstddef>
+#include <string_view>
+
+#include "record/field.hpp"
+
+namespace kv {
+
+struct SettingsLocatorBlock {
+    Bytes<2> lead;      // 0: neither set nor read by the shell
+    Text<100> folder;   // 2: answered folder of the settings file, or blanks
+};
+static_assert(sizeof(SettingsLocatorBlock) == 102);
+static_assert(offsetof(SettingsLocatorBlock, folder) == 2);
+
+struct SettingsEntry {
+    Text<20> name;
+    Digits<2> number;
+    Text<126> groups;  // six groups of one and twenty characters
+};
+static_assert(sizeof(SettingsEntry) == 148);
+
+struct SettingsRequestBlock {
+    Text<50> key;                  //  0
+    Digits<3> count;               // 50
+    SettingsEntry entries[100];    // 53
+
+    static constexpr std::size_t kValueOffset = 75;  // entry 1, offset 22
+    static constexpr std::size_t kValueWidth = 60;
+
+    /// Key set, count "000", every entry cleared.
+    void clear();
+    /// The 60 characters of the key's value.
+    std::string_view value() const;
+    /// Writes the value, blank-padded or cut to 60 characters.
+    void setValue(std::string_view text);
+};
+static_assert(sizeof(SettingsRequestBlock) == 14853);
+static_assert(offsetof(SettingsRequestBlock, count) == 50);
+static_assert(offsetof(SettingsRequestBlock, entries) == 53);
+
+struct SettingsFileBlock {
+    Digits<1> status;     //   0: "0" before a call; "0" after a read = no value
+    Text<100> folder;     //   1
+    Text<100> fileName;   // 101
+    Text<2> pad;          // 201
+    Bytes<1> last;        // 203: neither set nor read by the shell
+};
+static_assert(sizeof(SettingsFileBlock) == 204);
+static_assert(offsetof(SettingsFileBlock, folder) == 1);
+static_assert(offsetof(SettingsFileBlock, fileName) == 101);
+static_assert(offsetof(SettingsFileBlock, pad) == 201);
+static_assert(offsetof(SettingsFileBlock, last) == 203);
+
+/// The environment value of envcheck: native 16-bit.
+using EnvironmentValue = LittleEndian<2>;
+
+}  // namespace kv

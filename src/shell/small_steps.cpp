@@ -1,0 +1,34 @@
+#include "shell/small_steps.hpp"
+
+#include "folders/scan.hpp"
+#include "launch/request_launches.hpp"
+#include "shell/module_calls.hpp"
+#include "shell/program_folder.hpp"
+
+namespace kv {
+
+void documentOutput(Shell& shell) { callAndUnload(shell, "docoutpt", {}); }
+
+void numberCopy(Shell& shell) {
+    const Digits<10>& number = shell.record.data.dialogNumber;
+    // A number that is not ten digits is not copied: the launch block keeps
+    // only digits in its digit fields.
+    if (number.value()) shell.record.launch.dialogNumber = number;
+}
+
+void dataPathFill(Shell& shell) { fillProgramFolder(shell.record, shell.record.data.dataPath); }
+
+void pdfToolCheck(Shell& shell) {
+    if (!callOptional(shell, "pdfcheck", {&shell.record.toolCheck})) {
+        shell.record.returnCode = 0;
+        showMessage(shell, {"Error - PDFtk free download  site is not available."});
+    }
+    shell.host.programs.unload("pdfcheck");
+}
+
+void transferStep(Shell& shell) {
+    scanDataFolders(shell);
+    if (shell.record.errorReport.code.bytes[0] == '0') launchTransferMenu(shell);
+}
+
+}  // namespace kv
