@@ -1,10 +1,37 @@
 #include "dialog/dialog_runtime.hpp"
 
+#include "dialog/script/scripted_dialog.hpp"
+#include "dialog/tui/terminal_dialog.hpp"
+#include "record/control_block.hpp"
+
 namespace kv {
 
-// Placeholder until the module is written: answers 0 and does nothing.
-std::unique_ptr<Program> makeDialogRuntime(BuiltinContext&) {
-    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+namespace {
+
+/// Dialog error code when there is neither a script nor a usable terminal.
+constexpr int kNoTerminalError = 1;
+
+/// Reports a dialog failure at once instead of waiting for input nobody can give.
+class UnavailableDialog : public Program {
+public:
+    explicit UnavailableDialog(Console& console) : console_(console) {}
+    int call(BlockList blocks) override {
+        console_.diagnostic("kvshell: no terminal for the dialog (standard input and output must be a "
+                            "terminal), and KV_DIALOG_SCRIPT names no script.");
+        static_cast<ControlBlock*>(blocks[0])->dialogErrorCode.setValue(kNoTerminalError);
+        return kNoTerminalError;
+    }
+
+private:
+    Console& console_;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> makeDialogRuntime(BuiltinContext& context) {
+    if (context.settings.dialogScript) return makeScriptedDialog(context, *context.settings.dialogScript);
+    if (auto terminal = makeTerminalDialog(context)) return terminal;
+    return std::make_unique<UnavailableDialog>(context.host.console);
 }
 
 }  // namespace kv

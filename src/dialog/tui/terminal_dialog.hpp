@@ -1,0 +1,15 @@
+#pragma once
+// The main dialog on a terminal (ncursesw).
+
+#include <memory>
+
+#include "host/program.hpp"
+#include "modules/builtin_context.hpp"
+
+namespace kv {
+
+/// The terminal dialog, or nothing when standard input and output are not a
+/// usable terminal.
+std::unique_ptr<Program> makeTerminalDialog(BuiltinContext& context);
+
+}  // namespace kv
