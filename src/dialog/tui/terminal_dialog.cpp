@@ -1,8 +1,135 @@
 #include "dialog/tui/terminal_dialog.hpp"
 
+#include <curses.h>
+
+#include <clocale>
+
+#include "dialog/tui/main_form.hpp"
+#include "dialog/tui/modal_box.hpp"
+#include "dialog/tui/screen.hpp"
+#include "dialog/tui/terminal_input.hpp"
+#include "dialog/tui/terminal_session.hpp"
+#include "record/control_block.hpp"
+#include "record/help_block.hpp"
+
 namespace kv {
 
-// Placeholder until the terminal dialog is written.
-std::unique_ptr<Program> makeTerminalDialog(BuiltinContext&) { return nullptr; }
+namespace {
+
+using namespace tui;
+
+/// Control code of a call that continues the dialog the last call left.
+constexpr std::string_view kContinueCode = "C";
+constexpr std::string_view kStartCode = "N";
+
+class TerminalDialog : public Program {
+public:
+    explicit TerminalDialog(BuiltinContext& context) : context_(context) {}
+
+    ~TerminalDialog() override {
+        if (session_) context_.notices.setDisplay({});
+    }
+
+    int call(BlockList blocks) override {
+        auto& control = *static_cast<ControlBlock*>(blocks[0]);
+        auto& data = *static_cast<DataBlock*>(blocks[1]);
+        if (control.controlCode.view() == kStartCode || !session_) {
+            if (!start()) {
+                control.dialogErrorCode.setValue(kTerminalOpenError);
+                return kTerminalOpenError;
+            }
+            control.controlCode.set(kContinueCode);
+        }
+        control.dialogErrorCode.setValue(0);
+        lowerRequests(data);
+        form_.load(data);
+        data_ = &data;
+        session_->enter();
+        const Request request = run(data);
+        form_.store(data);
+        raiseRequest(data, request);
+        session_->leave();
+        return 0;
+    }
+
+private:
+    bool start() {
+        form_ = MainForm();
+        if (session_) return true;
+        std::setlocale(LC_ALL, "");
+        session_ = TerminalSession::open();
+        if (!session_) return false;
+        context_.notices.setDisplay([this](const Notice& notice) { showNotice(notice); });
+        return true;
+    }
+
+    /// Serves the user until a request is raised.
+    Request run(DataBlock& data) {
+        for (;;) {
+            const Layout layout = redraw(data);
+            const Input input = readInput();
+            if (input.kind == Input::Kind::Resize || input.kind == Input::Kind::None) continue;
+            if (!layout.fits && input.kind == Input::Kind::Click) continue;
+            Outcome outcome = form_.handle(input, layout);
+            switch (outcome.kind) {
+            case Outcome::Kind::None: break;
+            case Outcome::Kind::Note: ask("Note", outcome.text, false); break;
+            case Outcome::Kind::Help: openHelp(outcome.text); break;
+            case Outcome::Kind::Confirm:
+                if (ask("Please confirm", outcome.text, true)) return form_.confirmed(outcome.request).request;
+                break;
+            case Outcome::Kind::Raise: return outcome.request;
+            }
+        }
+    }
+
+    Layout redraw(const DataBlock& data) {
+        const Layout layout = computeLayout(LINES, COLS);
+        drawMainScreen(form_, data, layout);
+        placeCursor(form_, layout);
+        refresh();
+        return layout;
+    }
+
+    bool ask(std::string_view title, std::string_view text, bool question) {
+        const bool answer = runModalBox(title, text, question, [this] {
+            if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS));
+        });
+        return answer;
+    }
+
+    /// Notices come while the shell works between dialog calls, so the
+    /// terminal is in normal mode: show the box, then hand the terminal back.
+    void showNotice(const Notice& notice) {
+        const bool wasActive = session_->active();
+        session_->enter();
+        if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS));
+        const std::string title = notice.kind == Notice::Kind::Error ? "Error " + notice.code : "Message";
+        ask(title, notice.text, false);
+        if (!wasActive) session_->leave();
+    }
+
+    void openHelp(std::string_view topic) {
+        HelpRequestBlock help;
+        fillBlock(help, ' ');
+        help.topic.set(topic);
+        void* blocks[] = {&help};
+        session_->leave();  // the help module may start a program on this terminal
+        context_.host.programs.call("DSONLINE", blocks);
+        session_->enter();
+    }
+
+    BuiltinContext& context_;
+    std::unique_ptr<TerminalSession> session_;
+    MainForm form_;
+    const DataBlock* data_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> makeTerminalDialog(BuiltinContext& context) {
+    if (!terminalUsable()) return nullptr;
+    return std::make_unique<TerminalDialog>(context);
+}
 
 }  // namespace kv

@@ -8,6 +8,9 @@
 
 namespace kv {
 
+/// Dialog error code when the terminal cannot be opened (newterm fails).
+inline constexpr int kTerminalOpenError = 2;
+
 /// The terminal dialog, or nothing when standard input and output are not a
 /// usable terminal.
 std::unique_ptr<Program> makeTerminalDialog(BuiltinContext& context);

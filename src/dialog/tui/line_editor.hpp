@@ -1,0 +1,57 @@
+#pragma once
+// Editing one fixed-width field of the data block on a single line that
+// scrolls sideways: cursor keys, Home/End, Backspace/Delete, typing.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "dialog/tui/input.hpp"
+
+namespace kv::tui {
+
+class LineEditor {
+public:
+    enum class Accepts { Text, Digits };
+
+    /// capacity: the field's width in bytes.
+    LineEditor(std::size_t capacity, Accepts accepts) : capacity_(capacity), accepts_(accepts) {}
+
+    /// Shows the field's bytes (trailing blanks are not part of the text).
+    /// The same text keeps the cursor; another text puts it at the end.
+    void load(std::string_view fieldBytes);
+    /// Replaces the text as if typed (the field counts as changed when it differs).
+    void setText(std::string_view bytes);
+    /// The text as field bytes; store it only when changed().
+    std::string bytes() const;
+    bool changed() const { return changed_; }
+
+    /// Applies one key; false when the key is not for the editor.
+    bool handle(const Input& input);
+    /// The next character typed replaces the whole text (a digit field that
+    /// has just got the focus).
+    void armReplace() { replaceNext_ = true; }
+    void disarmReplace() { replaceNext_ = false; }
+
+    std::u32string_view chars() const { return chars_; }
+    std::size_t cursor() const { return cursor_; }
+    /// First character shown in a window of `width` columns, moved just
+    /// enough to keep the cursor inside it.
+    std::size_t scrollFor(std::size_t width);
+    /// Puts the cursor on a column of the window last scrolled.
+    void placeCursor(std::size_t column);
+
+private:
+    bool insert(char32_t c);
+    std::size_t byteSize() const;
+
+    std::size_t capacity_;
+    Accepts accepts_;
+    std::u32string chars_;
+    std::size_t cursor_ = 0;
+    std::size_t scroll_ = 0;
+    bool changed_ = false;
+    bool replaceNext_ = false;
+};
+
+}  // namespace kv::tui

@@ -1,0 +1,198 @@
+#include "dialog/tui/main_form.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kv::tui {
+
+namespace {
+
+/// Aux menu runs only with this function code; the button supplies it when
+/// the clerk has typed none.
+constexpr std::string_view kAuxMenuCode = "0701";
+
+/// Digits typed into a digit field, right-aligned with leading zeros.
+template <std::size_t N>
+void storeDigits(Digits<N>& field, const LineEditor& editor) {
+    std::string digits = editor.bytes();
+    if (digits.size() > N) digits.erase(0, digits.size() - N);
+    std::memcpy(field.bytes, (std::string(N - digits.size(), '0') + digits).data(), N);
+}
+
+template <std::size_t N>
+void storeText(Text<N>& field, const LineEditor& editor) {
+    if (editor.changed()) field.set(editor.bytes());
+}
+
+}  // namespace
+
+MainForm::MainForm()
+    : dataPath_(120, LineEditor::Accepts::Text),
+      folderName_(100, LineEditor::Accepts::Text),
+      functionCode_(4, LineEditor::Accepts::Digits),
+      dialogNumber_(10, LineEditor::Accepts::Digits) {}
+
+void MainForm::load(const DataBlock& block) {
+    dataPath_.load(block.dataPath.view());
+    folderName_.load(block.folderName.view());
+    functionCode_.load(block.functionCode.view());
+    dialogNumber_.load(block.dialogNumber.view());
+    folders_.load(block);
+    if (focus_ == WidgetId::FunctionCode || focus_ == WidgetId::DialogNumber) editor(focus_).armReplace();
+}
+
+void MainForm::store(DataBlock& block) const {
+    storeText(block.dataPath, dataPath_);
+    storeText(block.folderName, folderName_);
+    if (functionCode_.changed()) storeDigits(block.functionCode, functionCode_);
+    if (dialogNumber_.changed()) storeDigits(block.dialogNumber, dialogNumber_);
+    folders_.store(block);
+}
+
+const LineEditor& MainForm::editor(WidgetId field) const {
+    switch (field) {
+    case WidgetId::DataPath: return dataPath_;
+    case WidgetId::FolderName: return folderName_;
+    case WidgetId::FunctionCode: return functionCode_;
+    default: return dialogNumber_;
+    }
+}
+
+LineEditor& MainForm::editor(WidgetId field) {
+    return const_cast<LineEditor&>(static_cast<const MainForm&>(*this).editor(field));
+}
+
+void MainForm::setFocus(WidgetId id) {
+    if (widget(focus_).kind == Widget::Kind::Field) editor(focus_).disarmReplace();
+    focus_ = id;
+    // A short number field is retyped rather than edited: the first digit replaces it.
+    if (id == WidgetId::FunctionCode || id == WidgetId::DialogNumber) editor(id).armReplace();
+}
+
+void MainForm::moveFocus(int step) {
+    const int n = static_cast<int>(widgets().size());
+    setFocus(static_cast<WidgetId>((static_cast<int>(focus_) + step + n) % n));
+}
+
+void MainForm::selectFolder(std::size_t position) {
+    folders_.select(position);
+    // The chosen folder is also the one New and Remove act on.
+    if (const FolderList::Entry* entry = folders_.selectedEntry()) folderName_.setText(entry->name);
+}
+
+bool MainForm::folderNameBlank() const {
+    const auto& chars = folderName_.chars();
+    return std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c == ' '; });
+}
+
+Outcome MainForm::activate(WidgetId id, bool takeFocus) {
+    const Widget& w = widget(id);
+    if (w.kind != Widget::Kind::Button) {
+        setFocus(id);
+        return {};
+    }
+    // A hotkey leaves the focus where the clerk works (the list after F5).
+    if (takeFocus) setFocus(id);
+    switch (id) {
+    case WidgetId::New:
+        if (folderNameBlank())
+            return {Outcome::Kind::Note, {}, "Type the name of the new data folder in \"Folder name\" first."};
+        break;
+    case WidgetId::Remove:
+        if (folderNameBlank())
+            return {Outcome::Kind::Note, {}, "Type or select the name of the data folder to remove first."};
+        return {Outcome::Kind::Confirm, Request::RemoveFolder,
+                "Remove the data folder " + folderName_.bytes() + " and all of its files?"};
+    case WidgetId::Open:
+        if (!folders_.selectedEntry())
+            return {Outcome::Kind::Note, {}, "There is no data folder to open. Choose Refresh to list them."};
+        break;
+    case WidgetId::AuxMenu:
+        if (std::all_of(functionCode_.chars().begin(), functionCode_.chars().end(),
+                        [](char32_t c) { return c == '0'; })) {
+            functionCode_.setText(kAuxMenuCode);
+        }
+        break;
+    default:
+        break;
+    }
+    return {Outcome::Kind::Raise, *w.request, {}};
+}
+
+Outcome MainForm::confirmed(Request request) { return {Outcome::Kind::Raise, request, {}}; }
+
+Outcome MainForm::click(const Input& input, const Layout& layout) {
+    const auto id = layout.widgetAt(input.row, input.col);
+    if (!id) return {};
+    const Box& box = layout.box(*id);
+    switch (widget(*id).kind) {
+    case Widget::Kind::Button:
+        return activate(*id);
+    case Widget::Kind::Field:
+        setFocus(*id);
+        if (box.contains(input.row, input.col)) {
+            editor(*id).scrollFor(static_cast<std::size_t>(box.width));
+            editor(*id).placeCursor(static_cast<std::size_t>(input.col - box.col));
+        }
+        return {};
+    case Widget::Kind::List:
+        setFocus(*id);
+        if (box.contains(input.row, input.col)) {
+            const std::size_t position =
+                folders_.top(static_cast<std::size_t>(box.height)) + static_cast<std::size_t>(input.row - box.row);
+            if (position < folders_.entries().size()) {
+                selectFolder(position);
+                if (input.doubleClick) return activate(WidgetId::Open, false);
+            }
+        }
+        return {};
+    }
+    return {};
+}
+
+Outcome MainForm::handle(const Input& input, const Layout& layout) {
+    using K = Input::Kind;
+    switch (input.kind) {
+    case K::Function:
+        if (input.number == 1) return {Outcome::Kind::Help, {}, std::string(helpTopic())};
+        if (const auto id = widgetForFunctionKey(input.number)) return activate(*id, false);
+        return {};
+    case K::Alt:
+        if (const auto id = widgetForHotkey(input.ch)) return activate(*id, false);
+        return {};
+    case K::Tab: moveFocus(1); return {};
+    case K::BackTab: moveFocus(-1); return {};
+    case K::Click: return click(input, layout);
+    default: break;
+    }
+    const Widget& w = widget(focus_);
+    if (w.kind == Widget::Kind::List) {
+        if (input.kind == K::Enter) return activate(WidgetId::Open, false);
+        const auto before = folders_.selected();
+        if (folders_.handle(input, static_cast<std::size_t>(layout.box(focus_).height)) &&
+            folders_.selected() != before && folders_.selected())
+            selectFolder(*folders_.selected());
+        return {};
+    }
+    if (input.kind == K::WheelUp || input.kind == K::WheelDown) {
+        const auto before = folders_.selected();
+        folders_.handle(input, 1);
+        if (folders_.selected() != before && folders_.selected()) selectFolder(*folders_.selected());
+        return {};
+    }
+    if (w.kind == Widget::Kind::Field) {
+        if (input.kind == K::Enter || input.kind == K::Down) moveFocus(1);
+        else if (input.kind == K::Up) moveFocus(-1);
+        else editor(focus_).handle(input);
+        return {};
+    }
+    switch (input.kind) {  // a button
+    case K::Enter: return activate(focus_);
+    case K::Char: return input.ch == ' ' ? activate(focus_) : Outcome{};
+    case K::Left: case K::Up: moveFocus(-1); return {};
+    case K::Right: case K::Down: moveFocus(1); return {};
+    default: return {};
+    }
+}
+
+}  // namespace kv::tui

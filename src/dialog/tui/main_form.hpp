@@ -1,0 +1,67 @@
+#pragma once
+// The main dialog's state and behaviour without a terminal: focus, the
+// editable fields, the folder list, and what each key or click comes to.
+
+#include <string>
+
+#include "dialog/tui/folder_list.hpp"
+#include "dialog/tui/input.hpp"
+#include "dialog/tui/layout.hpp"
+#include "dialog/tui/line_editor.hpp"
+#include "dialog/tui/requests.hpp"
+#include "record/data_block.hpp"
+
+namespace kv::tui {
+
+/// What the dialog must do after an input.
+struct Outcome {
+    enum class Kind {
+        None,     ///< redraw and go on
+        Raise,    ///< return to the shell with `request` raised
+        Confirm,  ///< ask `text`; on yes, confirmed(request)
+        Note,     ///< show `text`, then go on
+        Help,     ///< open help page `text`
+    };
+    Kind kind = Kind::None;
+    Request request = Request::Exit;
+    std::string text;
+};
+
+class MainForm {
+public:
+    MainForm();
+
+    /// Shows the data block as the shell left it; focus and selection stay.
+    void load(const DataBlock& block);
+    /// Writes what the user changed (edited fields, list selection).
+    void store(DataBlock& block) const;
+
+    Outcome handle(const Input& input, const Layout& layout);
+    /// The user agreed to a request that asked first.
+    Outcome confirmed(Request request);
+
+    WidgetId focus() const { return focus_; }
+    void setFocus(WidgetId id);
+    const LineEditor& editor(WidgetId field) const;
+    LineEditor& editor(WidgetId field);
+    FolderList& folders() { return folders_; }
+    const FolderList& folders() const { return folders_; }
+    /// The help page for the focused part.
+    std::string_view helpTopic() const { return widget(focus_).helpTopic; }
+
+private:
+    Outcome activate(WidgetId id, bool takeFocus = true);
+    Outcome click(const Input& input, const Layout& layout);
+    void moveFocus(int step);
+    void selectFolder(std::size_t position);
+    bool folderNameBlank() const;
+
+    WidgetId focus_ = WidgetId::FolderList;
+    LineEditor dataPath_;
+    LineEditor folderName_;
+    LineEditor functionCode_;
+    LineEditor dialogNumber_;
+    FolderList folders_;
+};
+
+}  // namespace kv::tui

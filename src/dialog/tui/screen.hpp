@@ -1,0 +1,18 @@
+#pragma once
+// Draws the main dialog on the current curses screen. Thin: every decision
+// about what is shown lives in MainForm and Layout.
+
+#include "dialog/tui/layout.hpp"
+#include "dialog/tui/main_form.hpp"
+#include "record/data_block.hpp"
+
+namespace kv::tui {
+
+/// Colour pairs, set up once per screen when the terminal has colours.
+void initScreenColours();
+/// Draws everything into the standard screen (no refresh).
+void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout);
+/// Puts the terminal cursor where the focused field wants it.
+void placeCursor(MainForm& form, const Layout& layout);
+
+}  // namespace kv::tui
