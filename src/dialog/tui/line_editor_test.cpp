@@ -1,0 +1,87 @@
+#include "dialog/tui/line_editor.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kv::tui {
+namespace {
+
+using K = Input::Kind;
+
+void type(LineEditor& e, std::u32string_view text) {
+    for (char32_t c : text) e.handle(Input::character(c));
+}
+
+TEST(TuiLineEditor, LoadDropsTrailingBlanksAndPutsTheCursorAtTheEnd) {
+    LineEditor e(120, LineEditor::Accepts::Text);
+    e.load("D:\\ACCOUNTS   ");
+    EXPECT_EQ(e.bytes(), "D:\\ACCOUNTS");
+    EXPECT_EQ(e.cursor(), 11u);
+    EXPECT_FALSE(e.changed());
+}
+
+TEST(TuiLineEditor, EditingKeys) {
+    LineEditor e(20, LineEditor::Accepts::Text);
+    e.load("ACOUNTS");
+    e.handle(Input::key(K::Home));
+    e.handle(Input::key(K::Right));
+    type(e, U"C");
+    EXPECT_EQ(e.bytes(), "ACCOUNTS");
+    e.handle(Input::key(K::End));
+    e.handle(Input::key(K::Backspace));
+    e.handle(Input::key(K::Home));
+    e.handle(Input::key(K::Delete));
+    EXPECT_EQ(e.bytes(), "CCOUNT");
+    EXPECT_TRUE(e.changed());
+    EXPECT_FALSE(e.handle(Input::key(K::Tab)));
+}
+
+TEST(TuiLineEditor, NeverGrowsBeyondTheFieldWidthInBytes) {
+    LineEditor e(4, LineEditor::Accepts::Text);
+    type(e, U"ABCDE");
+    EXPECT_EQ(e.bytes(), "ABCD");
+    LineEditor u(3, LineEditor::Accepts::Text);
+    type(u, U"AÄB");  // Ä takes two bytes
+    EXPECT_EQ(u.bytes(), "A\xC3\x84");
+}
+
+TEST(TuiLineEditor, DigitFieldsTakeOnlyDigitsAndAreRetypedAfterFocus) {
+    LineEditor e(4, LineEditor::Accepts::Digits);
+    e.load("0000");
+    e.armReplace();
+    type(e, U"7x01");
+    EXPECT_EQ(e.bytes(), "701");
+}
+
+TEST(TuiLineEditor, BytesThatAreNotUtf8SurviveUntouched) {
+    LineEditor e(10, LineEditor::Accepts::Text);
+    e.load("M\xFC" "LLER");
+    EXPECT_EQ(e.bytes(), "M\xFC" "LLER");
+    e.handle(Input::key(K::End));
+    type(e, U"S");
+    EXPECT_EQ(e.bytes(), "M\xFC" "LLERS");
+}
+
+TEST(TuiLineEditor, ScrollsSidewaysToKeepTheCursorInView) {
+    LineEditor e(120, LineEditor::Accepts::Text);
+    e.load(std::string(60, 'A'));
+    EXPECT_EQ(e.scrollFor(20), 41u);  // cursor after the text, in the last column
+    e.handle(Input::key(K::Home));
+    EXPECT_EQ(e.scrollFor(20), 0u);
+    e.placeCursor(5);
+    EXPECT_EQ(e.cursor(), 5u);
+    e.placeCursor(500);
+    EXPECT_EQ(e.cursor(), 60u);
+}
+
+TEST(TuiLineEditor, ReloadingTheSameTextKeepsTheCursor) {
+    LineEditor e(20, LineEditor::Accepts::Text);
+    e.load("NORTHWIND");
+    e.handle(Input::key(K::Home));
+    e.load("NORTHWIND ");
+    EXPECT_EQ(e.cursor(), 0u);
+    e.load("BOOKS");
+    EXPECT_EQ(e.cursor(), 5u);
+}
+
+}  // namespace
+}  // namespace kv::tui
