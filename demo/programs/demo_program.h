@@ -1,0 +1,152 @@
+/* Shared by the demo suite's programs: reading and writing launch block
+ * fields, showing what a program received, talking to the person at the
+ * terminal, and finding a data folder on this host.
+ *
+ * Each program is one small shared object, so everything here is static. */
+#ifndef DEMO_PROGRAM_H
+#define DEMO_PROGRAM_H
+
+#include <ctype.h>
+#include <dirent.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include "kv_program.h"
+
+/* Launch block fields: offset and width. */
+enum {
+    LB_PROGRAM_FOLDER = 0, LB_PROGRAM_FOLDER_W = 100,
+    LB_DATA_PATH = 100, LB_DATA_PATH_W = 100,
+    LB_DATA_NAME = 200, LB_DATA_NAME_W = 100,
+    LB_MASTER = 300, LB_MASTER_W = 50,
+    LB_USER = 450, LB_USER_W = 10,
+    LB_SECOND_USER = 460, LB_SECOND_USER_W = 10,
+    LB_ACCESS = 470, LB_ACCESS_W = 1,
+    LB_FUNCTION = 471, LB_FUNCTION_W = 4,
+    LB_YEAR = 477, LB_YEAR_W = 4,
+    LB_DIALOG_NUMBER = 635, LB_DIALOG_NUMBER_W = 10,
+};
+
+/* A field without its trailing blanks, as a C string in out (size >= width+1). */
+static inline void demo_field(const void *block, int offset, int width, char *out) {
+    const char *field = (const char *)block + offset;
+    int n = width;
+    while (n > 0 && field[n - 1] == ' ') --n;
+    memcpy(out, field, (size_t)n);
+    out[n] = '\0';
+}
+
+/* Writes text into a field, blank-padded and cut at its width. */
+static inline void demo_set_text(void *block, int offset, int width, const char *text) {
+    char *field = (char *)block + offset;
+    int n = (int)strlen(text);
+    if (n > width) n = width;
+    memset(field, ' ', (size_t)width);
+    memcpy(field, text, (size_t)n);
+}
+
+/* Writes a number as right-aligned ASCII digits with leading zeros. */
+static inline void demo_set_digits(void *block, int offset, int width, unsigned long value) {
+    char *field = (char *)block + offset;
+    for (int i = width - 1; i >= 0; --i, value /= 10) field[i] = (char)('0' + value % 10);
+}
+
+static inline int demo_is_terminal(void) { return isatty(STDOUT_FILENO); }
+
+/* A fresh screen with the program's title. */
+static inline void demo_title(const char *name, const char *what) {
+    if (demo_is_terminal()) fputs("\033[H\033[2J", stdout);
+    printf("=== %s: %s ===\n\n", name, what);
+}
+
+/* Shows what the program received in the launch block. */
+static inline void demo_show_launch_block(const void *block) {
+    static const struct { const char *label; int offset, width; } rows[] = {
+        {"Program folder  ", LB_PROGRAM_FOLDER, LB_PROGRAM_FOLDER_W},
+        {"Data folder path", LB_DATA_PATH, LB_DATA_PATH_W},
+        {"Data folder name", LB_DATA_NAME, LB_DATA_NAME_W},
+        {"Master file     ", LB_MASTER, LB_MASTER_W},
+        {"User            ", LB_USER, LB_USER_W},
+        {"Access level    ", LB_ACCESS, LB_ACCESS_W},
+        {"Function code   ", LB_FUNCTION, LB_FUNCTION_W},
+        {"Year            ", LB_YEAR, LB_YEAR_W},
+        {"Dialog number   ", LB_DIALOG_NUMBER, LB_DIALOG_NUMBER_W},
+    };
+    char text[101];
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) {
+        demo_field(block, rows[i].offset, rows[i].width, text);
+        printf("  %s  %s\n", rows[i].label, text);
+    }
+    printf("\n");
+}
+
+/* Reads one line from the person at the terminal, without its newline;
+ * empty at the end of input. */
+static inline void demo_read_line(const char *prompt, char *out, size_t size) {
+    printf("%s", prompt);
+    fflush(stdout);
+    if (!fgets(out, (int)size, stdin)) out[0] = '\0';
+    out[strcspn(out, "\r\n")] = '\0';
+}
+
+/* Waits until the person has read the screen. */
+static inline void demo_wait(void) {
+    char line[8];
+    demo_read_line("Press Enter to go back to the main dialog. ", line, sizeof line);
+}
+
+/* The host folder of a Windows path ("D:\PAYROLL\BOOKS2024", quotes
+ * allowed) through KV_DRIVES ("D=/srv/pay;E=/home/x", default Z=/), each
+ * component matched case-insensitively as Windows would. 0 when the drive
+ * is not mapped or a component climbs with "..". */
+static inline int demo_host_path(const char *windows, char *out, size_t size) {
+    char path[256];
+    size_t n = 0;
+    for (const char *p = windows; *p && n + 1 < sizeof path; ++p)
+        if (*p != '"') path[n++] = *p;
+    path[n] = '\0';
+    while (n > 0 && path[n - 1] == ' ') path[--n] = '\0';
+    if (n < 2 || path[1] != ':') return 0;
+    const char *drives = getenv("KV_DRIVES");
+    if (!drives || !*drives) drives = "Z=/";
+    const char *root = NULL;
+    size_t rootLength = 0;
+    for (const char *d = drives; *d;) {
+        const char *end = strchr(d, ';');
+        size_t length = end ? (size_t)(end - d) : strlen(d);
+        if (length > 2 && d[1] == '=' && toupper((unsigned char)d[0]) == toupper((unsigned char)path[0])) {
+            root = d + 2;
+            rootLength = length - 2;
+        }
+        d += length + (end ? 1 : 0);
+    }
+    if (!root || rootLength + 1 >= size) return 0;
+    memcpy(out, root, rootLength);
+    out[rootLength] = '\0';
+    for (char *part = strtok(path + 2, "\\/"); part; part = strtok(NULL, "\\/")) {
+        if (strcmp(part, "..") == 0) return 0;
+        if (strcmp(part, ".") == 0) continue;
+        /* Use the existing entry's own spelling when only the case differs. */
+        char name[256];
+        snprintf(name, sizeof name, "%s", part);
+        DIR *dir = opendir(out);
+        struct dirent *entry;
+        while (dir && (entry = readdir(dir)))
+            if (strcmp(entry->d_name, part) == 0) { snprintf(name, sizeof name, "%s", part); break; }
+            else if (strcasecmp(entry->d_name, part) == 0) snprintf(name, sizeof name, "%s", entry->d_name);
+        if (dir) closedir(dir);
+        size_t used = strlen(out);
+        int written = snprintf(out + used, size - used, "%s%s", used && out[used - 1] == '/' ? "" : "/", name);
+        if (written < 0 || (size_t)written >= size - used) return 0;
+    }
+    return 1;
+}
+
+/* A library of the suite: loading it is all the shell needs of it. */
+#define DEMO_LIBRARY(NAME) \
+    KV_ENTRY int NAME(void) { return 0; }
+
+#endif
