@@ -1,8 +1,64 @@
 #include "folders/data_path_change.hpp"
 
+#include "folders/directory_search_call.hpp"
+#include "record/field_writer.hpp"
+#include "shell/module_calls.hpp"
+#include "shell/program_folder.hpp"
+
 namespace kv {
 
-// Placeholders until the steps are written.
-void changeDataPath(Shell&) {}
+namespace {
+
+/// The rewrite names the settings file this way every time.
+constexpr std::string_view kRewriteFileName = "kv2win.ini";
+
+bool dataPathExists(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    record.searchRequest.attributeMask = kAttrDirectory;
+    record.searchResult.name.blank();
+    record.searchRequest.action = kSearchStart;
+    record.searchRequest.pattern.set(record.data.dataPath.view().substr(0, 100));
+    callDirectorySearch(shell.host.files, record.searchResult, record.searchFunction, record.searchRequest);
+    return record.searchResult.status == kSearchEntry;
+}
+
+/// Writes the value through readkv2; true when the settings status stays "0".
+bool storeDataPath(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    record.settingsFile.status.zero();
+    record.settingsRequest.setValue(record.data.dataPath.view().substr(0, 60));
+    record.settingsFile.pad.blank();
+    record.settingsFile.folder.set(record.currentDirectory.view().substr(0, 100));
+    record.settingsFile.fileName.set(kRewriteFileName);
+    callAndUnload(shell, "readkv2", {&record.settingsRequest, &record.settingsFile});
+    return record.settingsFile.status.bytes[0] == '0';
+}
+
+void adoptAsProgramFolder(WorkingRecord& record) {
+    const std::string_view value = record.settingsRequest.value();
+    if (isNetworkPath(value)) {
+        record.programFolderDrive.blank();
+        record.programFolderPath.set(value);
+    } else {
+        splitIntoProgramFolder(record, value);
+    }
+}
+
+}  // namespace
+
+void changeDataPath(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    if (!dataPathExists(shell)) {
+        showMessage(shell, {upToBlank(record.data.dataPath.view()), " does not exist."});
+        record.data.dataPathStatus.setValue(1);
+        return;
+    }
+    if (storeDataPath(shell)) {
+        adoptAsProgramFolder(record);
+        return;
+    }
+    showMessage(shell, {"Error Occured on Rewrite."});
+    record.data.dataPathStatus.setValue(1);
+}
 
 }  // namespace kv

@@ -1,8 +1,82 @@
 #include "folders/scan.hpp"
 
+#include <cctype>
+
+#include "folders/directory_search_call.hpp"
+#include "record/field_writer.hpp"
+#include "shell/module_calls.hpp"
+#include "shell/program_folder.hpp"
+
 namespace kv {
 
-// Placeholders until the steps are written.
-void scanDataFolders(Shell&) {}
+namespace {
+
+/// Sends one request of the scan: the pattern is the program folder text and "\*.".
+std::uint8_t searchRequest(Shell& shell, std::uint8_t action) {
+    WorkingRecord& record = shell.record;
+    record.searchRequest.action = action;
+    record.searchRequest.attributeMask = kAttrDirectory;
+    record.searchResult.name.blank();
+    record.searchRequest.pattern.blank();
+    FieldWriter(record.searchRequest.pattern).append(programFolderText(record)).append("\\*.");
+    callDirectorySearch(shell.host.files, record.searchResult, record.searchFunction, record.searchRequest);
+    return record.searchResult.status;
+}
+
+/// A data folder: not "." or "..", and a plain directory (archive bit allowed).
+bool qualifies(const SearchResult& result) {
+    const std::string_view name = result.name.trimmed();
+    if (name == "." || name == "..") return false;
+    return result.attribute == kAttrDirectory || result.attribute == (kAttrDirectory | kAttrArchive);
+}
+
+void storeEntry(WorkingRecord& record, std::size_t number) {
+    Text<100>& entry = record.data.folderList[number - 1];
+    entry.blank();
+    for (std::size_t i = 0; i < record.searchResult.name.size; ++i)
+        entry.bytes[i] =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(record.searchResult.name.bytes[i])));
+}
+
+void fail(Shell& shell, std::string_view code, bool goBack) {
+    reportError(shell, code);
+    if (goBack) shell.record.goBack.set(true);
+}
+
+}  // namespace
+
+void scanDataFolders(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    for (Text<100>& entry : record.data.folderList) entry.blank();
+    record.data.listIndex.zero();
+
+    if (searchRequest(shell, kSearchStart) != kSearchEntry) return fail(shell, "603", true);
+
+    for (;;) {
+        const std::uint8_t status = searchRequest(shell, kSearchContinue);
+        if (status == kSearchError) return fail(shell, "602", true);
+        if (status == kSearchEnd) {
+            fail(shell, "600", false);
+            record.data.listIndex.setValue(1);
+            return;
+        }
+        if (qualifies(record.searchResult)) break;
+    }
+    std::size_t count = 1;
+    storeEntry(record, count);
+
+    for (;;) {
+        const std::uint8_t status = searchRequest(shell, kSearchContinue);
+        if (status == kSearchError) return fail(shell, "603", true);
+        if (status == kSearchEnd) {
+            record.data.folderCount.setValue(count);
+            return;
+        }
+        if (!qualifies(record.searchResult)) continue;
+        // Past 300 the last entry is overwritten: the list never overflows.
+        if (count < kFolderListEntries) ++count;
+        storeEntry(record, count);
+    }
+}
 
 }  // namespace kv

@@ -1,10 +1,83 @@
 #include "help/help_entry.hpp"
 
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "record/field_writer.hpp"
+#include "record/help_block.hpp"
+
 namespace kv {
 
-// Placeholder until the module is written: answers 0 and does nothing.
-std::unique_ptr<Program> makeHelpEntry(BuiltinContext&) {
-    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+namespace {
+
+constexpr std::size_t kDirectoryArea = 1024;
+constexpr std::size_t kCommandArea = 512;
+constexpr std::string_view kSourceFolder = "\\Source";
+constexpr std::uint32_t kStartWithoutWaiting = 1;
+
+/// DSONLINE. Its record persists between calls: only the directory area
+/// carries anything over, and it starts as zero bytes.
+class HelpEntry : public Program {
+public:
+    explicit HelpEntry(Host& host) : host_(host) {}
+
+    int call(BlockList blocks) override {
+        if (blocks.empty() || blocks[0] == nullptr) return 0;
+        const auto& request = *static_cast<const HelpRequestBlock*>(blocks[0]);
+        const int returnCode = queryCurrentDirectory();
+        prepareHelpFolder();
+        startViewer(buildCommand(request));
+        return returnCode;
+    }
+
+private:
+    /// As the platform's query: the length on success, 0 on failure; a
+    /// directory that does not fit leaves the area as it was.
+    int queryCurrentDirectory() {
+        const std::optional<std::string> current = host_.files.currentDirectory();
+        if (!current) return 0;
+        if (current->size() >= kDirectoryArea) return static_cast<int>(current->size() + 1);
+        std::memcpy(directory_.data(), current->data(), current->size());
+        directory_[current->size()] = '\0';
+        return static_cast<int>(current->size());
+    }
+
+    /// Blanks every "\Source" (case-sensitive), then turns backslashes into slashes.
+    void prepareHelpFolder() {
+        for (std::size_t p = 0; p + kSourceFolder.size() <= kDirectoryArea; ++p)
+            if (std::string_view(directory_.data() + p, kSourceFolder.size()) == kSourceFolder)
+                std::memset(directory_.data() + p, ' ', kSourceFolder.size());
+        for (char& c : directory_)
+            if (c == '\\') c = '/';
+    }
+
+    std::string_view helpFolder() const {
+        const std::string_view area(directory_.data(), kDirectoryArea);
+        return area.substr(0, area.find_first_of(std::string_view(" \0", 2)));
+    }
+
+    /// "hh.exe " + help folder + "/kvalhp.chm::/html/" + topic, then one blank.
+    std::string buildCommand(const HelpRequestBlock& request) const {
+        std::array<char, kCommandArea> command;
+        command.fill(' ');
+        FieldWriter writer(command.data(), command.size());
+        writer.append("hh.exe ").append(helpFolder()).append("/kvalhp.chm::/html/");
+        writer.append(upToBlank(request.topic.view()));
+        const std::size_t length = std::min(writer.written() + 1, kCommandArea);
+        return std::string(command.data(), length);
+    }
+
+    void startViewer(const std::string& command) { host_.processes.start(command, kStartWithoutWaiting); }
+
+    Host& host_;
+    std::array<char, kDirectoryArea> directory_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Program> makeHelpEntry(BuiltinContext& context) {
+    return std::make_unique<HelpEntry>(context.host);
 }
 
 }  // namespace kv

@@ -35,6 +35,7 @@ HostSettings HostSettings::fromEnvironment(const std::filesystem::path& bundledP
     if (auto root = environment("KV_UNC_ROOT")) settings.uncRoot = *root;
     settings.iniDirectory = environment("KV_INI_DIR");
     if (auto script = environment("KV_DIALOG_SCRIPT")) settings.dialogScript = *script;
+    if (auto transcript = environment("KV_DIALOG_TRANSCRIPT")) settings.dialogTranscript = *transcript;
     settings.helpViewer = environment("KV_HELP_VIEWER");
     if (auto trace = environment("KV_TRACE")) settings.traceFile = *trace;
     return settings;

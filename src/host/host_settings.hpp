@@ -19,6 +19,8 @@ struct HostSettings {
     std::optional<std::string> iniDirectory;
     /// KV_DIALOG_SCRIPT: a script for the scripted dialog.
     std::optional<std::filesystem::path> dialogScript;
+    /// KV_DIALOG_TRANSCRIPT: file the scripted dialog writes its transcript to.
+    std::optional<std::filesystem::path> dialogTranscript;
     /// KV_HELP_VIEWER: the program that stands in for hh.exe.
     std::optional<std::string> helpViewer;
     /// KV_TRACE: file that receives one line per call, load and unload.

@@ -1,0 +1,206 @@
+#include "dialog/script/scripted_dialog.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "host/fake/fake_host.hpp"
+#include "host/fake/temp_folder.hpp"
+#include "record/report_blocks.hpp"
+#include "record/working_record.hpp"
+#include "shell/entry.hpp"
+
+namespace kv {
+namespace {
+
+using fake::TempFolder;
+
+class ScriptedDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.ok());
+        settings.dialogTranscript = folder / "transcript.txt";
+        control.clear();
+        control.controlCode.set("N");
+        data.clear();
+    }
+
+    std::unique_ptr<Program> dialogFor(std::string_view script) {
+        return makeScriptedDialog(context, folder.write("run.kvs", script));
+    }
+    int call(Program& dialog) {
+        const std::array<void*, 2> blocks = {&control, &data};
+        return dialog.call(BlockList(blocks.data(), blocks.size()));
+    }
+    /// Bytes 40 and 41 of the control block, most significant first.
+    int dialogErrorCode() const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&control);
+        return bytes[40] * 256 + bytes[41];
+    }
+    std::string transcript() const { return TempFolder::read(folder / "transcript.txt"); }
+
+    TempFolder folder;
+    fake::FakeHost fakeHost;
+    Host host = fakeHost.host();
+    HostSettings settings;
+    PathMapper paths{"Z=/", std::nullopt};
+    NoticeBoard notices{[](const Notice&) {}};
+    BuiltinContext context{host, settings, paths, notices};
+    ControlBlock control;
+    DataBlock data;
+};
+
+TEST_F(ScriptedDialogTest, PlaysTheScriptAndContinuesOnTheReturnedBlock) {
+    auto dialog = dialogFor("set function-code 0701\nraise aux-menu\n");
+    EXPECT_EQ(call(*dialog), 0);
+    EXPECT_EQ(dialogErrorCode(), 0);
+    EXPECT_TRUE(data.auxMenuRequest.raised());
+    EXPECT_EQ(data.functionCode.view(), "0701");
+    EXPECT_EQ(call(*dialog), 0);  // the block as it returned it: continue
+    EXPECT_FALSE(data.auxMenuRequest.raised());
+    EXPECT_TRUE(data.exitRequest.raised());
+    EXPECT_TRUE(fakeHost.console.diagnostics.empty());
+}
+
+TEST_F(ScriptedDialogTest, ControlCodeNStartsTheScriptAgain) {
+    auto dialog = dialogFor("raise document\n");
+    call(*dialog);
+    call(*dialog);
+    control.controlCode.set("N");
+    EXPECT_EQ(call(*dialog), 0);
+    EXPECT_TRUE(data.documentRequest.raised());
+}
+
+TEST_F(ScriptedDialogTest, TranscriptHasEveryStepAndTheNoticesSinceTheLastReturn) {
+    auto dialog = dialogFor("raise folder-list\n");
+    call(*dialog);
+    notices.post({Notice::Kind::Error, "600", ""});
+    notices.post({Notice::Kind::Message, "", "Error Occured on Rewrite."});
+    data.dataPath.set("D:\\ACCOUNTS");
+    call(*dialog);
+    EXPECT_EQ(transcript(),
+              "step 1: raise folder-list (line 1)\n"
+              "  data path: \n  folders: 0\n  list index: 0000\n  function code: 0000\n"
+              "  data path status: 0000\n"
+              "step 2: raise exit (end of script)\n"
+              "  data path: D:\\ACCOUNTS\n  folders: 0\n  list index: 0000\n  function code: 0000\n"
+              "  data path status: 0000\n"
+              "  error 600\n"
+              "  message: Error Occured on Rewrite.\n");
+}
+
+TEST_F(ScriptedDialogTest, NoTranscriptWhenNoneIsAsked) {
+    settings.dialogTranscript.reset();
+    auto dialog = dialogFor("raise exit\n");
+    EXPECT_EQ(call(*dialog), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "transcript.txt"));
+}
+
+TEST_F(ScriptedDialogTest, AMalformedLineEndsTheDialogWithADialogError) {
+    auto dialog = dialogFor("raise folder-list\n# fine so far\nraise fly\n");
+    EXPECT_EQ(call(*dialog), kScriptMalformed);
+    EXPECT_EQ(dialogErrorCode(), kScriptMalformed);
+    EXPECT_FALSE(data.folderListRequest.raised());  // nothing of the script is played
+    const std::string where = (folder / "run.kvs").string() + ":3: unknown request 'fly'";
+    ASSERT_EQ(fakeHost.console.diagnostics.size(), 1u);
+    EXPECT_EQ(fakeHost.console.diagnostics[0], "kvshell: dialog script " + where);
+    EXPECT_EQ(transcript().substr(0, transcript().find('\n')), "step 1: dialog error 3: " + where);
+}
+
+TEST_F(ScriptedDialogTest, AMissingScriptEndsTheDialogWithADialogError) {
+    auto dialog = makeScriptedDialog(context, folder / "missing.kvs");
+    EXPECT_EQ(call(*dialog), kScriptUnreadable);
+    EXPECT_EQ(dialogErrorCode(), kScriptUnreadable);
+    ASSERT_EQ(fakeHost.console.diagnostics.size(), 1u);
+    EXPECT_EQ(fakeHost.console.diagnostics[0],
+              "kvshell: dialog script " + (folder / "missing.kvs").string() + ": cannot be read");
+}
+
+TEST_F(ScriptedDialogTest, AFailedExpectEndsTheDialogWithADialogError) {
+    auto dialog = dialogFor("raise folder-list\nexpect folder-count 2\n");
+    call(*dialog);
+    EXPECT_EQ(call(*dialog), kScriptCheckFailed);
+    EXPECT_EQ(dialogErrorCode(), kScriptCheckFailed);
+    EXPECT_FALSE(data.folderListRequest.raised());
+    EXPECT_FALSE(data.exitRequest.raised());
+    ASSERT_EQ(fakeHost.console.diagnostics.size(), 1u);
+    EXPECT_EQ(fakeHost.console.diagnostics[0], "kvshell: dialog script " + (folder / "run.kvs").string() +
+                                                   ":2: expected folder-count '2', found '000'");
+    EXPECT_NE(transcript().find("step 2: dialog error 4 (line 2): expected folder-count '2', found '000'\n"),
+              std::string::npos);
+}
+
+TEST_F(ScriptedDialogTest, AnUnwritableTranscriptEndsTheDialogWithADialogError) {
+    settings.dialogTranscript = folder / "no-such-folder" / "transcript.txt";
+    auto dialog = dialogFor("raise exit\n");
+    EXPECT_EQ(call(*dialog), kTranscriptUnwritable);
+    EXPECT_EQ(dialogErrorCode(), kTranscriptUnwritable);
+    EXPECT_FALSE(data.exitRequest.raised());
+}
+
+TEST_F(ScriptedDialogTest, FewerThanTwoBlocksAreRefusedWithoutTouchingThem) {
+    auto dialog = dialogFor("raise exit\n");
+    EXPECT_EQ(dialog->call({}), kDialogCalledWrongly);
+    const std::array<void*, 1> one = {&control};
+    EXPECT_EQ(dialog->call(BlockList(one.data(), one.size())), kDialogCalledWrongly);
+    EXPECT_EQ(dialogErrorCode(), kDialogCalledWrongly);
+}
+
+TEST_F(ScriptedDialogTest, NoticesStillArriveSafelyAfterTheDialogIsGone) {
+    dialogFor("raise exit\n").reset();
+    notices.post({Notice::Kind::Message, "", "nobody listens"});  // must not touch freed memory
+}
+
+/// The scripted dialog as dsgrun of the shell's own loop, on the fake host
+/// (current directory D:\ACCOUNTS); errnote and msgpanel post their notices.
+class ScriptedDialogInShellTest : public ScriptedDialogTest {
+protected:
+    void SetUp() override {
+        ScriptedDialogTest::SetUp();
+        fakeHost.programs.define("dsgrun", [this](BlockList blocks) {
+            if (!dsgrun) dsgrun = makeScriptedDialog(context, folder / "run.kvs");
+            return dsgrun->call(blocks);
+        });
+        fakeHost.programs.define("errnote", [this](BlockList blocks) {
+            const auto& block = fake::blockAt<ErrorReportBlock>(blocks, 0);
+            notices.post({Notice::Kind::Error, std::string(block.code.view()), ""});
+            return 0;
+        });
+        fakeHost.programs.define("msgpanel", [this](BlockList blocks) {
+            const auto& block = fake::blockAt<MessagePanelBlock>(blocks, 0);
+            notices.post({Notice::Kind::Message, "", std::string(block.text.trimmed())});
+            return 0;
+        });
+    }
+    int runShellOn(std::string_view script) {
+        folder.write("run.kvs", script);
+        return runShell(host, record);
+    }
+
+    std::unique_ptr<Program> dsgrun;
+    WorkingRecord record;
+};
+
+TEST_F(ScriptedDialogInShellTest, DataPathRequestShowsTheDataPath) {
+    EXPECT_EQ(runShellOn("raise data-path\nraise pdf-tool\nraise exit\n"), 0);
+    const std::string text = transcript();
+    EXPECT_NE(text.find("step 2: raise pdf-tool (line 2)\n  data path: D:\\ACCOUNTS\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("step 3: raise exit (line 3)\n  data path: D:\\ACCOUNTS\n"), std::string::npos);
+    EXPECT_NE(text.find("  message: Error - PDFtk free download  site is not available.\n"),
+              std::string::npos);
+    EXPECT_FALSE(record.data.dataPathRequest.raised());
+    EXPECT_FALSE(record.data.pdfToolRequest.raised());
+}
+
+TEST_F(ScriptedDialogInShellTest, AMalformedScriptEndsTheShellWithTheDialogError) {
+    EXPECT_EQ(runShellOn("raise data-path\nset list-index x\n"), kScriptMalformed);
+    ASSERT_FALSE(fakeHost.console.writes.empty());
+    EXPECT_EQ(fakeHost.console.writes.back().text, "Dialog System Error = 0003");
+    const std::vector<std::string> calls = fakeHost.programs.calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "dsgrun"), 1);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,23 @@
+#include "folders/directory_search_call.hpp"
+
+namespace kv {
+
+void callDirectorySearch(Files& files, SearchResult& result, std::uint8_t function,
+                         const SearchRequest& request) {
+    if (function != kDirectorySearchFunction) {
+        result.status = kSearchError;
+        return;
+    }
+    if (request.action == kSearchStart) {
+        result.status = files.startSearch(request.pattern.view());
+        return;
+    }
+    const SearchAnswer answer = files.continueSearch();
+    result.status = answer.status;
+    if (answer.status == kSearchEntry) {
+        result.attribute = answer.attribute;
+        result.name.set(answer.name);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,114 @@
+#include "folders/scan.hpp"
+
+#include <gtest/gtest.h>
+
+#include "host/fake/shell_fixture.hpp"
+
+namespace kv {
+namespace {
+
+constexpr std::uint8_t kDir = 0x10;
+
+class ScanTest : public fake::ShellTest {
+protected:
+    const std::string pattern = "D:\\ACCOUNTS\\*.";
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        record.data.clear();
+        setProgramFolder("D", "ACCOUNTS");
+        record.data.folderCount.setValue(42);  // from an earlier scan
+        record.data.listIndex.setValue(9);
+        record.data.folderList[7].set("STALE");
+        record.errorReport.text.set("KEPT");
+    }
+
+    static SearchAnswer folder(std::string name, std::uint8_t attribute = kDir) {
+        return {0, attribute, std::move(name)};
+    }
+    std::string entry(std::size_t n) const { return std::string(record.data.folderList[n - 1].view()); }
+    static std::string listed(std::string_view name) {
+        return std::string(name) + std::string(100 - name.size(), ' ');
+    }
+};
+
+TEST_F(ScanTest, ListsQualifyingFoldersUpperCasedInSearchOrder) {
+    fake.files.searches[pattern] = {0,
+                                    {folder("."), folder(".."), folder("books2024"), folder("PAY.TXT", 0x20),
+                                     folder("HIDDEN", 0x12), folder("READONLY", 0x11), folder("ARCH", 0x30),
+                                     folder("Zeta"), folder("SYS", 0x14)}};
+    scanDataFolders(shell);
+    EXPECT_EQ(entry(1), listed("BOOKS2024"));
+    EXPECT_EQ(entry(2), listed("ARCH"));
+    EXPECT_EQ(entry(3), listed("ZETA"));
+    EXPECT_TRUE(record.data.folderList[3].isBlank());
+    EXPECT_TRUE(record.data.folderList[7].isBlank());
+    EXPECT_EQ(record.data.folderCount.view(), "003");
+    EXPECT_EQ(record.data.listIndex.view(), "0000");
+    EXPECT_TRUE(reportedErrors().empty());
+    EXPECT_EQ(record.goBack.byte, '0');
+    EXPECT_EQ(fake.files.patterns, std::vector<std::string>{pattern});
+}
+
+TEST_F(ScanTest, Failures) {
+    struct Case {
+        const char* what;
+        fake::ScriptedSearch search;
+        std::string code;
+        char goBack;
+        std::string listIndex;
+        std::size_t entriesKept;
+    } cases[] = {
+        {"start fails", {2, {}}, "603", '1', "0000", 0},
+        {"error before the first folder", {0, {folder("."), {2, 0, ""}}}, "602", '1', "0000", 0},
+        {"no folder qualifies", {0, {folder("."), folder(".."), folder("H", 0x12)}}, "600", '0', "0001", 0},
+        {"error after five folders",
+         {0, {folder("A"), folder("B"), folder("C"), folder("D"), folder("E"), {2, 0, ""}}},
+         "603", '1', "0000", 5},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fake.files.searches[pattern] = c.search;
+        scanDataFolders(shell);
+        EXPECT_EQ(reportedErrors().back(), c.code) << c.what;
+        EXPECT_EQ(record.goBack.byte, c.goBack) << c.what;
+        EXPECT_EQ(record.data.listIndex.view(), c.listIndex) << c.what;
+        EXPECT_EQ(record.data.folderCount.view(), "042") << c.what;
+        EXPECT_EQ(record.errorReport.text.trimmed(), "KEPT") << c.what;
+        for (std::size_t n = 1; n <= 6; ++n)
+            EXPECT_EQ(record.data.folderList[n - 1].isBlank(), n > c.entriesKept) << c.what << " " << n;
+        record.goBack.lower();
+    }
+}
+
+TEST_F(ScanTest, MoreThan300FoldersOverwriteTheLastEntry) {
+    fake::ScriptedSearch search{0, {}};
+    for (int i = 1; i <= 301; ++i) search.answers.push_back(folder("F" + std::to_string(i)));
+    fake.files.searches[pattern] = search;
+    scanDataFolders(shell);
+    EXPECT_EQ(entry(1), listed("F1"));
+    EXPECT_EQ(entry(299), listed("F299"));
+    EXPECT_EQ(entry(300), listed("F301"));
+    EXPECT_EQ(record.data.folderCount.view(), "300");
+}
+
+TEST_F(ScanTest, PatternFromTheProgramFolder) {
+    struct Case {
+        std::string drive, path, pattern;
+    } cases[] = {
+        {"D", "\\\\SERVER\\SHARE\\DATA", "\\\\SERVER\\SHARE\\DATA\\*."},
+        {"D", "ACCOUNTS", "D:\\ACCOUNTS\\*."},
+        {"D", "MY DATA", "D:\\MY DATA\\*."},
+        {"D", "MY  DATA", "D:\\MY\\*."},
+        {"", "DATA", ":\\DATA\\*."},
+    };
+    for (const Case& c : cases) {
+        setProgramFolder(c.drive, c.path);
+        scanDataFolders(shell);
+        EXPECT_EQ(fake.files.patterns.back(), c.pattern);
+        EXPECT_EQ(record.searchRequest.attributeMask, 0x10);
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,115 @@
+// The blocks against their published layouts: sizes, start values, resets and
+// load-time values, each written here from the published tables.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/fake/fake_host.hpp"
+#include "record/working_record.hpp"
+
+namespace kv {
+namespace {
+
+/// A region of a published layout: offset, width and the byte it holds.
+struct Region {
+    std::size_t offset;
+    std::size_t width;
+    char fill;
+};
+
+/// An image of `size` blanks with the given regions written over it.
+std::string layout(std::size_t size, std::initializer_list<Region> regions) {
+    std::string bytes(size, ' ');
+    for (const Region& r : regions) bytes.replace(r.offset, r.width, r.width, r.fill);
+    return bytes;
+}
+
+TEST(DataBlock, ClearGivesThePublishedStartValues) {
+    DataBlock block;
+    fillBlock(block, 'X');
+    block.clear();
+    const std::string expected = layout(31072, {
+        {0, 1, '0'}, {1, 4, '\0'}, {5, 1, '0'}, {6, 1, '0'}, {7, 1, '0'},
+        {212, 3, '0'}, {215, 8, '\0'}, {223, 10, '0'},
+        {30233, 3, '0'}, {30336, 2, '0'}, {30339, 4, '0'}, {30343, 4, '0'}, {30347, 4, '0'},
+        {30427, 8, '0'}, {30435, 17, '0'}, {30502, 4, '0'}, {30582, 10, '0'}, {30592, 1, '0'},
+        {30691, 1, '0'}, {30696, 4, '\0'}, {30700, 4, '0'},
+    });
+    EXPECT_EQ(fake::image(block), expected);
+}
+
+TEST(DataBlock, FolderListEntriesLieWherePublished) {
+    DataBlock block;
+    fillBlock(block, ' ');
+    block.folderList[299].set("LAST");
+    block.folderList[0].set("FIRST");
+    const std::string bytes = fake::image(block);
+    EXPECT_EQ(bytes.substr(233, 5), "FIRST");
+    EXPECT_EQ(bytes.substr(30133, 4), "LAST");
+    EXPECT_EQ(30133 + 100, 30233);  // the last entry ends right before the folder count
+}
+
+TEST(ControlBlock, ClearGivesTheEmptyState) {
+    ControlBlock block;
+    fillBlock(block, 'X');
+    block.clear();
+    const std::string expected = layout(84, {
+        {0, 4, '0'}, {4, 1, '0'}, {6, 2, '\0'}, {24, 1, '0'}, {26, 2, '\0'}, {40, 2, '\0'},
+        {42, 2, '\0'}, {54, 4, '\0'}, {64, 2, '\0'}, {66, 2, '0'},
+    });
+    EXPECT_EQ(fake::image(block), expected);
+}
+
+TEST(LaunchBlock, ResetPattern) {
+    LaunchBlock block;
+    fillBlock(block, 'X');
+    block.reset();
+    const std::string expected =
+        layout(854, {{470, 5, '0'}, {477, 7, '0'}, {635, 20, '0'}});
+    EXPECT_EQ(fake::image(block), expected);
+}
+
+TEST(ReportBlocks, MessagePanelReset) {
+    MessagePanelBlock panel;
+    fillBlock(panel, 'X');
+    panel.reset();
+    EXPECT_EQ(fake::image(panel), "0000" + std::string(80, ' ') + "00");
+}
+
+TEST(SettingsBlocks, RequestClearAndValueAtOffset75) {
+    SettingsRequestBlock block;
+    fillBlock(block, 'X');
+    block.clear();
+    block.key.set("Payroll-Path");
+    block.setValue("D:\\DATA\\PAY");
+    std::string expected(14853, ' ');
+    expected.replace(0, 12, "Payroll-Path");
+    expected.replace(50, 3, "000");
+    for (std::size_t entry = 0; entry < 100; ++entry) expected.replace(53 + entry * 148 + 20, 2, "00");
+    expected.replace(75, 11, "D:\\DATA\\PAY");
+    EXPECT_EQ(fake::image(block), expected);
+    EXPECT_EQ(block.value(), "D:\\DATA\\PAY" + std::string(49, ' '));
+}
+
+TEST(WorkingRecord, LoadTimeValuesAndBlankDefaultFill) {
+    const WorkingRecord record;
+    EXPECT_EQ(record.returnCode, 0);
+    EXPECT_EQ(record.goBack.byte, '0');
+    EXPECT_EQ(record.searchFunction, 69);
+    EXPECT_EQ(fake::image(record.errorReport), "0" + std::string(156, ' '));
+    EXPECT_EQ(std::string(record.notFoundText.view()),
+              std::string(4, ' ') + "\"" + std::string(9, ' ') + "\" not found in program library" +
+                  std::string(32, ' '));
+    // Fields without a load-time value hold blanks, whatever their encoding.
+    EXPECT_EQ(fake::image(record.functionCode), "    ");
+    EXPECT_EQ(fake::image(record.folderOpen), " ");
+    EXPECT_EQ(fake::image(record.launch), std::string(854, ' '));
+    EXPECT_EQ(fake::image(record.data), std::string(31072, ' '));
+    EXPECT_EQ(fake::image(record.creationStatus), "  ");
+    EXPECT_EQ(fake::image(record.toolCheck), std::string(213, ' '));
+    EXPECT_TRUE(record.programFolderPath.isBlank());
+}
+
+}  // namespace
+}  // namespace kv
