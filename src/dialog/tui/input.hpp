@@ -13,6 +13,7 @@ struct Input {
         Up, Down, Left, Right, Home, End, PageUp, PageDown,
         Tab, BackTab, Enter, Escape, Backspace, Delete,
         Resize,
+        Closed,    ///< the terminal gives no more input
         Click,     ///< left button at row, col; doubleClick for a double click
         WheelUp, WheelDown,
     };

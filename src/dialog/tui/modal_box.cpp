@@ -75,6 +75,7 @@ bool runModalBox(std::string_view title, std::string_view text, bool question,
         const Input input = readInput();
         if (panel) del_panel(panel);
         if (win) delwin(win);
+        if (input.kind == Input::Kind::Closed) return false;
         if (input.kind == Input::Kind::Resize) {
             redrawBehind();
             continue;

@@ -71,7 +71,7 @@ void drawFolderList(MainForm& form, const Layout& layout) {
     const auto rows = static_cast<std::size_t>(rowsBox.height);
     const std::size_t top = list.top(rows);
     if (list.entries().empty())
-        put(rowsBox.row, rowsBox.col + 1, screenText("No folders listed: choose Refresh.", static_cast<std::size_t>(rowsBox.width) - 1), A_DIM);
+        put(rowsBox.row, rowsBox.col + 1, screenText("No folders: choose Refresh (F5).", static_cast<std::size_t>(rowsBox.width) - 1), A_DIM);
     for (std::size_t r = 0; r < rows && top + r < list.entries().size(); ++r) {
         const bool selected = list.selected() == top + r;
         std::wstring text = L" " + screenText(list.entries()[top + r].name, static_cast<std::size_t>(rowsBox.width) - 1);

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <clocale>
+#include <optional>
 
 #include "dialog/tui/main_form.hpp"
 #include "dialog/tui/modal_box.hpp"
@@ -45,10 +46,14 @@ public:
         form_.load(data);
         data_ = &data;
         session_->enter();
-        const Request request = run(data);
+        const std::optional<Request> request = run(data);
         form_.store(data);
-        raiseRequest(data, request);
         session_->leave();
+        if (!request) {
+            control.dialogErrorCode.setValue(kTerminalLostError);
+            return kTerminalLostError;
+        }
+        raiseRequest(data, *request);
         return 0;
     }
 
@@ -63,11 +68,12 @@ private:
         return true;
     }
 
-    /// Serves the user until a request is raised.
-    Request run(DataBlock& data) {
+    /// Serves the user until a request is raised; nothing when the terminal is gone.
+    std::optional<Request> run(DataBlock& data) {
         for (;;) {
             const Layout layout = redraw(data);
             const Input input = readInput();
+            if (input.kind == Input::Kind::Closed) return std::nullopt;
             if (input.kind == Input::Kind::Resize || input.kind == Input::Kind::None) continue;
             if (!layout.fits && input.kind == Input::Kind::Click) continue;
             Outcome outcome = form_.handle(input, layout);
@@ -105,7 +111,7 @@ private:
         session_->enter();
         if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS));
         const std::string title = notice.kind == Notice::Kind::Error ? "Error " + notice.code : "Message";
-        ask(title, notice.text, false);
+        ask(title, notice.text.empty() ? "The shell reported " + title + "." : notice.text, false);
         if (!wasActive) session_->leave();
     }
 

@@ -11,6 +11,7 @@ namespace {
 /// How long to wait for the key that makes an Escape an Alt: terminals send
 /// both bytes together, a person pressing Esc alone sends nothing after it.
 constexpr int kAltWaitMs = 40;
+constexpr int kReadAttempts = 5;
 
 Input readKey() {
     wint_t key = 0;
@@ -34,7 +35,12 @@ Input mouseInput() {
 }  // namespace
 
 Input readInput() {
-    Input input = readKey();
+    wint_t probe = 0;
+    int status = ERR;
+    // A blocking read fails only when input is gone (or, once, on a signal).
+    for (int attempt = 0; attempt < kReadAttempts && status == ERR; ++attempt) status = get_wch(&probe);
+    if (status == ERR) return Input::key(Input::Kind::Closed);
+    Input input = inputFromKey(status == KEY_CODE_YES, static_cast<unsigned>(probe));
     if (input.kind == Input::Kind::Click) return mouseInput();
     if (input.kind != Input::Kind::Escape) return input;
     timeout(kAltWaitMs);
