@@ -48,6 +48,13 @@ TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {
     EXPECT_THAT(traced(), HasSubstr("call dsgrun: shared object " + (programs / "dsgrun.so").string()));
 }
 
+TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
+    const testing::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
+    ASSERT_TRUE(run.exited) << run.errors;
+    EXPECT_EQ(run.exitCode, 7) << run.errors;
+    EXPECT_THAT(traced(), HasSubstr("call leave: shared object "));
+}
+
 TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {
     const testing::ProcessRun run = runShell(folder_);
     EXPECT_THAT(run.errors, HasSubstr("\"KVAL1.lbr\" not found; looked in " + folder_.string() +
