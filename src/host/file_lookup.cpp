@@ -25,7 +25,9 @@ bool isFile(const fs::path& path) {
 }  // namespace
 
 std::optional<fs::path> findFileIgnoringCase(const fs::path& folder, std::string_view name) {
-    if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+    // A name is one component: a separator, or a NUL that would end it early, is no file name.
+    if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+        return std::nullopt;
     const fs::path exact = folder / std::string(name);
     if (isFile(exact)) return exact;
     std::optional<std::string> best;

@@ -29,7 +29,7 @@ TEST_F(FileLookup, PrefersTheExactNameThenIgnoresCase) {
     touch("COUNTER.so");
     fs::create_directory(folder_ / "menu.so");
     struct Row {
-        const char* asked;
+        std::string asked;
         std::optional<std::string> found;
     };
     const Row table[] = {
@@ -39,6 +39,7 @@ TEST_F(FileLookup, PrefersTheExactNameThenIgnoresCase) {
         {"missing.so", std::nullopt},
         {"", std::nullopt},
         {"../x.so", std::nullopt},
+        {std::string("Counter.so\0x", 12), std::nullopt},
     };
     for (const Row& row : table) {
         const auto found = findFileIgnoringCase(folder_, row.asked);
