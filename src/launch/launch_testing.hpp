@@ -77,6 +77,19 @@ inline BlockChange leaveFunctionCode(std::string code) {
     return [code](void* block) { writeAt(block, 471, code); };
 }
 
+using Strings = std::vector<std::string>;
+
+/// One run of a chain of launches: what some programs leave, which are missing,
+/// and what follows.
+struct ChainCase {
+    std::string title;
+    std::map<std::string, BlockChange> changes;
+    Strings missing;
+    Strings launched;  ///< not-found calls marked "?"
+    char goBack;
+    char folderOpen;
+};
+
 /// A shell on the fake host: program folder D:\ACCOUNTS, the data block in its
 /// start state, errnote and msgpanel that keep what they were given.
 class LaunchFixture : public ::testing::Test {
@@ -111,6 +124,20 @@ protected:
     }
     void programs(std::initializer_list<std::string> names) {
         for (const std::string& name : names) program(name);
+    }
+
+    /// Defines the programs of a chain with the case's changes, then removes the missing ones.
+    void defineChain(const Strings& names, const ChainCase& c) {
+        for (const std::string& name : names) {
+            auto change = c.changes.find(name);
+            program(name, change == c.changes.end() ? BlockChange{} : change->second);
+        }
+        for (const std::string& name : c.missing) fake.programs.remove(name);
+    }
+    void expectChain(const ChainCase& c) const {
+        EXPECT_EQ(launched(), c.launched);
+        EXPECT_EQ(record.goBack.byte, c.goBack);
+        EXPECT_EQ(record.folderOpen.byte, c.folderOpen);
     }
 
     std::string launchImage() const { return readAt(&record.launch, 0, kLaunchBlockSize); }
