@@ -54,10 +54,7 @@ void setUpFolder(Shell& shell) {
     launch.dataFolderName = record.selectedFolderName;
     launch.masterFileName.set(kMasterFileName);
     launch.functionCode.zero();
-    launch.yearField.bytes[0] = '0';
-    launch.yearField.bytes[1] = '0';
-    launch.yearField.bytes[2] = record.data.currentYear.bytes[0];
-    launch.yearField.bytes[3] = record.data.currentYear.bytes[1];
+    FieldWriter(launch.yearField.bytes, launch.yearField.size).append("00").append(record.data.currentYear.view());
 
     launchByName(shell, "new-set");
     if (record.goBack.raised()) return;
