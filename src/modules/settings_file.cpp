@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace kv {
@@ -51,12 +50,11 @@ SettingsFileText readSettingsFile(const fs::path& path) {
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) return {SettingsFileText::State::Missing, {}};
     if (error || status.type() != fs::file_type::regular) return {};
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > kMaxSettingsFileSize) return {};
     std::ifstream file(path, std::ios::binary);
-    std::string text;
-    text.resize(kMaxSettingsFileSize + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad() || !file.eof() || static_cast<std::size_t>(file.gcount()) > kMaxSettingsFileSize) return {};
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(text.size()))) return {};
     return {SettingsFileText::State::Read, std::move(text)};
 }
 

@@ -95,6 +95,12 @@ TEST_F(SettingsWriterTest, CreatesAMissingFileWithTheNameGiven) {
     EXPECT_EQ(modeOf("kv2win.ini"), 0666 & ~mask);
 }
 
+TEST_F(SettingsWriterTest, EmptyFileGetsTheKey) {
+    folder.write("KV2WIN.INI", "");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
+}
+
 TEST_F(SettingsWriterTest, LowerCaseNameRewritesTheUpperCaseFile) {
     folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
     EXPECT_EQ(store("D:\\NEW", "kv2win.ini"), '0');
@@ -181,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LineSimpleIniWouldDrop", "junk line\nPayroll-Path=D:\\OLD\n", "D:\\NEW"},
         Refusal{"UnclosedSection", "[Paths\nPayroll-Path=D:\\OLD\n", "D:\\NEW"},
         Refusal{"RepeatedSection", "[A]\nx=1\n[B]\ny=2\n[A]\nz=3\n", "D:\\NEW"},
+        Refusal{"LargerThanASettingsFile", "Payroll-Path=D:\\OLD\n;" + std::string(1 << 20, '-'),
+                "D:\\NEW"},
         Refusal{"NulByte", std::string("Payroll-Path=D:\\OLD\n\0rest\n", 26), "D:\\NEW"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
