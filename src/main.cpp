@@ -14,19 +14,9 @@
 #include "modules/builtin_context.hpp"
 #include "modules/builtins.hpp"
 #include "modules/notice_board.hpp"
+#include "modules/notice_texts.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
-
-namespace {
-
-/// A notice while no dialog shows it: one line on standard error.
-std::string noticeLine(const kv::Notice& notice) {
-    std::string line = "kvshell: ";
-    if (notice.kind == kv::Notice::Kind::Error) line += "error " + notice.code + (notice.text.empty() ? "" : ": ");
-    return line + notice.text;
-}
-
-}  // namespace
 
 int main() {
     const kv::HostSettings settings = kv::HostSettings::fromEnvironment(kv::executableFolder() / "programs");
@@ -41,7 +31,7 @@ int main() {
     kv::PosixProcesses processes(paths, settings.helpViewer);
     kv::Host host{programs, files, clock, console, processes};
 
-    kv::NoticeBoard notices([&console](const kv::Notice& notice) { console.diagnostic(noticeLine(notice)); });
+    kv::NoticeBoard notices([&console](const kv::Notice& notice) { console.diagnostic("kvshell: " + kv::noticeLine(notice)); });
     kv::BuiltinContext context{host, settings, paths, notices};
     programs.setBuiltins(kv::builtinPrograms(context));
     const kv::CallTargetRegistration callTarget(programs);
