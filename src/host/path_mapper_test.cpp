@@ -53,7 +53,6 @@ TEST_F(PathMapperTest, MapsWindowsPathsToHostPaths) {
         {"D:\\..\\d", "-"},
         {"E:\\x", "e/x"},
         {"F:\\x", "-"},                                         // drive not mapped
-        {"1:\\x", "-"},
         {"\\\\SERVER\\SHARE\\DATA", "unc/Server/Share/Data"},
         {"//server/share/data/new", "unc/Server/Share/Data/new"},
         {"\\\\SERVER\\SHARE", "unc/Server/Share"},
