@@ -10,6 +10,8 @@ namespace kv::fake {
 class TemporaryFolder {
 public:
     TemporaryFolder();
+    /// In another base folder, e.g. one in memory for a test of many entries.
+    explicit TemporaryFolder(const std::filesystem::path& base);
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
