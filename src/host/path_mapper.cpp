@@ -50,7 +50,8 @@ std::optional<std::string> existingName(const fs::path& folder, const std::strin
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string candidate = it->path().filename().string();
-        if (equalIgnoringCase(candidate, name) && (!found || candidate < *found)) found = std::move(candidate);
+        if (equalIgnoringCase(candidate, name) && (!found || candidate < *found))
+            found = std::move(candidate);
     }
     return found;
 }

@@ -4,7 +4,9 @@
 
 namespace kv {
 
-bool hasWildcard(std::string_view component) { return component.find_first_of("*?") != std::string_view::npos; }
+bool hasWildcard(std::string_view component) {
+    return component.find_first_of("*?") != std::string_view::npos;
+}
 
 WildcardPattern::WildcardPattern(std::string_view pattern) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -48,6 +50,8 @@ bool WildcardPattern::matches(std::string_view name) const {
         const char c = name[k];
         for (std::size_t i = 0; i < count; ++i) {
             if (!states[i]) continue;
+            // One line per case, as a table.
+            // clang-format off
             switch (tokens_[i].kind) {
                 case Kind::Literal: next[i + 1] |= upperAscii(c) == tokens_[i].upper; break;
                 case Kind::Star: next[i] = 1; break;
@@ -55,6 +59,7 @@ bool WildcardPattern::matches(std::string_view name) const {
                 case Kind::OneOrNone: next[i + 1] |= c != '.'; break;
                 case Kind::DotOrEnd: next[i + 1] |= c == '.'; break;
             }
+            // clang-format on
         }
         skipEmpty(next, k + 1);
         states.swap(next);

@@ -18,13 +18,16 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 /// and not made of dots only.
 bool isValidName(std::string_view name) {
     const bool badCharacter = std::any_of(name.begin(), name.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+        return static_cast<unsigned char>(c) < 0x20 ||
+               std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
     });
     return !badCharacter && name.find_first_not_of('.') != std::string_view::npos;
 }
 
 std::uint16_t statusOf(int error) {
     using namespace creation_status;
+    // One line per case, as a table.
+    // clang-format off
     switch (error) {
         case EEXIST: return alreadyExists;
         case ENOENT:
@@ -35,6 +38,7 @@ std::uint16_t statusOf(int error) {
         case ENAMETOOLONG: return nameTooLong;
         default: return failed;
     }
+    // clang-format on
 }
 
 }  // namespace

@@ -45,10 +45,13 @@ std::optional<std::uint8_t> attributeAt(int folder, const char* name, unsigned c
     struct stat status;
     if (::fstatat(folder, name, &status, 0) == 0) return attributeOf(status.st_mode, name);
     if (errno == ENOENT) {
-        if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) return attributeOf(status.st_mode, name);
+        if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+            return attributeOf(status.st_mode, name);
         return std::nullopt;
     }
-    const mode_t mode = listedType == DT_DIR ? S_IFDIR | S_IWUSR : listedType == DT_REG ? S_IFREG | S_IWUSR : 0;
+    const mode_t mode = listedType == DT_DIR   ? S_IFDIR | S_IWUSR
+                        : listedType == DT_REG ? S_IFREG | S_IWUSR
+                                               : 0;
     return attributeOf(mode, name);
 }
 
@@ -74,8 +77,8 @@ std::uint8_t DirectorySearch::start(std::string_view pattern) {
     if (lastStart == 0 && pattern.size() >= 2 && pattern[1] == ':') lastStart = 2;  // "D:*."
     const std::string_view lastComponent = pattern.substr(lastStart);
 
-    const std::uint8_t status =
-        hasWildcard(lastComponent) ? list(pattern.substr(0, lastStart), lastComponent) : checkExistence(pattern);
+    const std::uint8_t status = hasWildcard(lastComponent) ? list(pattern.substr(0, lastStart), lastComponent)
+                                                           : checkExistence(pattern);
     active_ = status == 0;
     return status;
 }
@@ -107,7 +110,8 @@ std::uint8_t DirectorySearch::list(std::string_view folder, std::string_view las
     // "." and ".." belong to every wildcard search, whatever the pattern.
     for (const char* dots : {".", ".."})
         entries_.push_back({dots, attributeAt(descriptor, dots, DT_DIR).value_or(kDirectory)});
-    entries_.insert(entries_.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    entries_.insert(entries_.end(), std::make_move_iterator(found.begin()),
+                    std::make_move_iterator(found.end()));
     return 0;
 }
 

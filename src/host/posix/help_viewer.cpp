@@ -38,7 +38,8 @@ bool inPath(std::string_view name) {
 
 bool namesHelpViewer(std::string_view program) {
     const std::size_t separator = program.find_last_of("\\/");
-    const std::string_view name = separator == std::string_view::npos ? program : program.substr(separator + 1);
+    const std::string_view name =
+        separator == std::string_view::npos ? program : program.substr(separator + 1);
     return equalIgnoringCase(name, "hh.exe") || equalIgnoringCase(name, "hh");
 }
 

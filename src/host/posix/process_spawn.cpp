@@ -46,7 +46,8 @@ std::optional<pid_t> spawnProgram(const std::vector<std::string>& words, bool de
     arguments.push_back(nullptr);
     SpawnSettings settings(detached);
     pid_t process = 0;
-    if (posix_spawnp(&process, arguments[0], &settings.actions, &settings.attributes, arguments.data(), environ) != 0)
+    if (posix_spawnp(&process, arguments[0], &settings.actions, &settings.attributes, arguments.data(),
+                     environ) != 0)
         return std::nullopt;
     return process;
 }
