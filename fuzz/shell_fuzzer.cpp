@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "fuzz_dialog.hpp"
@@ -21,5 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dialog.playMoves();
     kv::runShell(world->host, world->record);
     checkErrorReportFrame(world->record.errorReport);
+    // KV_FUZZ_TRACE=1: what an input did, one call per line ("name?" = not found).
+    if (std::getenv("KV_FUZZ_TRACE"))
+        for (const std::string& name : world->fake.programs.attempts()) std::fprintf(stderr, "%s\n", name.c_str());
     return 0;
 }
