@@ -41,14 +41,14 @@ protected:
 };
 
 // Enabled once kvshell's main runs the shell (until then it is a placeholder).
-TEST_F(ScriptEndToEnd, DISABLED_DataPathRequestShowsTheDataPath) {
+TEST_F(ScriptEndToEnd, DataPathRequestShowsTheDataPath) {
     EXPECT_EQ(run("raise data-path\nraise exit\n"), 0) << errors();
     const std::string text = transcript();
     EXPECT_NE(text.find("step 1: raise data-path (line 1)\n  data path: \n"), std::string::npos) << text;
     EXPECT_NE(text.find("step 2: raise exit (line 2)\n  data path: D:\\ACCOUNTS\n"), std::string::npos) << text;
 }
 
-TEST_F(ScriptEndToEnd, DISABLED_FolderListShowsTheDataFolders) {
+TEST_F(ScriptEndToEnd, FolderListShowsTheDataFolders) {
     EXPECT_EQ(run("raise folder-list\n"
                   "expect folder-count 2\n"
                   "select books2025\n"
@@ -62,14 +62,14 @@ TEST_F(ScriptEndToEnd, DISABLED_FolderListShowsTheDataFolders) {
         << transcript();
 }
 
-TEST_F(ScriptEndToEnd, DISABLED_MalformedScriptEndsWithTheDialogError) {
+TEST_F(ScriptEndToEnd, MalformedScriptEndsWithTheDialogError) {
     EXPECT_EQ(run("raise data-path\nraise fly\n"), 3);
     const std::string where = (root / "run.kvs").string() + ":2: unknown request 'fly'";
     EXPECT_NE(errors().find("kvshell: dialog script " + where), std::string::npos) << errors();
     EXPECT_EQ(transcript().substr(0, transcript().find('\n')), "step 1: dialog error 3: " + where);
 }
 
-TEST_F(ScriptEndToEnd, DISABLED_MissingScriptEndsWithTheDialogError) {
+TEST_F(ScriptEndToEnd, MissingScriptEndsWithTheDialogError) {
     EXPECT_EQ(e2e::runShellProcess({root / "ACCOUNTS",
                                     {{"KV_DRIVES", "D=" + root.path().string()},
                                      {"KV_PATH", (root / "programs").string()},

@@ -1,11 +1,101 @@
 #include "folders/folder_steps.hpp"
 
+#include <optional>
+
+#include "folders/folder_path.hpp"
+#include "launch/folder_session.hpp"
+#include "launch/launch_routines.hpp"
+#include "record/field_writer.hpp"
+#include "shell/module_calls.hpp"
+
 namespace kv {
 
-// Placeholders until the steps are written.
-void createFolder(Shell&) {}
-void setUpFolder(Shell&) {}
-void removeFolder(Shell&) {}
-void prepareSignOn(Shell&) {}
+namespace {
+
+constexpr std::string_view kMasterFileName = "master.dat";
+constexpr std::string_view kSupervisor = "SUPERVISOR";
+
+/// The path of the folder the user typed, or nothing when the name is not one
+/// plain folder name below the program folder or its path would be cut.
+std::optional<Text<100>> typedFolderPath(const WorkingRecord& record, Quoting quoting) {
+    const std::string_view name = upToDoubleBlank(record.data.folderName.view());
+    if (!isPlainFolderName(name)) return std::nullopt;
+    FolderPath path = folderPath(record, name, quoting);
+    if (!path.whole) return std::nullopt;
+    return path.text;
+}
+
+}  // namespace
+
+void createFolder(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    record.goBack.lower();
+    const std::optional<Text<100>> path = typedFolderPath(record, Quoting::Quoted);
+    if (path) {
+        record.newFolderPath = *path;
+        record.creationStatus.setValue(shell.host.files.makeDirectory(record.newFolderPath.view()));
+    }
+    if (!path || record.creationStatus.value() != 0) {
+        reportError(shell, "603");
+        record.goBack.set(true);
+    }
+}
+
+void setUpFolder(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    LaunchBlock& launch = record.launch;
+    record.folderOpen.lower();
+    record.selectedFolderName = record.data.folderName;
+
+    launch.secondUser.blank();
+    launch.userName.set(kSupervisor);
+    launch.accessLevel.setValue(1);
+    launch.dataFolderPath = folderPath(record, record.selectedFolderName.view(), Quoting::Quoted).text;
+    launch.dataFolderName = record.selectedFolderName;
+    launch.masterFileName.set(kMasterFileName);
+    launch.functionCode.zero();
+    FieldWriter(launch.yearField.bytes, launch.yearField.size).append("00").append(record.data.currentYear.view());
+
+    launchByName(shell, "new-set");
+    if (record.goBack.raised()) return;
+    launch.yearField.zero();
+    runFolderSession(shell, fullMainProgram);
+}
+
+void removeFolder(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    LaunchBlock& launch = record.launch;
+    const std::optional<Text<100>> path = typedFolderPath(record, Quoting::Plain);
+    if (!path) {
+        reportError(shell, "704");
+        return;
+    }
+    launch.dataFolderPath = *path;
+    launch.masterFileName.set(kMasterFileName);
+    launch.dataFolderName = record.data.folderName;
+    launch.functionCode.zero();
+    launchByName(shell, "usecheck");
+    if (record.goBack.raised()) return;
+    if (launch.functionCode.is(0))
+        launchByName(shell, "drop-set");
+    else
+        reportError(shell, "704");
+}
+
+void prepareSignOn(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    LaunchBlock& launch = record.launch;
+    launch.secondUser.blank();
+    launch.userName.blank();
+    launch.accessLevel.setValue(0);
+    launch.dataFolderPath = folderPath(record, record.selectedFolderName.view(), Quoting::Plain).text;
+    launch.dataFolderName = record.selectedFolderName;
+    launch.masterFileName.set(kMasterFileName);
+    launch.flag475.blank();
+    launch.flag476.blank();
+    launch.yearField.zero();
+    // The function code stays as the caller set it: afterwards it is signon's answer.
+    launchByName(shell, "signon");
+}
 
 }  // namespace kv

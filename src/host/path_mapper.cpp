@@ -1,9 +1,10 @@
 #include "host/path_mapper.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include <sys/stat.h>
+
 #include <system_error>
-#include <vector>
+
+#include "host/ascii_case.hpp"
 
 namespace kv {
 
@@ -11,66 +12,86 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isLetter(char c) { return upperAscii(c) >= 'A' && upperAscii(c) <= 'Z'; }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return upper(x) == upper(y); });
-}
+bool isUnc(std::string_view path) { return path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]); }
+bool hasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':' && isLetter(path[0]); }
 
 std::vector<std::string> components(std::string_view path) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : path) {
-        if (c == '\\' || c == '/') {
-            if (!part.empty()) parts.push_back(part);
-            part.clear();
-        } else {
+        if (!isSeparator(c)) {
             part += c;
+        } else if (!part.empty()) {
+            parts.push_back(std::move(part));
+            part.clear();
         }
     }
-    if (!part.empty()) parts.push_back(part);
+    if (!part.empty()) parts.push_back(std::move(part));
     return parts;
 }
 
-/// The existing entry of a folder that matches a name: exact first, then ignoring case.
-std::string existingName(const fs::path& folder, const std::string& name) {
+/// Absolute, normal, and without a trailing separator, so that folders compare by components.
+fs::path normalFolder(const fs::path& folder) {
     std::error_code error;
-    if (fs::exists(folder / name, error)) return name;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string candidate = it->path().filename().string();
-        if (sameIgnoringCase(candidate, name)) return candidate;
-    }
-    return name;
+    fs::path normal = fs::absolute(folder, error).lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return normal;
 }
 
-/// Appends the components to a root; "." is skipped, ".." may not climb above the root.
+/// The existing entry of a folder for a name: the exact name first, then the
+/// first in byte order of those equal ignoring case; nothing when none exists.
+std::optional<std::string> existingName(const fs::path& folder, const std::string& name) {
+    struct stat status;
+    if (::lstat((folder / name).c_str(), &status) == 0) return name;
+    std::optional<std::string> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string candidate = it->path().filename().string();
+        if (equalIgnoringCase(candidate, name) && (!found || candidate < *found))
+            found = std::move(candidate);
+    }
+    return found;
+}
+
+/// Appends the components to a root: "." is skipped and ".." drops the
+/// component before it, by name; climbing above the root gives nothing.
 std::optional<fs::path> descend(fs::path root, const std::vector<std::string>& parts) {
     std::vector<std::string> kept;
     for (const std::string& part : parts) {
         if (part == ".") continue;
-        if (part == "..") {
-            if (kept.empty()) return std::nullopt;
+        if (part != "..") {
+            kept.push_back(part);
+        } else if (kept.empty()) {
+            return std::nullopt;
+        } else {
             kept.pop_back();
-            continue;
         }
-        kept.push_back(part);
     }
     fs::path host = std::move(root);
-    for (const std::string& part : kept) host /= existingName(host, part);
+    bool existing = true;  // below a missing component nothing exists: no more lookups
+    for (const std::string& part : kept) {
+        std::optional<std::string> name = existing ? existingName(host, part) : std::nullopt;
+        existing = name.has_value();
+        host /= name ? *name : part;
+    }
     return host;
 }
 
 }  // namespace
 
-PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
-    : uncRoot_(std::move(uncRoot)) {
+PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot) {
+    if (uncRoot) uncRoot_ = normalFolder(*uncRoot);
     std::size_t start = 0;
     while (start < drives.size()) {
         const std::size_t end = std::min(drives.find(';', start), drives.size());
-        const std::string_view entry = drives.substr(start, end - start);
-        if (entry.size() > 2 && entry[1] == '=' && std::isalpha(static_cast<unsigned char>(entry[0])))
-            drives_[upper(entry[0])] = fs::path(entry.substr(2));
+        std::string_view entry = drives.substr(start, end - start);
+        while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
+        while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+        if (entry.size() > 2 && entry[1] == '=' && isLetter(entry[0]))
+            drives_[upperAscii(entry[0])] = normalFolder(entry.substr(2));
         start = end + 1;
     }
 }
@@ -80,44 +101,57 @@ PathMapper PathMapper::fromSettings(const HostSettings& settings) {
 }
 
 std::optional<fs::path> PathMapper::toHost(std::string_view windowsPath) const {
-    if (windowsPath.substr(0, 2) == "\\\\") {
-        if (!uncRoot_) return std::nullopt;
-        const std::vector<std::string> parts = components(windowsPath);
-        if (parts.size() < 2) return std::nullopt;
-        return descend(*uncRoot_, parts);
-    }
-    if (windowsPath.size() >= 2 && windowsPath[1] == ':') {
-        auto drive = drives_.find(upper(windowsPath[0]));
-        if (drive == drives_.end()) return std::nullopt;
-        return descend(drive->second, components(windowsPath.substr(2)));
-    }
+    if (windowsPath.find('\0') != std::string_view::npos) return std::nullopt;
+    if (isUnc(windowsPath)) return uncToHost(components(windowsPath));
+    if (!hasDrive(windowsPath)) return relativeToHost(windowsPath);
+    const auto drive = drives_.find(upperAscii(windowsPath[0]));
+    if (drive == drives_.end()) return std::nullopt;
+    return descend(drive->second, components(windowsPath.substr(2)));
+}
+
+std::optional<fs::path> PathMapper::uncToHost(const std::vector<std::string>& parts) const {
+    if (!uncRoot_ || parts.size() < 2) return std::nullopt;
+    for (const std::string& name : {parts[0], parts[1]})
+        if (name == "." || name == "..") return std::nullopt;
+    const std::optional<fs::path> share = descend(*uncRoot_, {parts[0], parts[1]});
+    return descend(*share, {parts.begin() + 2, parts.end()});
+}
+
+std::optional<fs::path> PathMapper::relativeToHost(std::string_view windowsPath) const {
     std::error_code error;
     const fs::path current = fs::current_path(error);
     if (error) return std::nullopt;
-    return descend(current, components(windowsPath));
+    const std::optional<std::string> windowsCurrent = toWindows(current);
+    if (!windowsCurrent) {
+        // Outside every drive there is no drive root to climb to.
+        if (!windowsPath.empty() && isSeparator(windowsPath[0])) return std::nullopt;
+        return descend(current, components(windowsPath));
+    }
+    if (!windowsPath.empty() && isSeparator(windowsPath[0]))
+        return toHost(windowsCurrent->substr(0, 2) + std::string(windowsPath));
+    return toHost(*windowsCurrent + "\\" + std::string(windowsPath));
 }
 
 std::optional<std::string> PathMapper::toWindows(const fs::path& hostPath) const {
-    const fs::path path = hostPath.lexically_normal();
-    std::optional<std::string> best;
-    std::size_t bestLength = 0;
-    for (const auto& [letter, folder] : drives_) {
-        const fs::path root = folder.lexically_normal();
-        const fs::path relative = path.lexically_relative(root);
+    const fs::path path = normalFolder(hostPath);
+    const std::pair<const char, fs::path>* best = nullptr;
+    fs::path bestRelative;
+    for (const auto& drive : drives_) {
+        fs::path relative = path.lexically_relative(drive.second);
         if (relative.empty() || *relative.begin() == "..") continue;
-        const std::size_t length = root.string().size();
-        if (best && length <= bestLength) continue;
-        std::string windows = std::string(1, letter) + ":\\";
-        if (relative != ".") {
-            std::string rest = relative.string();
-            std::replace(rest.begin(), rest.end(), '/', '\\');
-            windows += rest;
-        }
-        if (!windows.empty() && windows.back() == '\\' && windows.size() > 3) windows.pop_back();
-        best = windows;
-        bestLength = length;
+        if (best && drive.second.native().size() <= best->second.native().size()) continue;
+        best = &drive;
+        bestRelative = std::move(relative);
     }
-    return best;
+    if (!best) return std::nullopt;
+    std::string windows{best->first, ':', '\\'};
+    if (bestRelative == ".") return windows;
+    for (const fs::path& part : bestRelative) {
+        if (part.native().find('\\') != std::string::npos) return std::nullopt;
+        if (windows.size() > 3) windows += '\\';
+        windows += part.native();
+    }
+    return windows;
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/host_settings.hpp"
 
@@ -14,22 +15,31 @@ namespace kv {
 
 class PathMapper {
 public:
-    /// drives: "D=/srv/accounts;E=/home/pay".
+    /// drives: "D=/srv/accounts;E=/home/pay"; an entry that is not a letter,
+    /// "=" and a folder is ignored. Folders are taken as absolute.
     PathMapper(std::string_view drives, std::optional<std::filesystem::path> uncRoot);
     static PathMapper fromSettings(const HostSettings& settings);
 
-    /// The host path of a Windows path. Existing components are matched
-    /// case-insensitively when no exact match exists; the rest is kept as
-    /// given. Backslash and slash both separate. Nothing when the drive is not
-    /// mapped, UNC paths have no root, or the path would climb above its
-    /// drive's folder. A path without a drive is taken from the current folder.
+    /// The host path of a Windows path. A component that does not exist with
+    /// its exact name is matched case-insensitively against the folder's
+    /// entries (the first in byte order when several differ only in case); a
+    /// name that does not exist is kept as given. Backslash and slash both
+    /// separate; "." and ".." are resolved by name, as Windows does. Nothing
+    /// when the drive is not mapped, a UNC path has no root or no share, the
+    /// path holds a NUL byte, or it would climb above its drive's folder (or
+    /// above \\SERVER\SHARE). A path without a drive is taken from the current
+    /// directory in its Windows form, a rooted one ("\DATA") from its drive.
     std::optional<std::filesystem::path> toHost(std::string_view windowsPath) const;
 
     /// The Windows form of a host path, through the drive whose folder is the
-    /// longest prefix of it; nothing when no drive holds it.
+    /// longest prefix of it; nothing when no drive holds it, or when a
+    /// component holds a backslash (its Windows form would name another path).
     std::optional<std::string> toWindows(const std::filesystem::path& hostPath) const;
 
 private:
+    std::optional<std::filesystem::path> uncToHost(const std::vector<std::string>& parts) const;
+    std::optional<std::filesystem::path> relativeToHost(std::string_view windowsPath) const;
+
     std::map<char, std::filesystem::path> drives_;
     std::optional<std::filesystem::path> uncRoot_;
 };

@@ -1,9 +1,47 @@
 #include "launch/folder_opening.hpp"
 
+#include <cstdint>
+#include <optional>
+
+#include "folders/folder_steps.hpp"
+#include "launch/folder_session.hpp"
+#include "shell/module_calls.hpp"
+
 namespace kv {
 
-// Placeholders until the steps are written.
-void selectAndSignOn(Shell&) {}
-void runOpenedFolder(Shell&) {}
+namespace {
+
+constexpr std::string_view kNoFolderSelected = "No data folder selected. Choose one from the list first.";
+
+/// The folder-list entry that the list index points at, when it is a number
+/// from 1 to 300 and the entry holds a name.
+const Text<100>* selectedEntry(const DataBlock& data) {
+    const std::optional<std::uint64_t> index = data.listIndex.value();
+    if (!index || *index < 1 || *index > kFolderListEntries) return nullptr;
+    const Text<100>& entry = data.folderList[*index - 1];
+    return entry.isBlank() ? nullptr : &entry;
+}
+
+}  // namespace
+
+void selectAndSignOn(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    record.launch.functionCode.zero();
+    record.folderOpen.lower();
+    record.selectedFolderName.blank();
+    const Text<100>* entry = selectedEntry(record.data);
+    if (entry == nullptr) {
+        showMessage(shell, {kNoFolderSelected});
+        record.goBack.set(true);
+        return;
+    }
+    record.selectedFolderName = *entry;
+    prepareSignOn(shell);
+    // 1 is the sign-on program's refusal; the generic launch has set go-back
+    // already when signon could not be found.
+    if (record.launch.functionCode.is(1)) record.goBack.set(true);
+}
+
+void runOpenedFolder(Shell& shell) { runFolderSession(shell, mainProgramForAccessLevel); }
 
 }  // namespace kv

@@ -1,10 +1,24 @@
 #include "modules/environment_check.hpp"
 
+#include "modules/block_check.hpp"
+#include "modules/posix/terminal_probe.hpp"
+#include "record/settings_blocks.hpp"
+
 namespace kv {
 
-// Placeholder until the module is written: answers 0 and does nothing.
+std::uint16_t environmentValue(const TerminalFacts& facts) {
+    std::uint16_t value = 0;
+    if (facts.terminals) value |= kTerminalBit;
+    if (facts.terminals && facts.colours) value |= kColourBit;
+    return value;
+}
+
 std::unique_ptr<Program> makeEnvironmentCheck(BuiltinContext&) {
-    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+    return std::make_unique<FunctionProgram>([](BlockList blocks) {
+        if (!hasBlocks(blocks, 1)) return kMissingBlocks;
+        static_cast<EnvironmentValue*>(blocks[0])->setValue(environmentValue(probeTerminal()));
+        return 0;
+    });
 }
 
 }  // namespace kv

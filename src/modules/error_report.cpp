@@ -1,10 +1,17 @@
 #include "modules/error_report.hpp"
 
+#include "modules/block_check.hpp"
+#include "modules/notice_texts.hpp"
+#include "record/report_blocks.hpp"
+
 namespace kv {
 
-// Placeholder until the module is written: answers 0 and does nothing.
-std::unique_ptr<Program> makeErrorReport(BuiltinContext&) {
-    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+std::unique_ptr<Program> makeErrorReport(BuiltinContext& context) {
+    return std::make_unique<FunctionProgram>([&context](BlockList blocks) {
+        if (!hasBlocks(blocks, 1)) return kMissingBlocks;
+        context.notices.post(errorNotice(*static_cast<const ErrorReportBlock*>(blocks[0])));
+        return 0;
+    });
 }
 
 }  // namespace kv

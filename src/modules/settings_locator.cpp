@@ -1,10 +1,34 @@
 #include "modules/settings_locator.hpp"
 
+#include "modules/block_check.hpp"
+#include "record/settings_blocks.hpp"
+
 namespace kv {
 
-// Placeholder until the module is written: answers 0 and does nothing.
-std::unique_ptr<Program> makeSettingsLocator(BuiltinContext&) {
-    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+namespace {
+
+/// KV_INI_DIR in Windows form: a host folder through the drive mapping, a
+/// Windows folder as given; nothing when unset, unmapped or too long for the
+/// field (a cut folder would name another one).
+std::optional<std::string> settingsFolder(const BuiltinContext& context) {
+    const std::optional<std::string>& folder = context.settings.iniDirectory;
+    if (!folder || folder->empty()) return std::nullopt;
+    std::optional<std::string> windows =
+        folder->front() == '/' ? context.paths.toWindows(*folder) : folder;
+    if (!windows || windows->size() > decltype(SettingsLocatorBlock::folder)::size)
+        return std::nullopt;
+    return windows;
+}
+
+}  // namespace
+
+std::unique_ptr<Program> makeSettingsLocator(BuiltinContext& context) {
+    return std::make_unique<FunctionProgram>([&context](BlockList blocks) {
+        if (!hasBlocks(blocks, 1)) return kMissingBlocks;
+        auto& block = *static_cast<SettingsLocatorBlock*>(blocks[0]);
+        block.folder.set(settingsFolder(context).value_or(""));
+        return 0;
+    });
 }
 
 }  // namespace kv

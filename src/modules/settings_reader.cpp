@@ -1,10 +1,42 @@
 #include "modules/settings_reader.hpp"
 
+#include "modules/block_check.hpp"
+#include "modules/settings_document.hpp"
+#include "modules/settings_file.hpp"
+#include "record/settings_blocks.hpp"
+
 namespace kv {
 
-// Placeholder until the module is written: answers 0 and does nothing.
-std::unique_ptr<Program> makeSettingsReader(BuiltinContext&) {
-    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+namespace {
+
+/// The key's value in the named file; nothing when the file is missing,
+/// unreadable or malformed, or the key is not in it.
+std::optional<std::string> storedValue(const SettingsRequestBlock& request,
+                                       const SettingsFileBlock& file, const PathMapper& paths) {
+    const std::string_view key = request.key.trimmed();
+    if (key.empty()) return std::nullopt;
+    const std::optional<std::filesystem::path> path = settingsFilePath(file, paths);
+    if (!path) return std::nullopt;
+    const SettingsFileText content = readSettingsFile(*path);
+    if (content.state != SettingsFileText::State::Read) return std::nullopt;
+    const std::optional<SettingsDocument> document = SettingsDocument::parse(content.text);
+    if (!document) return std::nullopt;
+    return document->firstValue(key);
+}
+
+}  // namespace
+
+std::unique_ptr<Program> makeSettingsReader(BuiltinContext& context) {
+    return std::make_unique<FunctionProgram>([&context](BlockList blocks) {
+        if (!hasBlocks(blocks, 2)) return kMissingBlocks;
+        auto& request = *static_cast<SettingsRequestBlock*>(blocks[0]);
+        auto& file = *static_cast<SettingsFileBlock*>(blocks[1]);
+        if (const std::optional<std::string> value = storedValue(request, file, context.paths)) {
+            request.setValue(*value);
+            file.status.setValue(1);
+        }
+        return 0;
+    });
 }
 
 }  // namespace kv

@@ -1,10 +1,70 @@
 #include "modules/settings_writer.hpp"
 
+#include <system_error>
+
+#include "modules/block_check.hpp"
+#include "modules/posix/posix_file_steps.hpp"
+#include "modules/settings_document.hpp"
+#include "modules/settings_file.hpp"
+#include "record/settings_blocks.hpp"
+
 namespace kv {
 
-// Placeholder until the module is written: answers 0 and does nothing.
-std::unique_ptr<Program> makeSettingsWriter(BuiltinContext&) {
-    return std::make_unique<FunctionProgram>([](BlockList) { return 0; });
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+/// The file to replace: a linked settings file stays linked, its target changes.
+std::optional<fs::path> replacementTarget(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) return path;
+    fs::path target = fs::canonical(path, error);
+    if (error) return std::nullopt;
+    return target;
+}
+
+/// Stores the request's value under its key in the named file; true when the
+/// file now holds it. The file is left as it was on every failure.
+bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& file,
+                  const PathMapper& paths, FileSteps& steps) {
+    const std::optional<fs::path> path = settingsFilePath(file, paths);
+    if (!path) return false;
+    const SettingsFileText content = readSettingsFile(*path);
+    if (content.state == SettingsFileText::State::Unreadable) return false;
+    std::optional<SettingsDocument> document = SettingsDocument::parse(content.text);
+    if (!document ||
+        !document->setFirstValue(request.key.trimmed(), withoutTrailingBlanks(request.value())))
+        return false;
+    const std::optional<fs::path> target = replacementTarget(*path);
+    return target && replaceFile(*target, document->text(), steps);
+}
+
+/// readkv2's call: status "0" when the value was stored, "1" when not.
+int storeRequest(BlockList blocks, const PathMapper& paths, FileSteps& steps) {
+    if (!hasBlocks(blocks, 2)) return kMissingBlocks;
+    const auto& request = *static_cast<const SettingsRequestBlock*>(blocks[0]);
+    auto& file = *static_cast<SettingsFileBlock*>(blocks[1]);
+    file.status.setValue(storeSetting(request, file, paths, steps) ? 0 : 1);
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context, FileSteps& steps) {
+    return std::make_unique<FunctionProgram>(
+        [&context, &steps](BlockList blocks) { return storeRequest(blocks, context.paths, steps); });
+}
+
+std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context) {
+    return std::make_unique<FunctionProgram>(
+        [&context, steps = std::make_shared<PosixFileSteps>()](BlockList blocks) {
+            return storeRequest(blocks, context.paths, *steps);
+        });
 }
 
 }  // namespace kv

@@ -5,9 +5,13 @@
 
 #include "host/program.hpp"
 #include "modules/builtin_context.hpp"
+#include "modules/file_replacement.hpp"
 
 namespace kv {
 
 std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context);
+
+/// The same with the file steps given, so that a test can make one fail.
+std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context, FileSteps& steps);
 
 }  // namespace kv

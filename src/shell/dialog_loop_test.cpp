@@ -184,11 +184,13 @@ TEST_F(DialogLoopTest, TransferLaunchOnlyAfterAScanThatReportedNothing) {
     setProgramFolder("D", "ACCOUNTS");
     fake.files.searches["D:\\ACCOUNTS\\*."] = {0, {{0, 0x10, "BOOKS"}}};
     fake.programs.defineReturning("XFER-MENU", 0);
+    record.errorReport.code.bytes[0] = '0';  // as after every dialog return
     transferStep(shell);
     EXPECT_EQ(fake.programs.calls(), std::vector<std::string>{"XFER-MENU"});
 
     fake.programs.clearEvents();
     fake.files.searches["D:\\ACCOUNTS\\*."] = {0, {}};  // no folder: 600
+    record.errorReport.code.bytes[0] = '0';
     transferStep(shell);
     EXPECT_EQ(reportedErrors().back(), "600");
     EXPECT_EQ(fake.programs.calls(), std::vector<std::string>{"errnote"});

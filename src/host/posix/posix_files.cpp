@@ -1,10 +1,12 @@
 #include "host/posix/posix_files.hpp"
 
+#include <filesystem>
+
+#include "host/posix/directory_creation.hpp"
+
 namespace kv {
 
-// Placeholder: only the current directory works until the search and the
-// directory creation are written.
-PosixFiles::PosixFiles(const PathMapper& paths) : paths_(paths) {}
+PosixFiles::PosixFiles(const PathMapper& paths) : paths_(paths), search_(paths) {}
 PosixFiles::~PosixFiles() = default;
 
 std::optional<std::string> PosixFiles::currentDirectory() {
@@ -14,8 +16,8 @@ std::optional<std::string> PosixFiles::currentDirectory() {
     return paths_.toWindows(current);
 }
 
-std::uint8_t PosixFiles::startSearch(std::string_view) { return 2; }
-SearchAnswer PosixFiles::continueSearch() { return {2, 0, ""}; }
-std::uint16_t PosixFiles::makeDirectory(std::string_view) { return 1; }
+std::uint8_t PosixFiles::startSearch(std::string_view pattern) { return search_.start(pattern); }
+SearchAnswer PosixFiles::continueSearch() { return search_.next(); }
+std::uint16_t PosixFiles::makeDirectory(std::string_view path) { return createDirectory(paths_, path); }
 
 }  // namespace kv

@@ -1,0 +1,50 @@
+#pragma once
+// The dialog run-time dsgrun as the fuzz input plays it. On every call it
+// first checks what the shell handed back against what it left on its previous
+// return, then makes the moves the input says (raise requests, write anywhere
+// in the data block, change how the outside world answers, call the help
+// entry) and returns; once the input is used up it raises the exit request.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <memory>
+#include <string>
+
+#include "fuzz_world.hpp"
+#include "host/host_settings.hpp"
+#include "host/path_mapper.hpp"
+#include "host/program.hpp"
+#include "modules/builtin_context.hpp"
+#include "modules/notice_board.hpp"
+
+namespace kv::fuzz {
+
+class FuzzDialog {
+public:
+    /// Defines dsgrun and DSONLINE on the world's fake host.
+    FuzzDialog(FuzzedDataProvider& in, World& world);
+
+    /// Moves before the shell starts, so that start-up meets a drawn world.
+    void playMoves();
+
+private:
+    int call(BlockList blocks);
+    void checkHandedBack() const;
+    void makeMove();
+    void callHelp();
+    void leave();
+
+    FuzzedDataProvider& in_;
+    World& world_;
+    bool called_ = false;
+    std::string dataLeft_;
+    std::string controlLeft_;
+
+    HostSettings settings_;
+    PathMapper paths_{"Z=/", std::nullopt};
+    NoticeBoard notices_{[](const Notice&) {}};
+    BuiltinContext context_{world_.host, settings_, paths_, notices_};
+    std::unique_ptr<Program> help_;
+};
+
+}  // namespace kv::fuzz

@@ -1,0 +1,20 @@
+#pragma once
+// Everything one fuzz run plays with: the fake host with its fuzzed
+// directories and programs, and the shell's working record.
+
+#include "fuzz_files.hpp"
+#include "host/fake/fake_host.hpp"
+#include "outside_programs.hpp"
+#include "record/working_record.hpp"
+
+namespace kv::fuzz {
+
+struct World {
+    fake::FakeHost fake;
+    FuzzFiles files;
+    Host host{fake.programs, files, fake.clock, fake.console, fake.processes};
+    WorkingRecord record;
+    OutsidePrograms programs{fake.programs, record};
+};
+
+}  // namespace kv::fuzz

@@ -1,0 +1,185 @@
+#include "folders/folder_steps.hpp"
+
+#include "launch/launch_testing.hpp"
+
+namespace kv::testing {
+namespace {
+
+const LaunchImage kPrevious = LaunchImage::filledWith('#');
+const std::string kQuotedBooks = "\"D:\\ACCOUNTS\\BOOKS2025\"";
+const std::string k80(80, 'P');
+
+class FolderSteps : public LaunchFixture {
+protected:
+    FolderSteps() {
+        loadLaunchBlock(record.launch, kPrevious);
+        setBytes(record.data.currentYear, "25");
+    }
+    void typeFolderName(std::string_view name) { record.data.folderName.set(name); }
+};
+
+TEST_F(FolderSteps, CreationPassesTheQuotedPathAndSetUpHandsItOn) {
+    typeFolderName("BOOKS2025");
+    programs({"new-set", "usebegin", "payroll", "useend"});
+    createFolder(shell);
+    EXPECT_EQ(fake.files.created, (Strings{kQuotedBooks}));
+    EXPECT_EQ(std::string(record.newFolderPath.view()), LaunchImage().field(0, 100, kQuotedBooks).bytes.substr(0, 100));
+    EXPECT_EQ(record.goBack.byte, '0');
+    EXPECT_TRUE(reports.empty());
+
+    setUpFolder(shell);
+    const LaunchImage forNewSet = LaunchImage(kPrevious)
+                                      .field(100, 100, kQuotedBooks)
+                                      .field(200, 100, "BOOKS2025")
+                                      .field(300, 50, "master.dat")
+                                      .field(450, 10, "SUPERVISOR")
+                                      .field(460, 10, "")
+                                      .put(470, "1")
+                                      .put(471, "0000")
+                                      .put(477, "0025");
+    const LaunchImage afterNewSet = LaunchImage(forNewSet).put(477, "0000");
+    EXPECT_EQ(received["new-set"], (Strings{forNewSet.bytes}));
+    for (const char* name : {"usebegin", "payroll", "useend"}) EXPECT_EQ(received[name], (Strings{afterNewSet.bytes})) << name;
+    EXPECT_EQ(launched(), (Strings{"new-set", "usebegin", "payroll", "useend"}));
+    EXPECT_EQ(fake.programs.unloads(), (Strings{"new-set", "usebegin", "payroll", "useend"}));
+    EXPECT_EQ(std::string(record.selectedFolderName.trimmed()), "BOOKS2025");
+    EXPECT_EQ(record.folderOpen.byte, '1');
+}
+
+TEST_F(FolderSteps, CreationOnANetworkProgramFolder) {
+    record.programFolderPath.set("\\\\SERVER\\SHARE\\DATA");
+    typeFolderName("BOOKS2025");
+    createFolder(shell);
+    EXPECT_EQ(fake.files.created, (Strings{"\"\\\\SERVER\\SHARE\\DATA\\BOOKS2025\""}));
+    EXPECT_EQ(record.goBack.byte, '0');
+}
+
+TEST_F(FolderSteps, CreationFailureReports603) {
+    typeFolderName("BOOKS2025");
+    fake.files.directories.insert("D:\\ACCOUNTS\\BOOKS2025");
+    createFolder(shell);
+    EXPECT_EQ(fake.files.created, (Strings{kQuotedBooks}));
+    EXPECT_EQ(reports, (std::vector<Report>{{"603", std::string(76, ' ')}}));
+    EXPECT_EQ(record.goBack.byte, '1');
+    EXPECT_TRUE(launched().empty());
+    EXPECT_EQ(launchImage(), kPrevious.bytes);
+}
+
+// Typed names that are not one plain folder name below the program folder,
+// and a name whose path would be cut.
+const std::string kRefusedNames[] = {
+    "", "  BOOKS", ".", "..", "..\\OTHER", "SUB\\DIR", "A/B", "C:BOOKS", "BOOKS*", "BOOKS?", "BO\"OKS", "A<B", "A>B",
+    "A|B", "A\tB", "BOOKS.", std::string(41, 'N'),
+};
+
+TEST_F(FolderSteps, RefusedNamesCreateAndLaunchNothing) {
+    for (const std::string& name : kRefusedNames) {
+        SCOPED_TRACE('[' + name + ']');
+        reports.clear();
+        fake.programs.clearEvents();
+        typeFolderName(name);
+        createFolder(shell);
+        EXPECT_TRUE(fake.files.created.empty());
+        EXPECT_EQ(codes(), (Strings{"603"}));
+        EXPECT_EQ(record.goBack.byte, '1');
+
+        reports.clear();
+        record.goBack.lower();
+        removeFolder(shell);
+        EXPECT_EQ(codes(), (Strings{"704"}));
+        EXPECT_EQ(record.goBack.byte, '0');
+        EXPECT_TRUE(launched().empty());
+        EXPECT_EQ(launchImage(), kPrevious.bytes);
+    }
+}
+
+TEST_F(FolderSteps, PathThatWouldBeCutIsRefused) {
+    record.programFolderPath.set(k80);
+    typeFolderName(std::string(20, 'N'));
+    createFolder(shell);
+    removeFolder(shell);
+    EXPECT_TRUE(fake.files.created.empty());
+    EXPECT_EQ(codes(), (Strings{"603", "704"}));
+    EXPECT_TRUE(launched().empty());
+}
+
+TEST_F(FolderSteps, NameWithOneBlankIsUsedWholeAndTwoBlanksEndIt) {
+    const std::pair<std::string, std::string> cases[] = {{"NEW BOOKS", "\"D:\\ACCOUNTS\\NEW BOOKS\""},
+                                                         {"NEW  BOOKS", "\"D:\\ACCOUNTS\\NEW\""}};
+    for (const auto& [typed, passed] : cases) {
+        fake.files.created.clear();
+        typeFolderName(typed);
+        createFolder(shell);
+        EXPECT_EQ(fake.files.created, (Strings{passed}));
+    }
+}
+
+const Strings kSetUpChain = {"new-set", "usebegin", "payroll", "useend"};
+
+const ChainCase kSetUpCases[] = {
+    {"all agree", {}, {}, {"new-set", "usebegin", "payroll", "useend"}, '0', '1'},
+    {"new-set leaves 5", {{"new-set", leaveFunctionCode("0005")}}, {}, {"new-set"}, '0', '0'},
+    {"new-set leaves no number", {{"new-set", leaveFunctionCode("00 0")}}, {}, {"new-set"}, '0', '0'},
+    {"new-set missing", {}, {"new-set"}, {"new-set?"}, '1', '0'},
+    {"usebegin missing", {}, {"usebegin"}, {"new-set", "usebegin?"}, '1', '0'},
+    {"usebegin refuses", {{"usebegin", leaveFunctionCode("0003")}}, {}, {"new-set", "usebegin"}, '0', '0'},
+    {"payroll missing after usebegin", {}, {"payroll"}, {"new-set", "usebegin", "payroll?"}, '1', '1'},
+    {"payroll leaves 9", {{"payroll", leaveFunctionCode("0009")}}, {}, {"new-set", "usebegin", "payroll", "useend"}, '0', '1'},
+    // A new folder is always set up by payroll, whatever the access level.
+    {"access level 9", {{"usebegin", [](void* b) { writeAt(b, 470, "9"); }}}, {}, {"new-set", "usebegin", "payroll", "useend"}, '0', '1'},
+};
+
+TEST_F(FolderSteps, SetUpChainStopsWhereItMust) {
+    for (const ChainCase& c : kSetUpCases) {
+        SCOPED_TRACE(c.title);
+        fake.programs.clearEvents();
+        record.goBack.lower();
+        typeFolderName("BOOKS2025");
+        defineChain(kSetUpChain, c);
+        setUpFolder(shell);
+        expectChain(c);
+    }
+}
+
+TEST_F(FolderSteps, RemovalHandsThePlainPathToUsecheck) {
+    typeFolderName("BOOKS2025");
+    programs({"usecheck", "drop-set"});
+    removeFolder(shell);
+    const LaunchImage expected = LaunchImage(kPrevious)
+                                     .field(100, 100, "D:\\ACCOUNTS\\BOOKS2025")
+                                     .field(200, 100, "BOOKS2025")
+                                     .field(300, 50, "master.dat")
+                                     .put(471, "0000");
+    EXPECT_EQ(received["usecheck"], (Strings{expected.bytes}));
+    EXPECT_EQ(received["drop-set"], (Strings{expected.bytes}));
+    EXPECT_EQ(fake.programs.unloads(), (Strings{"usecheck", "drop-set"}));
+    EXPECT_TRUE(reports.empty());
+}
+
+const ChainCase kRemovalCases[] = {
+    {"usecheck refuses", {{"usecheck", leaveFunctionCode("0001")}}, {}, {"usecheck"}, '0', ' '},
+    {"usecheck leaves no number", {{"usecheck", leaveFunctionCode("ab12")}}, {}, {"usecheck"}, '0', ' '},
+    {"usecheck missing", {}, {"usecheck"}, {"usecheck?"}, '1', ' '},
+    {"drop-set missing", {}, {"drop-set"}, {"usecheck", "drop-set?"}, '1', ' '},
+};
+
+TEST_F(FolderSteps, RemovalStopsWhereItMust) {
+    const std::map<std::string, std::string> expectedCode = {{"usecheck refuses", "704"},
+                                                             {"usecheck leaves no number", "704"},
+                                                             {"usecheck missing", "030"},
+                                                             {"drop-set missing", "030"}};
+    for (const ChainCase& c : kRemovalCases) {
+        SCOPED_TRACE(c.title);
+        fake.programs.clearEvents();
+        reports.clear();
+        record.goBack.lower();
+        typeFolderName("BOOKS2025");
+        defineChain({"usecheck", "drop-set"}, c);
+        removeFolder(shell);
+        expectChain(c);
+        EXPECT_EQ(codes(), (Strings{expectedCode.at(c.title)}));
+    }
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,53 @@
+#include "host/fake/temporary_folder.hpp"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace kv::fake {
+
+namespace fs = std::filesystem;
+
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(fs::temp_directory_path()) {}
+
+TemporaryFolder::TemporaryFolder(const fs::path& base) {
+    std::string pattern = (base / "kvshell-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    // Read-only folders would keep their entries from being removed.
+    std::error_code error;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
+    for (fs::recursive_directory_iterator it(path_, error), end; !error && it != end; it.increment(error))
+        if (it->is_directory(error) && !it->is_symlink(error))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(path_, error);
+}
+
+fs::path TemporaryFolder::folder(std::string_view relative) const {
+    const fs::path folder = path_ / relative;
+    fs::create_directories(folder);
+    return folder;
+}
+
+fs::path TemporaryFolder::file(std::string_view relative, std::string_view text) const {
+    const fs::path file = path_ / relative;
+    std::ofstream(file) << text;
+    return file;
+}
+
+CurrentDirectoryScope::CurrentDirectoryScope(const fs::path& folder) : previous_(fs::current_path()) {
+    fs::current_path(folder);
+}
+
+CurrentDirectoryScope::~CurrentDirectoryScope() {
+    std::error_code error;
+    fs::current_path(previous_, error);
+}
+
+}  // namespace kv::fake

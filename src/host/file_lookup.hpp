@@ -1,0 +1,17 @@
+#pragma once
+// Finding a file by name in a folder as Windows would: the exact name first,
+// then a name that differs only in letter case.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace kv {
+
+/// The regular file (or link to one) of a folder whose name matches, exact
+/// match preferred; of several case-insensitive matches the lowest name wins,
+/// so that the answer does not depend on directory order.
+std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem::path& folder,
+                                                          std::string_view name);
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+#pragma once
+// Opening shared objects: the only part of the program run-time that differs
+// between platforms (dlopen here, LoadLibrary on Windows). Abstract so that
+// the run-time's search order can be tested without real files.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace kv {
+
+/// An open library; it is closed when this object is destroyed.
+class LoadedLibrary {
+public:
+    virtual ~LoadedLibrary() = default;
+    /// The address of an exported symbol, or nullptr when it has none.
+    virtual void* symbol(const std::string& name) const = 0;
+};
+
+/// What an open request came to: a library, or the loader's reason why not.
+struct OpenResult {
+    std::unique_ptr<LoadedLibrary> library;
+    std::string error;
+};
+
+class LibraryLoader {
+public:
+    virtual ~LibraryLoader() = default;
+    /// Opens the library at an absolute path.
+    virtual OpenResult open(const std::filesystem::path& absolutePath) = 0;
+};
+
+}  // namespace kv

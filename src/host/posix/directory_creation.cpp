@@ -1,0 +1,71 @@
+#include "host/posix/directory_creation.hpp"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace kv {
+
+namespace {
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+/// A name Windows could create: no control character, none of <>:"/\|?*,
+/// and not made of dots only.
+bool isValidName(std::string_view name) {
+    const bool badCharacter = std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 ||
+               std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+    });
+    return !badCharacter && name.find_first_not_of('.') != std::string_view::npos;
+}
+
+std::uint16_t statusOf(int error) {
+    using namespace creation_status;
+    // One line per case, as a table.
+    // clang-format off
+    switch (error) {
+        case EEXIST: return alreadyExists;
+        case ENOENT:
+        case ENOTDIR: return pathNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS: return accessDenied;
+        case ENAMETOOLONG: return nameTooLong;
+        default: return failed;
+    }
+    // clang-format on
+}
+
+}  // namespace
+
+std::optional<std::string_view> unquotedPath(std::string_view request) {
+    request = withoutTrailingBlanks(request);
+    if (request.empty() || request.front() != '"') return request;
+    request.remove_prefix(1);
+    const std::size_t close = request.find('"');
+    if (close == std::string_view::npos) return withoutTrailingBlanks(request);
+    if (close + 1 != request.size()) return std::nullopt;
+    return withoutTrailingBlanks(request.substr(0, close));
+}
+
+std::uint16_t createDirectory(const PathMapper& paths, std::string_view request) {
+    using namespace creation_status;
+    const std::optional<std::string_view> path = unquotedPath(request);
+    if (!path) return invalidName;
+    if (path->empty()) return pathNotFound;
+    // The mapping finds an entry that differs only in letter case, so that it counts as existing.
+    const std::optional<std::filesystem::path> host = paths.toHost(*path);
+    if (!host) return pathNotFound;
+    struct stat status;
+    if (::lstat(host->c_str(), &status) == 0) return alreadyExists;
+    if (!isValidName(host->filename().native())) return invalidName;
+    if (::mkdir(host->c_str(), 0777) != 0) return statusOf(errno);
+    return created;
+}
+
+}  // namespace kv

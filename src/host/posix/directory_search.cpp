@@ -1,0 +1,134 @@
+#include "host/posix/directory_search.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <optional>
+
+#include "host/ascii_case.hpp"
+#include "host/wildcard.hpp"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint8_t kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kDirectory = 0x10, kFile = 0x20;
+
+bool isDotOrDotDot(std::string_view name) { return name == "." || name == ".."; }
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+struct DirectoryCloser {
+    void operator()(DIR* directory) const { ::closedir(directory); }
+};
+using Directory = std::unique_ptr<DIR, DirectoryCloser>;
+
+Directory openDirectory(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    DIR* directory = ::fdopendir(descriptor);
+    if (directory == nullptr) ::close(descriptor);
+    return Directory(directory);
+}
+
+/// The attribute of an entry of an open folder; nothing when it vanished
+/// since it was listed. When it cannot be examined (a folder without search
+/// permission), the listing's entry type stands in.
+std::optional<std::uint8_t> attributeAt(int folder, const char* name, unsigned char listedType) {
+    struct stat status;
+    if (::fstatat(folder, name, &status, 0) == 0) return attributeOf(status.st_mode, name);
+    if (errno == ENOENT) {
+        if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+            return attributeOf(status.st_mode, name);
+        return std::nullopt;
+    }
+    const mode_t mode = listedType == DT_DIR   ? S_IFDIR | S_IWUSR
+                        : listedType == DT_REG ? S_IFREG | S_IWUSR
+                                               : 0;
+    return attributeOf(mode, name);
+}
+
+}  // namespace
+
+std::uint8_t attributeOf(mode_t mode, std::string_view name) {
+    std::uint8_t attribute = S_ISDIR(mode) ? kDirectory : S_ISREG(mode) ? kFile : kSystem;
+    if ((mode & S_IWUSR) == 0) attribute |= kReadOnly;
+    if (!name.empty() && name.front() == '.' && !isDotOrDotDot(name)) attribute |= kHidden;
+    return attribute;
+}
+
+std::uint8_t DirectorySearch::start(std::string_view pattern) {
+    entries_.clear();
+    next_ = 0;
+    active_ = false;
+    readError_ = false;
+    pattern = withoutTrailingBlanks(pattern);
+    if (pattern.empty()) return 2;
+
+    const std::size_t separator = pattern.find_last_of("\\/");
+    std::size_t lastStart = separator == std::string_view::npos ? 0 : separator + 1;
+    if (lastStart == 0 && pattern.size() >= 2 && pattern[1] == ':') lastStart = 2;  // "D:*."
+    const std::string_view lastComponent = pattern.substr(lastStart);
+
+    const std::uint8_t status = hasWildcard(lastComponent) ? list(pattern.substr(0, lastStart), lastComponent)
+                                                           : checkExistence(pattern);
+    active_ = status == 0;
+    return status;
+}
+
+std::uint8_t DirectorySearch::list(std::string_view folder, std::string_view lastComponent) {
+    const std::optional<std::filesystem::path> host = paths_.toHost(folder);
+    if (!host) return 2;
+    const Directory directory = openDirectory(*host);
+    if (!directory) return 2;
+    const int descriptor = ::dirfd(directory.get());
+
+    const WildcardPattern pattern(lastComponent);
+    std::vector<Entry> found;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(directory.get());
+        if (entry == nullptr) {
+            readError_ = errno != 0;
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (isDotOrDotDot(name) || !pattern.matches(name)) continue;
+        if (const auto attribute = attributeAt(descriptor, entry->d_name, entry->d_type))
+            found.push_back({std::string(name), *attribute});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Entry& a, const Entry& b) { return lessIgnoringCase(a.name, b.name); });
+
+    // "." and ".." belong to every wildcard search, whatever the pattern.
+    for (const char* dots : {".", ".."})
+        entries_.push_back({dots, attributeAt(descriptor, dots, DT_DIR).value_or(kDirectory)});
+    entries_.insert(entries_.end(), std::make_move_iterator(found.begin()),
+                    std::make_move_iterator(found.end()));
+    return 0;
+}
+
+std::uint8_t DirectorySearch::checkExistence(std::string_view path) {
+    const std::optional<std::filesystem::path> host = paths_.toHost(path);
+    if (!host) return 2;
+    struct stat status;
+    if (::stat(host->c_str(), &status) != 0 && ::lstat(host->c_str(), &status) != 0) return 1;
+    entries_.push_back({host->filename().string(), attributeOf(status.st_mode, host->filename().string())});
+    return 0;
+}
+
+SearchAnswer DirectorySearch::next() {
+    if (!active_) return {2, 0, ""};
+    if (next_ == entries_.size()) return {static_cast<std::uint8_t>(readError_ ? 2 : 1), 0, ""};
+    const Entry& entry = entries_[next_++];
+    return {0, entry.attribute, entry.name};
+}
+
+}  // namespace kv

@@ -1,0 +1,11 @@
+#pragma once
+// Where the running kvshell executable lies, for its bundled programs folder.
+
+#include <filesystem>
+
+namespace kv {
+
+/// The folder of the running executable; the current folder when it cannot be told.
+std::filesystem::path executableFolder();
+
+}  // namespace kv

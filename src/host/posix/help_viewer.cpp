@@ -1,0 +1,60 @@
+#include "host/posix/help_viewer.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/ascii_case.hpp"
+
+namespace kv {
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool isWindowsPath(std::string_view text) {
+    const bool drive = text.size() >= 3 && upperAscii(text[0]) >= 'A' && upperAscii(text[0]) <= 'Z' &&
+                       text[1] == ':' && isSeparator(text[2]);
+    const bool unc = text.size() >= 2 && isSeparator(text[0]) && isSeparator(text[1]);
+    return drive || unc;
+}
+
+/// Whether PATH names an executable file of that name, as posix_spawnp would find it.
+bool inPath(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path != nullptr ? path : "/usr/bin:/bin";
+    while (true) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::string_view folder = folders.substr(0, end);
+        const std::filesystem::path candidate = std::filesystem::path(folder.empty() ? "." : folder) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) return true;
+        if (end == folders.size()) return false;
+        folders.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+bool namesHelpViewer(std::string_view program) {
+    const std::size_t separator = program.find_last_of("\\/");
+    const std::string_view name =
+        separator == std::string_view::npos ? program : program.substr(separator + 1);
+    return equalIgnoringCase(name, "hh.exe") || equalIgnoringCase(name, "hh");
+}
+
+std::optional<std::string> helpViewerProgram(const std::optional<std::string>& configured) {
+    if (configured) return configured;
+    if (inPath("xdg-open")) return "xdg-open";
+    return std::nullopt;
+}
+
+std::string helpArgumentForHost(std::string_view argument, const PathMapper& paths) {
+    if (!isWindowsPath(argument)) return std::string(argument);
+    const std::size_t page = std::min(argument.find("::", 2), argument.size());
+    const std::optional<std::filesystem::path> file = paths.toHost(argument.substr(0, page));
+    if (!file) return std::string(argument);
+    return file->string() + std::string(argument.substr(page));
+}
+
+}  // namespace kv

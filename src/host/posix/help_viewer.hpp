@@ -1,0 +1,27 @@
+#pragma once
+// The stand-in for the Windows help viewer hh.exe: which program it is, and
+// what becomes of its arguments on this host.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/path_mapper.hpp"
+
+namespace kv {
+
+/// True when a command line's program is hh.exe (or hh), in any letter case
+/// and in any folder.
+bool namesHelpViewer(std::string_view program);
+
+/// The program that stands in for hh.exe: the configured one (KV_HELP_VIEWER)
+/// as given, else xdg-open when PATH holds it, else nothing.
+std::optional<std::string> helpViewerProgram(const std::optional<std::string>& configured);
+
+/// One argument of hh.exe for the viewer: a Windows path ("D:/APPS/PAY/kvalhp.chm",
+/// slashes or backslashes, or a UNC path), up to its first "::", becomes its
+/// host path through the drive mapping, and the rest ("::/html/start.htm") is
+/// kept after it. Any other argument, or a path that maps nowhere, is kept as it is.
+std::string helpArgumentForHost(std::string_view argument, const PathMapper& paths);
+
+}  // namespace kv

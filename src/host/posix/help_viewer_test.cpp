@@ -1,0 +1,51 @@
+#include "host/posix/help_viewer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "host/fake/temporary_folder.hpp"
+
+namespace kv {
+namespace {
+
+TEST(HelpViewer, KnowsHhExeInAnyCaseAndFolder) {
+    const struct {
+        std::string_view program;
+        bool viewer;
+    } cases[] = {
+        {"hh.exe", true},     {"HH.EXE", true},    {"Hh", true},        {"C:\\WINDOWS\\hh.exe", true},
+        {"D:/x/HH.exe", true}, {"hhh.exe", false}, {"hh.exe2", false}, {"notepad.exe", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(namesHelpViewer(c.program), c.viewer) << c.program;
+}
+
+TEST(HelpViewer, TakesTheConfiguredViewerAsGiven) {
+    EXPECT_EQ(helpViewerProgram(std::string("/opt/viewer/bin/chm view")), "/opt/viewer/bin/chm view");
+}
+
+TEST(HelpViewer, MapsTheHelpFileAndKeepsThePage) {
+    const fake::TemporaryFolder temp;
+    temp.folder("d/Apps/Pay");
+    temp.folder("unc/SERVER/SHARE/PAY");
+    const PathMapper paths("D=" + (temp.path() / "d").string(), temp.path() / "unc");
+    const std::string d = (temp.path() / "d").string(), unc = (temp.path() / "unc").string();
+    const struct {
+        std::string_view argument;
+        std::string viewerGets;
+    } cases[] = {
+        {"D:/APPS/PAY/kvalhp.chm::/html/start.htm", d + "/Apps/Pay/kvalhp.chm::/html/start.htm"},
+        {"D:\\APPS\\PAY\\kvalhp.chm::/html/start.htm", d + "/Apps/Pay/kvalhp.chm::/html/start.htm"},
+        {"D:/APPS/PAY/kvalhp.chm::/html/", d + "/Apps/Pay/kvalhp.chm::/html/"},
+        {"D:/APPS/PAY/kvalhp.chm::/html/a::b", d + "/Apps/Pay/kvalhp.chm::/html/a::b"},  // the first "::"
+        {"D:/APPS/PAY/kvalhp.chm", d + "/Apps/Pay/kvalhp.chm"},
+        {"//SERVER/SHARE/PAY/kvalhp.chm::/html/x.htm", unc + "/SERVER/SHARE/PAY/kvalhp.chm::/html/x.htm"},
+        {"Q:/APPS/kvalhp.chm::/html/x.htm", "Q:/APPS/kvalhp.chm::/html/x.htm"},  // maps nowhere: as it is
+        {"D:/../kvalhp.chm::/html/x.htm", "D:/../kvalhp.chm::/html/x.htm"},
+        {"-mapid", "-mapid"},
+        {"kvalhp.chm::/html/x.htm", "kvalhp.chm::/html/x.htm"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(helpArgumentForHost(c.argument, paths), c.viewerGets) << c.argument;
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,25 @@
+#include "host/posix/posix_clock.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kv {
+
+std::string formatDateTime(const std::tm& local, int hundredths, long utcOffsetSeconds) {
+    const long offsetMinutes = std::labs(utcOffsetSeconds) / 60;
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d%02d%c%02ld%02ld", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, hundredths % 100,
+                  utcOffsetSeconds < 0 ? '-' : '+', offsetMinutes / 60 % 100, offsetMinutes % 60);
+    return text;
+}
+
+std::string PosixClock::now() {
+    timespec time{};
+    clock_gettime(CLOCK_REALTIME, &time);
+    std::tm local{};
+    localtime_r(&time.tv_sec, &local);
+    return formatDateTime(local, static_cast<int>(time.tv_nsec / 10'000'000), local.tm_gmtoff);
+}
+
+}  // namespace kv

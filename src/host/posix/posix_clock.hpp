@@ -1,0 +1,19 @@
+#pragma once
+// The current date and time from the host's clock, in local time.
+
+#include <ctime>
+#include <string>
+
+#include "host/host.hpp"
+
+namespace kv {
+
+class PosixClock : public Clock {
+public:
+    std::string now() override;
+};
+
+/// YYYYMMDDhhmmsscc and the offset from UTC (+hhmm or -hhmm): 21 characters.
+std::string formatDateTime(const std::tm& local, int hundredths, long utcOffsetSeconds);
+
+}  // namespace kv

@@ -1,0 +1,147 @@
+// Process start on the real host: a stub program written to a temporary
+// folder records the arguments it receives.
+#include "host/posix/posix_processes.hpp"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "host/fake/temporary_folder.hpp"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using fake::TemporaryFolder;
+
+/// Sets an environment variable while it lives.
+class EnvironmentScope {
+public:
+    EnvironmentScope(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentScope() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+/// Polls until a condition holds; false after ten seconds.
+template <typename Condition>
+bool eventually(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class ProcessStartTest : public ::testing::Test {
+protected:
+    ProcessStartTest() : paths("D=" + (temp.path() / "d").string(), std::nullopt) {
+        temp.folder("d/APPS/PAY");
+        temp.folder("bin");
+    }
+
+    /// A program that writes its argument count and arguments, one a line in
+    /// brackets, to the file "<name>.args" beside it (complete when it appears).
+    fs::path stub(std::string_view name) const {
+        const fs::path program = temp.path() / "bin" / name;
+        const std::string record = (temp.path() / (std::string(name) + ".args")).string();
+        std::ofstream(program) << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > '"
+                               << record << ".tmp' && mv '" << record << ".tmp' '" << record << "'\n";
+        fs::permissions(program, fs::perms(0755));
+        return program;
+    }
+    fs::path recordOf(std::string_view name) const { return temp.path() / (std::string(name) + ".args"); }
+    /// What the stub recorded, once it did.
+    std::string recorded(std::string_view name) const {
+        const fs::path record = recordOf(name);
+        if (!eventually([&] { return fs::exists(record); })) return "(nothing recorded)";
+        std::ostringstream text;
+        text << std::ifstream(record).rdbuf();
+        return text.str();
+    }
+
+    TemporaryFolder temp;
+    PathMapper paths;
+};
+
+TEST_F(ProcessStartTest, StartsTheViewerOnTheHostPathOfTheHelpFile) {
+    PosixProcesses processes(paths, stub("viewer").string());
+    EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/start.htm ", 1), 0);
+    EXPECT_EQ(recorded("viewer"), "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/start.htm]\n");
+}
+
+TEST_F(ProcessStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) {
+    const fake::CurrentDirectoryScope scope(temp.path());
+    PosixProcesses processes(paths, stub("viewer").string());
+    const std::string command = R"x(HH.EXE D:\APPS\PAY/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)"q"`touch${IFS}y`|z&.htm)x";
+    EXPECT_NE(processes.start(command + std::string(512 - command.size(), ' '), 1), 0);
+    EXPECT_EQ(recorded("viewer"), "1\n[" + (temp.path() / "d/APPS/PAY").string() +
+                                      R"x(/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)q`touch${IFS}y`|z&.htm])x" "\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(temp.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bin", "d", "viewer.args"}));
+}
+
+TEST_F(ProcessStartTest, WaitsForTheProgramWithFlagsZero) {
+    PosixProcesses processes(paths, stub("viewer").string());
+    EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 0), 0);
+    EXPECT_TRUE(fs::exists(recordOf("viewer"))) << "it ended before start returned";
+    EXPECT_EQ(processes.unreaped(), 0u);
+}
+
+TEST_F(ProcessStartTest, ReapsAProgramItDidNotWaitFor) {
+    PosixProcesses processes(paths, stub("viewer").string());
+    ASSERT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 1), 0);
+    EXPECT_EQ(processes.unreaped(), 1u);
+    EXPECT_TRUE(eventually([&] {
+        processes.reapEnded();
+        return processes.unreaped() == 0;
+    }));
+}
+
+TEST_F(ProcessStartTest, SplitsOtherCommandLinesAsWindowsDoes) {
+    const fs::path program = stub("tool");
+    PosixProcesses processes(paths, std::nullopt);
+    EXPECT_NE(processes.start("\"" + program.string() + "\" \"a b\" c\\\"d D:/APPS/x \"\"", 0), 0);
+    EXPECT_EQ(recorded("tool"), "4\n[a b]\n[c\"d]\n[D:/APPS/x]\n[]\n");
+}
+
+TEST_F(ProcessStartTest, StartsXdgOpenFoundInPathByDefault) {
+    stub("xdg-open");
+    const char* systemPath = std::getenv("PATH");
+    const EnvironmentScope path("PATH", (temp.path() / "bin").string() + ":" + (systemPath ? systemPath : "/bin"));
+    PosixProcesses processes(paths, std::nullopt);
+    EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 0), 0);
+    EXPECT_EQ(recorded("xdg-open"), "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/x.htm]\n");
+}
+
+TEST_F(ProcessStartTest, AnswersZeroWhenNothingCanBeStarted) {
+    const EnvironmentScope path("PATH", (temp.path() / "bin").string());
+    PosixProcesses withoutViewer(paths, std::nullopt);
+    EXPECT_EQ(withoutViewer.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 1), 0);
+    PosixProcesses missingViewer(paths, (temp.path() / "bin/none").string());
+    EXPECT_EQ(missingViewer.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 1), 0);
+    for (std::string_view line : {"", "    ", "no-such-program-here x", "\"\" x"})
+        EXPECT_EQ(withoutViewer.start(line, 0), 0) << line;
+    EXPECT_EQ(withoutViewer.unreaped(), 0u);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,25 @@
+#pragma once
+// Starting a program with its arguments, straight through posix_spawnp (no
+// shell), with the shell's environment.
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+/// Starts words[0], found through PATH when it holds no slash, with words as
+/// its arguments. Ignored signals and the signal mask are reset to their
+/// defaults; a detached program reads from /dev/null, so that it never takes
+/// the dialog's keys. Nothing when it could not be started.
+std::optional<pid_t> spawnProgram(const std::vector<std::string>& words, bool detached);
+
+/// Waits until the process has ended, and reaps it.
+void waitForExit(pid_t process);
+
+/// Reaps the process when it has ended; true when it is gone.
+bool reapIfEnded(pid_t process);
+
+}  // namespace kv

@@ -1,0 +1,233 @@
+#include "host/program_runtime.hpp"
+
+#include <system_error>
+
+#include "host/entry_call.hpp"
+#include "host/file_lookup.hpp"
+#include "host/symbol_name.hpp"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Names arrive from blank-padded fields; trailing blanks are not part of them.
+std::string trimmed(std::string_view name) {
+    const std::size_t end = name.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
+}
+
+/// A name with an extension ("KVAL1.lbr") names a library, not a program.
+bool namesLibrary(std::string_view name) { return name.find('.') != std::string_view::npos; }
+
+/// The file names a library is looked for under: as given, then as a shared object.
+std::vector<std::string> libraryFileNames(const std::string& fileName) {
+    std::vector<std::string> names{fileName};
+    const std::string asSharedObject = fs::path(fileName).replace_extension(".so").string();
+    if (asSharedObject != fileName) names.push_back(asSharedObject);
+    return names;
+}
+
+fs::path absolutePath(const fs::path& path) {
+    std::error_code error;
+    fs::path result = fs::absolute(path, error);
+    return error ? path : result;
+}
+
+/// An entry of a shared object or of a library. For a shared object of its
+/// own it holds the library, which closes when the last caller lets go.
+class EntryProgram : public Program {
+public:
+    EntryProgram(void* address, std::shared_ptr<LoadedLibrary> owned)
+        : address_(address), owned_(std::move(owned)) {}
+    int call(BlockList blocks) override { return callEntry(address_, blocks); }
+
+private:
+    void* address_;
+    std::shared_ptr<LoadedLibrary> owned_;
+};
+
+}  // namespace
+
+ProgramRuntime::ProgramRuntime(LibraryLoader& loader, std::vector<fs::path> searchPath,
+                               std::vector<BuiltinProgram> builtins, TraceSink trace)
+    : loader_(loader), searchPath_(std::move(searchPath)), builtins_(std::move(builtins)), trace_(std::move(trace)) {}
+
+ProgramRuntime::~ProgramRuntime() {
+    // Programs first: a program's code must not outlive nothing it may refer to.
+    loaded_.clear();
+    libraries_.clear();
+}
+
+void ProgramRuntime::setBuiltins(std::vector<BuiltinProgram> builtins) { builtins_ = std::move(builtins); }
+
+void ProgramRuntime::trace(const std::string& line) const {
+    if (trace_) trace_(line);
+}
+
+std::string ProgramRuntime::notFound(const std::string& why) const {
+    return "not found: " + why + " (searched " + folderList() + ")";
+}
+
+std::string ProgramRuntime::folderList() const {
+    std::string list;
+    for (const fs::path& folder : searchPath_) list += (list.empty() ? "" : ", ") + absolutePath(folder).string();
+    return list.empty() ? "no folder (KV_PATH is empty)" : list;
+}
+
+ProgramRuntime::Library* ProgramRuntime::findLibrary(std::string_view fileName) {
+    for (Library& library : libraries_)
+        if (library.fileName == fileName) return &library;
+    return nullptr;
+}
+
+ProgramRuntime::Library* ProgramRuntime::openLibrary(std::string_view fileName, std::string& why) {
+    if (Library* known = findLibrary(fileName)) return known;
+    for (const std::string& candidate : libraryFileNames(std::string(fileName))) {
+        for (const fs::path& folder : searchPath_) {
+            const auto file = findFileIgnoringCase(folder, candidate);
+            if (!file) continue;
+            const fs::path path = absolutePath(*file);
+            for (Library& library : libraries_)
+                if (library.path == path) return &library;  // "batch.dll" and "batch.lbr" are one batch.so
+            OpenResult opened = loader_.open(path);
+            if (opened.library) {
+                libraries_.push_back({std::string(fileName), std::move(opened.library), path});
+                return &libraries_.back();
+            }
+            why += (why.empty() ? "" : "; ") + path.string() + " cannot be opened: " + opened.error;
+            break;  // the next file name, not the next folder: the first file found is the one meant
+        }
+    }
+    if (why.empty()) {
+        const std::vector<std::string> names = libraryFileNames(std::string(fileName));
+        why = "no file " + names.front() + (names.size() > 1 ? " or " + names.back() : "");
+    }
+    return nullptr;
+}
+
+std::uintptr_t ProgramRuntime::loadLibrary(std::string_view fileName) {
+    const std::string name = trimmed(fileName);
+    std::string why;
+    const Library* library = openLibrary(name, why);
+    trace("load " + name + ": " + (library ? "library " + library->path.string() : notFound(why)));
+    return library ? reinterpret_cast<std::uintptr_t>(library->handle.get()) : 0;
+}
+
+CallOutcome ProgramRuntime::call(std::string_view name, BlockList blocks) {
+    const std::string program = trimmed(name);
+    if (blocks.size() > kMaxEntryBlocks) {
+        trace("call " + program + ": not called: " + std::to_string(blocks.size()) + " blocks, at most " +
+              std::to_string(kMaxEntryBlocks));
+        return {};
+    }
+    return namesLibrary(program) ? callLibrary(program) : callProgram(program, blocks);
+}
+
+CallOutcome ProgramRuntime::callLibrary(const std::string& fileName) {
+    std::string why;
+    const Library* library = openLibrary(fileName, why);
+    if (!library) {
+        whyNotFound_[fileName] = why;
+        trace("call " + fileName + ": " + notFound(why));
+        return {};
+    }
+    trace("call " + fileName + ": library " + library->path.string() + ": returned 0");
+    return {true, 0};
+}
+
+CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList blocks) {
+    std::string why;
+    // A copy: the program stays loaded for this call even if it is unloaded meanwhile.
+    const Resolved resolved = resolve(name, why);
+    if (!resolved.program) {
+        whyNotFound_[name] = why;
+        trace("call " + name + ": " + notFound(why));
+        return {};
+    }
+    const int value = resolved.program->call(blocks);
+    trace("call " + name + ": " + resolved.origin + ": returned " + std::to_string(value));
+    return {true, value};
+}
+
+ProgramRuntime::Resolved ProgramRuntime::resolve(const std::string& name, std::string& why) {
+    if (name.empty()) {
+        why = "the name is blank";
+        return {};
+    }
+    const std::string symbol = entrySymbol(name);
+    if (Resolved entry = fromLibraries(symbol); entry.program) return entry;
+    if (auto known = loaded_.find(name); known != loaded_.end()) return known->second;
+    Resolved found = fromSearchPath(name, symbol, why);
+    if (!found.program && why.empty()) found = fromBuiltins(name);
+    if (found.program) {
+        loaded_[name] = found;
+    } else if (why.empty()) {
+        why = "no library entry " + symbol + ", no file " + name + ".so, no built-in program of that name";
+    }
+    return found;
+}
+
+ProgramRuntime::Resolved ProgramRuntime::fromLibraries(const std::string& symbol) const {
+    for (const Library& library : libraries_) {
+        if (void* address = library.handle->symbol(symbol))
+            return {std::make_shared<EntryProgram>(address, nullptr),
+                    "entry " + symbol + " of library " + library.path.string()};
+    }
+    return {};
+}
+
+ProgramRuntime::Resolved ProgramRuntime::fromSearchPath(const std::string& name, const std::string& symbol,
+                                                        std::string& why) {
+    for (const fs::path& folder : searchPath_) {
+        const auto file = findFileIgnoringCase(folder, name + ".so");
+        if (!file) continue;
+        // The first file found is the program meant: a fault in it is reported, not searched past.
+        const fs::path path = absolutePath(*file);
+        OpenResult opened = loader_.open(path);
+        if (!opened.library) {
+            why = path.string() + " cannot be opened: " + opened.error;
+            return {};
+        }
+        void* address = opened.library->symbol(symbol);
+        if (address == nullptr) {
+            why = path.string() + " has no entry " + symbol;
+            return {};
+        }
+        return {std::make_shared<EntryProgram>(address, std::move(opened.library)),
+                "shared object " + path.string() + ", entry " + symbol};
+    }
+    return {};
+}
+
+ProgramRuntime::Resolved ProgramRuntime::fromBuiltins(const std::string& name) {
+    for (const BuiltinProgram& builtin : builtins_) {
+        if (builtin.name == name) {
+            std::shared_ptr<Program> program = builtin.make();
+            if (program) return {std::move(program), "built-in"};
+        }
+    }
+    return {};
+}
+
+void ProgramRuntime::unload(std::string_view name) {
+    const std::string program = trimmed(name);
+    const auto known = loaded_.find(program);
+    if (known == loaded_.end()) {
+        trace("unload " + program + ": not loaded");
+        return;
+    }
+    const bool running = known->second.program.use_count() > 1;
+    trace("unload " + program + ": " + known->second.origin + " ended" +
+          (running ? " when its running call returns" : ""));
+    loaded_.erase(known);
+}
+
+std::string ProgramRuntime::searchedPlaces(std::string_view name) const {
+    const std::string program = trimmed(name);
+    const auto why = whyNotFound_.find(program);
+    return folderList() + (why != whyNotFound_.end() ? " (" + why->second + ")" : "");
+}
+
+}  // namespace kv

@@ -1,0 +1,82 @@
+#pragma once
+// Calling programs by name, as a COBOL run-time does, written once for every
+// platform: the platform part is only the LibraryLoader.
+//
+// A name is resolved in this order, the first hit winning:
+//  1. an entry of that name in a library already loaded, in load order;
+//  2. a shared object NAME.so in a KV_PATH folder (file name ignoring case);
+//  3. a built-in program, so that a site can replace any built-in.
+// A name with an extension ("KVAL1.lbr") names a library: calling it loads it.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host.hpp"
+#include "host/library_loader.hpp"
+#include "host/program.hpp"
+
+namespace kv {
+
+class ProgramRuntime : public Programs {
+public:
+    /// Receives one line per call, load and unload (KV_TRACE).
+    using TraceSink = std::function<void(const std::string&)>;
+
+    ProgramRuntime(LibraryLoader& loader, std::vector<std::filesystem::path> searchPath,
+                   std::vector<BuiltinProgram> builtins = {}, TraceSink trace = {});
+    ~ProgramRuntime() override;
+    ProgramRuntime(const ProgramRuntime&) = delete;
+    ProgramRuntime& operator=(const ProgramRuntime&) = delete;
+
+    /// The built-in programs; set after construction because they are made
+    /// with a host that holds this run-time.
+    void setBuiltins(std::vector<BuiltinProgram> builtins);
+
+    std::uintptr_t loadLibrary(std::string_view fileName) override;
+    CallOutcome call(std::string_view name, BlockList blocks) override;
+    void unload(std::string_view name) override;
+    std::string searchedPlaces(std::string_view name) const override;
+
+private:
+    /// A library loaded by file name; it stays loaded until the run-time ends.
+    struct Library {
+        std::string fileName;
+        std::shared_ptr<LoadedLibrary> handle;
+        std::filesystem::path path;
+    };
+    /// A program found by name, and how it was found (for the trace).
+    struct Resolved {
+        std::shared_ptr<Program> program;
+        std::string origin;
+    };
+
+    Library* findLibrary(std::string_view fileName);
+    Library* openLibrary(std::string_view fileName, std::string& why);
+    CallOutcome callLibrary(const std::string& fileName);
+    CallOutcome callProgram(const std::string& name, BlockList blocks);
+    Resolved resolve(const std::string& name, std::string& why);
+    Resolved fromLibraries(const std::string& symbol) const;
+    Resolved fromSearchPath(const std::string& name, const std::string& symbol, std::string& why);
+    Resolved fromBuiltins(const std::string& name);
+    std::string folderList() const;
+    std::string notFound(const std::string& why) const;
+    void trace(const std::string& line) const;
+
+    LibraryLoader& loader_;
+    std::vector<std::filesystem::path> searchPath_;
+    std::vector<BuiltinProgram> builtins_;
+    TraceSink trace_;
+    std::vector<Library> libraries_;  ///< in load order
+    /// Shared objects and built-in instances by program name. Shared, so that
+    /// an unload while the program runs (a nested cancel) ends it only when
+    /// its call returns.
+    std::map<std::string, Resolved, std::less<>> loaded_;
+    /// Why a name was last not found, for the message that tells the user.
+    std::map<std::string, std::string, std::less<>> whyNotFound_;
+};
+
+}  // namespace kv

@@ -1,0 +1,231 @@
+#include "host/program_runtime.hpp"
+
+#include "host/entry_call.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+int fromLibrary(void*) { return 1; }
+int fromSharedObject(void*) { return 2; }
+int withoutBlocks() { return 9; }
+
+void* address(int (*entry)(void*)) { return reinterpret_cast<void*>(entry); }
+
+/// Libraries by file name, each a table of symbols; counts what is open.
+class FakeLoader : public LibraryLoader {
+public:
+    using Symbols = std::map<std::string, void*>;
+    std::map<std::string, Symbols> libraries;
+    int open_ = 0;
+    std::vector<std::string> opened;
+
+    OpenResult open(const fs::path& path) override {
+        EXPECT_TRUE(path.is_absolute()) << path;
+        const auto found = libraries.find(path.filename().string());
+        if (found == libraries.end()) return {nullptr, "not a shared object"};
+        opened.push_back(path.filename().string());
+        return {std::make_unique<Library>(found->second, open_), {}};
+    }
+
+private:
+    class Library : public LoadedLibrary {
+    public:
+        Library(Symbols symbols, int& open) : symbols_(std::move(symbols)), open_(open) { ++open_; }
+        ~Library() override { --open_; }
+        void* symbol(const std::string& name) const override {
+            const auto found = symbols_.find(name);
+            return found == symbols_.end() ? nullptr : found->second;
+        }
+
+    private:
+        Symbols symbols_;
+        int& open_;
+    };
+};
+
+/// A built-in that counts its calls; an unload makes a new one.
+class Counter : public Program {
+public:
+    int call(BlockList) override { return ++count_; }
+
+private:
+    int count_ = 0;
+};
+
+class ProgramRuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kv-runtime-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    /// A file in the KV_PATH folder, and what the loader finds in it.
+    void place(const std::string& fileName, FakeLoader::Symbols symbols) {
+        std::ofstream(folder_ / fileName) << "x";
+        loader_.libraries[fileName] = std::move(symbols);
+    }
+    ProgramRuntime& runtime(std::vector<BuiltinProgram> builtins = {}) {
+        runtime_ = std::make_unique<ProgramRuntime>(loader_, std::vector<fs::path>{folder_}, std::move(builtins),
+                                                    [this](const std::string& line) { trace_.push_back(line); });
+        return *runtime_;
+    }
+    CallOutcome callWithOneBlock(std::string_view name) {
+        char block[4] = {};
+        void* blocks[] = {block};
+        return runtime_->call(name, blocks);
+    }
+    static BuiltinProgram returning(std::string_view name, int value) {
+        return {name, [value] { return std::make_unique<FunctionProgram>([value](BlockList) { return value; }); }};
+    }
+
+    fs::path folder_;
+    FakeLoader loader_;
+    std::unique_ptr<ProgramRuntime> runtime_;
+    std::vector<std::string> trace_;
+};
+
+TEST_F(ProgramRuntimeTest, LibraryEntryBeatsSharedObjectBeatsBuiltin) {
+    struct Row {
+        bool library, sharedObject, builtin;
+        CallOutcome expected;
+    };
+    const Row table[] = {
+        {true, true, true, {true, 1}},
+        {false, true, true, {true, 2}},
+        {false, false, true, {true, 3}},
+        {false, false, false, {false, 0}},
+    };
+    for (const Row& row : table) {
+        TearDown();
+        SetUp();
+        loader_.libraries.clear();
+        if (row.library) place("KVAL1.so", {{"PAY__CALC", address(fromLibrary)}});
+        if (row.sharedObject) place("pay-calc.so", {{"PAY__CALC", address(fromSharedObject)}});
+        std::vector<BuiltinProgram> builtins;
+        if (row.builtin) builtins.push_back(returning("PAY-CALC", 3));
+        runtime(std::move(builtins));
+        if (row.library) {
+            ASSERT_TRUE(runtime_->call("KVAL1.lbr", {}).found);
+        }
+        const CallOutcome outcome = callWithOneBlock("PAY-CALC");
+        EXPECT_EQ(outcome.found, row.expected.found) << row.expected.value;
+        EXPECT_EQ(outcome.value, row.expected.value);
+    }
+}
+
+TEST_F(ProgramRuntimeTest, SharedObjectWithoutTheEntryIsNotFoundAndHidesNothingBehindIt) {
+    place("errnote.so", {{"other", address(fromSharedObject)}});
+    runtime({returning("errnote", 3)});
+    EXPECT_FALSE(callWithOneBlock("errnote").found);
+    const std::string why = (folder_ / "errnote.so").string() + " has no entry errnote";
+    EXPECT_THAT(runtime_->searchedPlaces("errnote"), HasSubstr(why));
+    EXPECT_THAT(trace_.back(), HasSubstr("call errnote: not found: " + why));
+}
+
+TEST_F(ProgramRuntimeTest, UnloadResetsABuiltinAndIsHarmlessWhenNotLoaded) {
+    runtime({{"readcfg", [] { return std::make_unique<Counter>(); }}});
+    runtime_->unload("readcfg");
+    EXPECT_EQ(callWithOneBlock("readcfg").value, 1);
+    EXPECT_EQ(callWithOneBlock("readcfg").value, 2);
+    runtime_->unload("readcfg");
+    runtime_->unload("readcfg");
+    EXPECT_EQ(callWithOneBlock("readcfg").value, 1);
+}
+
+TEST_F(ProgramRuntimeTest, UnloadClosesAProgramsOwnSharedObjectButNoLibrary) {
+    place("KVAL1.so", {{"payslip", address(fromLibrary)}});
+    place("signon.so", {{"signon", address(fromSharedObject)}});
+    runtime();
+    ASSERT_TRUE(runtime_->call("KVAL1.lbr", {}).found);
+    EXPECT_EQ(callWithOneBlock("signon").value, 2);
+    EXPECT_EQ(callWithOneBlock("payslip").value, 1);
+    EXPECT_EQ(loader_.open_, 2);
+    runtime_->unload("signon");
+    runtime_->unload("payslip");
+    EXPECT_EQ(loader_.open_, 1);
+    EXPECT_EQ(callWithOneBlock("signon").value, 2);
+    EXPECT_EQ(loader_.opened, (std::vector<std::string>{"KVAL1.so", "signon.so", "signon.so"}));
+}
+
+TEST_F(ProgramRuntimeTest, AProgramUnloadedWhileItRunsEndsWhenItsCallReturns) {
+    struct Canceller : Program {
+        ProgramRuntime* runtime = nullptr;
+        int state = 41;
+        int call(BlockList) override {
+            runtime->unload("canceller");  // a nested cancel of the running program
+            return ++state;                 // still alive: ASan would see a freed object here
+        }
+    };
+    ProgramRuntime* self = nullptr;
+    runtime({{"canceller", [&self] {
+                  auto program = std::make_unique<Canceller>();
+                  program->runtime = self;
+                  return program;
+              }}});
+    self = runtime_.get();
+    EXPECT_EQ(callWithOneBlock("canceller").value, 42);
+    EXPECT_EQ(callWithOneBlock("canceller").value, 42);  // made afresh
+    EXPECT_THAT(trace_, ::testing::Contains(HasSubstr("ended when its running call returns")));
+}
+
+TEST_F(ProgramRuntimeTest, LibrariesAreFoundByFileNameOrAsSharedObjects) {
+    place("module1.so", {});
+    place("batch.dll", {});
+    place("batch.so", {});
+    runtime();
+    const std::uintptr_t module1 = runtime_->loadLibrary("module1.dll");
+    EXPECT_NE(module1, 0u);
+    EXPECT_EQ(runtime_->loadLibrary("module1.dll"), module1);
+    EXPECT_NE(runtime_->loadLibrary("BATCH.DLL"), 0u);
+    EXPECT_EQ(runtime_->loadLibrary("local.dll"), 0u);
+    EXPECT_EQ(loader_.opened, (std::vector<std::string>{"module1.so", "batch.dll"}));
+
+    EXPECT_EQ(runtime_->call("module1.lbr", {}).found, true);  // the same module1.so, not opened again
+    EXPECT_EQ(loader_.opened.size(), 2u);
+    const CallOutcome missing = runtime_->call("KVAL2.lbr", {});
+    EXPECT_FALSE(missing.found);
+    EXPECT_EQ(runtime_->searchedPlaces("KVAL2.lbr"), folder_.string() + " (no file KVAL2.lbr or KVAL2.so)");
+}
+
+TEST_F(ProgramRuntimeTest, BlocksArePassedOneByOneAndNoneMeansNoParameter) {
+    place("nothing.so", {{"nothing", reinterpret_cast<void*>(withoutBlocks)}});
+    runtime();
+    EXPECT_EQ(runtime_->call("nothing", {}).value, 9);
+    std::vector<void*> tooMany(kMaxEntryBlocks + 1, nullptr);
+    EXPECT_FALSE(runtime_->call("nothing", tooMany).found);
+}
+
+TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
+    place("signon.so", {{"signon", address(fromSharedObject)}});
+    runtime({returning("errnote", 0)});
+    runtime_->loadLibrary("module5.dll");
+    callWithOneBlock("signon  ");  // trailing blanks of a field are not part of the name
+    callWithOneBlock("errnote");
+    callWithOneBlock("hrsub");
+    runtime_->unload("signon");
+    const std::string so = (folder_ / "signon.so").string();
+    EXPECT_EQ(trace_, (std::vector<std::string>{
+                          "load module5.dll: not found: no file module5.dll or module5.so (searched " +
+                              folder_.string() + ")",
+                          "call signon: shared object " + so + ", entry signon: returned 2",
+                          "call errnote: built-in: returned 0",
+                          "call hrsub: not found: no library entry hrsub, no file hrsub.so, no built-in program "
+                          "of that name (searched " + folder_.string() + ")",
+                          "unload signon: shared object " + so + ", entry signon ended",
+                      }));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,70 @@
+#include "host/wildcard.hpp"
+
+#include "host/ascii_case.hpp"
+
+namespace kv {
+
+bool hasWildcard(std::string_view component) {
+    return component.find_first_of("*?") != std::string_view::npos;
+}
+
+WildcardPattern::WildcardPattern(std::string_view pattern) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (c == '?') {
+            tokens_.push_back({Kind::OneOrNone, c});
+        } else if (c == '*') {
+            tokens_.push_back({next == '.' ? Kind::StarBeforeDot : Kind::Star, c});
+        } else if (c == '.' && (next == '\0' || next == '*' || next == '?')) {
+            tokens_.push_back({Kind::DotOrEnd, c});
+        } else {
+            tokens_.push_back({Kind::Literal, upperAscii(c)});
+        }
+    }
+}
+
+// A set of pattern positions is followed through the name, one character at a
+// time (no backtracking): position i means tokens_[0..i) matched so far.
+bool WildcardPattern::matches(std::string_view name) const {
+    const std::size_t count = tokens_.size();
+    const std::size_t lastDot = name.rfind('.');
+    std::vector<char> states(count + 1, 0), next(count + 1, 0);
+
+    // Tokens that may match nothing at name position k let the state move on.
+    const auto skipEmpty = [&](std::vector<char>& set, std::size_t k) {
+        const bool atEnd = k == name.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!set[i]) continue;
+            const Kind kind = tokens_[i].kind;
+            if (kind == Kind::Star || kind == Kind::StarBeforeDot ||
+                (kind == Kind::OneOrNone && (atEnd || name[k] == '.')) || (kind == Kind::DotOrEnd && atEnd))
+                set[i + 1] = 1;
+        }
+    };
+
+    states[0] = 1;
+    skipEmpty(states, 0);
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        std::fill(next.begin(), next.end(), 0);
+        const char c = name[k];
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!states[i]) continue;
+            // One line per case, as a table.
+            // clang-format off
+            switch (tokens_[i].kind) {
+                case Kind::Literal: next[i + 1] |= upperAscii(c) == tokens_[i].upper; break;
+                case Kind::Star: next[i] = 1; break;
+                case Kind::StarBeforeDot: next[i] |= k != lastDot; break;
+                case Kind::OneOrNone: next[i + 1] |= c != '.'; break;
+                case Kind::DotOrEnd: next[i + 1] |= c == '.'; break;
+            }
+            // clang-format on
+        }
+        skipEmpty(next, k + 1);
+        states.swap(next);
+    }
+    return states[count] != 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,117 @@
+#include "launch/folder_opening.hpp"
+
+#include "launch/launch_testing.hpp"
+
+namespace kv::testing {
+namespace {
+
+const LaunchImage kPrevious = LaunchImage::filledWith('#');
+const std::string kNoFolderMessage = LaunchImage().field(0, 80, "No data folder selected. Choose one from the list first.").bytes.substr(0, 80);
+
+class FolderOpening : public LaunchFixture {
+protected:
+    FolderOpening() {
+        loadLaunchBlock(record.launch, kPrevious);
+        record.data.folderList[0].set("BOOKS2024");
+        record.data.folderList[1].set("BOOKS2025");
+        record.data.folderList[299].set("LAST");
+        select("0001");
+    }
+    void select(std::string_view index) { setBytes(record.data.listIndex, index); }
+    /// Row 7 of the dispatch: the run step only when sign-on did not go back.
+    void open() {
+        selectAndSignOn(shell);
+        if (!record.goBack.raised()) runOpenedFolder(shell);
+    }
+};
+
+TEST_F(FolderOpening, SignOnReceivesTheSelectedFolder) {
+    program("signon");
+    selectAndSignOn(shell);
+    const LaunchImage expected = LaunchImage(kPrevious)
+                                     .field(100, 100, "D:\\ACCOUNTS\\BOOKS2024")
+                                     .field(200, 100, "BOOKS2024")
+                                     .field(300, 50, "master.dat")
+                                     .field(450, 10, "")
+                                     .field(460, 10, "")
+                                     .put(470, "0")
+                                     .put(471, "0000")
+                                     .put(475, "  ")
+                                     .put(477, "0000");
+    EXPECT_EQ(received["signon"], (Strings{expected.bytes}));
+    EXPECT_EQ(fake.programs.unloads(), (Strings{"signon"}));
+    EXPECT_EQ(std::string(record.selectedFolderName.trimmed()), "BOOKS2024");
+    EXPECT_EQ(record.folderOpen.byte, '0');
+}
+
+TEST_F(FolderOpening, FirstAndLastIndexSelectTheFirstAndLastEntry) {
+    const std::pair<std::string, std::string> cases[] = {{"0001", "BOOKS2024"}, {"0002", "BOOKS2025"}, {"0300", "LAST"}};
+    for (const auto& [index, name] : cases) {
+        received.clear();
+        program("signon");
+        select(index);
+        selectAndSignOn(shell);
+        ASSERT_EQ(received["signon"].size(), 1u) << index;
+        EXPECT_EQ(received["signon"][0].substr(200, 100), LaunchImage().field(0, 100, name).bytes.substr(0, 100));
+        EXPECT_EQ(record.goBack.byte, '0');
+    }
+}
+
+TEST_F(FolderOpening, IndexThatSelectsNoFolderLaunchesNothing) {
+    program("signon");
+    // 0003 points at a blank entry.
+    for (std::string_view index : {"0000", "0003", "0301", "9999", "00a1", "    ", "-001"}) {
+        SCOPED_TRACE(index);
+        messages.clear();
+        fake.programs.clearEvents();
+        record.goBack.lower();
+        select(index);
+        selectAndSignOn(shell);
+        EXPECT_TRUE(launched().empty());
+        EXPECT_EQ(messages, (Strings{kNoFolderMessage}));
+        EXPECT_EQ(record.goBack.byte, '1');
+        EXPECT_TRUE(reports.empty());
+    }
+}
+
+const Strings kOpeningChain = {"signon", "usebegin", "payroll", "limited", "useend"};
+const BlockChange kAccessLevel9 = [](void* block) { writeAt(block, 470, "9"); };
+
+const ChainCase kOpeningCases[] = {
+    {"all agree", {}, {}, {"signon", "usebegin", "payroll", "useend"}, '0', '1'},
+    {"access level 9", {{"signon", kAccessLevel9}}, {}, {"signon", "usebegin", "limited", "useend"}, '0', '1'},
+    {"access level 9 from usebegin", {{"usebegin", kAccessLevel9}}, {}, {"signon", "usebegin", "limited", "useend"}, '0', '1'},
+    {"access level not a digit", {{"signon", [](void* b) { writeAt(b, 470, "x"); }}}, {},
+     {"signon", "usebegin", "payroll", "useend"}, '0', '1'},
+    {"signon refuses", {{"signon", leaveFunctionCode("0001")}}, {}, {"signon"}, '1', '0'},
+    {"signon leaves 2", {{"signon", leaveFunctionCode("0002")}}, {}, {"signon"}, '0', '0'},
+    {"signon leaves no number", {{"signon", leaveFunctionCode("00 1")}}, {}, {"signon"}, '0', '0'},
+    {"signon missing", {}, {"signon"}, {"signon?"}, '1', '0'},
+    {"usebegin missing", {}, {"usebegin"}, {"signon", "usebegin?"}, '1', '0'},
+    {"usebegin refuses", {{"usebegin", leaveFunctionCode("0004")}}, {}, {"signon", "usebegin"}, '0', '0'},
+    {"payroll missing", {}, {"payroll"}, {"signon", "usebegin", "payroll?"}, '1', '1'},
+    {"payroll leaves 4", {{"payroll", leaveFunctionCode("0004")}}, {}, {"signon", "usebegin", "payroll", "useend"}, '0', '1'},
+};
+
+TEST_F(FolderOpening, ChainStopsWhereItMust) {
+    for (const ChainCase& c : kOpeningCases) {
+        SCOPED_TRACE(c.title);
+        fake.programs.clearEvents();
+        reports.clear();
+        record.goBack.lower();
+        defineChain(kOpeningChain, c);
+        open();
+        expectChain(c);
+        for (const Report& report : reports) EXPECT_EQ(report.code, "030");
+    }
+}
+
+TEST_F(FolderOpening, MissingProgramIsNamedInTheReport) {
+    programs({"signon", "usebegin"});
+    open();
+    EXPECT_EQ(reports, (std::vector<Report>{{"030", notFoundText("payroll  ")}}));
+    EXPECT_EQ(fake.programs.unloads(), (Strings{"signon", "usebegin", "errnote", "payroll"}));
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,58 @@
+#include "launch/launch_routines.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "shell/module_calls.hpp"
+
+namespace kv {
+
+namespace {
+
+/// Calls the program of the program-name field with the launch block;
+/// whether it was found. The name is copied: nothing may change it mid-call.
+bool callNamedProgram(Shell& shell, const std::string& name) {
+    return callOptional(shell, name, {&shell.record.launch});
+}
+
+void reportNotFound(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    record.returnCode = 0;
+    std::copy_n(record.programName.bytes, kNotFoundSlotWidth, record.notFoundText.bytes + kNotFoundSlot);
+    record.errorReport.text = record.notFoundText;
+    reportError(shell, "030");
+    record.goBack.set(true);
+}
+
+}  // namespace
+
+void genericLaunch(Shell& shell) {
+    const std::string name(shell.record.programName.trimmed());
+    if (name.empty()) return;
+    if (!callNamedProgram(shell, name)) reportNotFound(shell);
+    shell.host.programs.unload(name);
+}
+
+void reportMenuFailure(Shell& shell, bool setGoBack) {
+    shell.record.returnCode = 0;
+    reportError(shell, "852");
+    shell.record.programName.blank();
+    if (setGoBack) shell.record.goBack.set(true);
+}
+
+void menuLaunch(Shell& shell, AfterMenuLaunch after) {
+    const std::string name(shell.record.programName.trimmed());
+    if (name.empty()) return;
+    if (!callNamedProgram(shell, name)) {
+        reportMenuFailure(shell, true);
+        return;  // the name is blank now: nothing to unload
+    }
+    if (after == AfterMenuLaunch::Unload) shell.host.programs.unload(name);
+}
+
+void launchByName(Shell& shell, std::string_view name) {
+    shell.record.programName.set(name);
+    genericLaunch(shell);
+}
+
+}  // namespace kv

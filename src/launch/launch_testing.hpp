@@ -1,0 +1,172 @@
+#pragma once
+// Test helpers for the launches: the launch block image built byte by byte
+// from its published layout, and a shell on the fake host whose programs keep
+// what they received.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/fake/fake_host.hpp"
+#include "record/launch_block.hpp"
+#include "shell/shell.hpp"
+
+namespace kv::testing {
+
+inline constexpr std::size_t kLaunchBlockSize = 854;
+
+/// A launch block image written at the published offsets.
+struct LaunchImage {
+    std::string bytes = std::string(kLaunchBlockSize, ' ');
+
+    /// The block after a reset: digit fields zero, text fields blank.
+    static LaunchImage afterReset() {
+        LaunchImage image;
+        return image.put(470, "00000").put(477, "0000000").put(635, std::string(20, '0'));
+    }
+    static LaunchImage filledWith(char c) {
+        LaunchImage image;
+        image.bytes.assign(kLaunchBlockSize, c);
+        return image;
+    }
+    LaunchImage& put(std::size_t offset, std::string_view text) {
+        bytes.replace(offset, text.size(), text);
+        return *this;
+    }
+    /// A text field: the text, blank-padded to the width.
+    LaunchImage& field(std::size_t offset, std::size_t width, std::string_view text) {
+        return put(offset, std::string(text) + std::string(width - text.size(), ' '));
+    }
+};
+
+inline void writeAt(void* block, std::size_t offset, std::string_view text) {
+    text.copy(static_cast<char*>(block) + offset, text.size());
+}
+inline std::string readAt(const void* block, std::size_t offset, std::size_t width) {
+    return std::string(static_cast<const char*>(block) + offset, width);
+}
+
+/// Puts raw characters into a field (of any encoding): the dialog and the
+/// programs may leave anything there.
+template <typename Field>
+void setBytes(Field& field, std::string_view text) {
+    ASSERT_EQ(text.size(), sizeof(field.bytes));
+    text.copy(field.bytes, text.size());
+}
+
+inline void loadLaunchBlock(LaunchBlock& launch, const LaunchImage& image) {
+    image.bytes.copy(reinterpret_cast<char*>(&launch), kLaunchBlockSize);
+}
+
+/// What errnote received: the error code and the error text.
+struct Report {
+    std::string code;
+    std::string text;
+    bool operator==(const Report&) const = default;
+};
+
+/// A change that a program makes to the launch block it received.
+using BlockChange = std::function<void(void* block)>;
+
+/// Sets the function code (offset 471) that a program leaves.
+inline BlockChange leaveFunctionCode(std::string code) {
+    return [code](void* block) { writeAt(block, 471, code); };
+}
+
+using Strings = std::vector<std::string>;
+
+/// One run of a chain of launches: what some programs leave, which are missing,
+/// and what follows.
+struct ChainCase {
+    std::string title;
+    std::map<std::string, BlockChange> changes;
+    Strings missing;
+    Strings launched;  ///< not-found calls marked "?"
+    char goBack;
+    char folderOpen;
+};
+
+/// A shell on the fake host: program folder D:\ACCOUNTS, the data block in its
+/// start state, errnote and msgpanel that keep what they were given.
+class LaunchFixture : public ::testing::Test {
+protected:
+    static constexpr int kErrnoteResult = 3;
+
+    LaunchFixture() {
+        record.control.dialogErrorCode.setValue(0);
+        record.data.clear();
+        record.functionCode.zero();
+        record.programFolderDrive.set("D");
+        record.programFolderPath.set("ACCOUNTS");
+        fake.programs.define("errnote", [this](BlockList blocks) {
+            reports.push_back({readAt(blocks[0], 2, 3), readAt(blocks[0], 5, 76)});
+            return kErrnoteResult;
+        });
+        fake.programs.define("msgpanel", [this](BlockList blocks) {
+            messages.push_back(readAt(blocks[0], 4, 80));
+            return 0;
+        });
+    }
+
+    /// A program that keeps an image of the launch block it received, then
+    /// makes its change and returns its result.
+    void program(const std::string& name, BlockChange change = {}, int result = 0) {
+        fake.programs.define(name, [this, name, change, result](BlockList blocks) {
+            EXPECT_EQ(blocks.size(), 1u) << name;
+            received[name].push_back(readAt(blocks[0], 0, kLaunchBlockSize));
+            if (change) change(blocks[0]);
+            return result;
+        });
+    }
+    void programs(std::initializer_list<std::string> names) {
+        for (const std::string& name : names) program(name);
+    }
+
+    /// Defines the programs of a chain with the case's changes, then removes the missing ones.
+    void defineChain(const Strings& names, const ChainCase& c) {
+        for (const std::string& name : names) {
+            auto change = c.changes.find(name);
+            program(name, change == c.changes.end() ? BlockChange{} : change->second);
+        }
+        for (const std::string& name : c.missing) fake.programs.remove(name);
+    }
+    void expectChain(const ChainCase& c) const {
+        EXPECT_EQ(launched(), c.launched);
+        EXPECT_EQ(record.goBack.byte, c.goBack);
+        EXPECT_EQ(record.folderOpen.byte, c.folderOpen);
+    }
+
+    std::string launchImage() const { return readAt(&record.launch, 0, kLaunchBlockSize); }
+    /// Program calls, not-found calls marked with "?", errnote and msgpanel left out.
+    std::vector<std::string> launched() const {
+        std::vector<std::string> names;
+        for (const std::string& name : fake.programs.attempts())
+            if (name != "errnote" && name != "msgpanel") names.push_back(name);
+        return names;
+    }
+    std::vector<std::string> codes() const {
+        std::vector<std::string> list;
+        for (const Report& report : reports) list.push_back(report.code);
+        return list;
+    }
+
+    WorkingRecord record;
+    fake::FakeHost fake;
+    Host host = fake.host();
+    Shell shell{record, host};
+    std::vector<Report> reports;
+    std::vector<std::string> messages;
+    std::map<std::string, std::vector<std::string>> received;
+};
+
+/// The not-found text with a nine-character name slot.
+inline std::string notFoundText(std::string_view slot) {
+    std::string text = "    \"" + std::string(slot) + "\" not found in program library";
+    return text + std::string(76 - text.size(), ' ');
+}
+
+}  // namespace kv::testing

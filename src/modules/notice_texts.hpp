@@ -1,0 +1,27 @@
+#pragma once
+// What errnote and msgpanel tell the user: the text of each error code, the
+// notices built from their blocks, and the one-line form of a notice. Shared by
+// the diagnostic line and the terminal dialog, so both say the same.
+
+#include <string>
+#include <string_view>
+
+#include "modules/notice_board.hpp"
+#include "record/report_blocks.hpp"
+
+namespace kv {
+
+/// The text shown for an error code. Code 030 carries its own text (the
+/// block's error text); an unknown code gets a generic text.
+std::string errorText(std::string_view code, std::string_view blockText);
+
+/// The notice of an error report block: its code and text.
+Notice errorNotice(const ErrorReportBlock& block);
+
+/// The notice of a message panel block: its text without trailing blanks.
+Notice messageNotice(const MessagePanelBlock& block);
+
+/// One line for the diagnostic output: "error 603: <text>", or the message.
+std::string noticeLine(const Notice& notice);
+
+}  // namespace kv

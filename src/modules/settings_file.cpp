@@ -1,0 +1,61 @@
+#include "modules/settings_file.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+/// A name that stays inside its folder.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("\\/\0", 3)) == std::string_view::npos;
+}
+
+std::string existingName(const fs::path& folder, std::string_view name) {
+    std::optional<std::string> chosen;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string candidate = it->path().filename().string();
+        if (sameIgnoringCase(candidate, name) && (!chosen || candidate < *chosen))
+            chosen = std::move(candidate);
+    }
+    return chosen.value_or(std::string(name));
+}
+
+}  // namespace
+
+std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const PathMapper& paths) {
+    const std::string_view given = block.fileName.trimmed();
+    const std::string_view name = given.empty() ? kDefaultSettingsFileName : given;
+    if (!isPlainName(name)) return std::nullopt;
+    const std::optional<fs::path> folder = paths.toHost(block.folder.trimmed());
+    if (!folder) return std::nullopt;
+    return *folder / existingName(*folder, name);
+}
+
+SettingsFileText readSettingsFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return {SettingsFileText::State::Missing, {}};
+    if (error || status.type() != fs::file_type::regular) return {};
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > kMaxSettingsFileSize) return {};
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(text.size()))) return {};
+    return {SettingsFileText::State::Read, std::move(text)};
+}
+
+}  // namespace kv

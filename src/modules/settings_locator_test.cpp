@@ -1,0 +1,51 @@
+#include "modules/settings_locator.hpp"
+
+#include <gtest/gtest.h>
+
+#include "modules/testing/settings_fixture.hpp"
+
+namespace kv {
+namespace {
+
+class SettingsLocatorTest : public testing::SettingsFixture {
+protected:
+    /// The 102-byte block after the call: bytes 0-1 as given, the folder from 2.
+    std::string locate(const std::optional<std::string>& iniDirectory) {
+        settings.iniDirectory = iniDirectory;
+        SettingsLocatorBlock block;
+        fillBlock(block, 'z');
+        block.lead.fill('\x07');
+        void* blocks[] = {&block};
+        EXPECT_EQ(makeSettingsLocator(context)->call(blocks), 0);
+        EXPECT_EQ(rawView(block).substr(0, 2), "\x07\x07");
+        return std::string(rawView(block).substr(2));
+    }
+    static std::string padded100(const std::string& text) { return text + std::string(100 - text.size(), ' '); }
+};
+
+TEST_F(SettingsLocatorTest, UnsetAnswersBlanks) {
+    EXPECT_EQ(locate(std::nullopt), padded100(""));
+    EXPECT_EQ(locate(""), padded100(""));
+}
+
+TEST_F(SettingsLocatorTest, HostFolderAnswersItsWindowsForm) {
+    EXPECT_EQ(locate((folder.path() / "etc" / "pay").string()), padded100("D:\\etc\\pay"));
+    EXPECT_EQ(locate(folder.path().string()), padded100("D:\\"));
+}
+
+TEST_F(SettingsLocatorTest, HostFolderOutsideEveryDriveAnswersBlanks) {
+    EXPECT_EQ(locate("/somewhere/else"), padded100(""));
+}
+
+TEST_F(SettingsLocatorTest, WindowsFolderAnswersAsGiven) {
+    EXPECT_EQ(locate("E:\\APPS\\PAY"), padded100("E:\\APPS\\PAY"));
+    EXPECT_EQ(locate("\\\\SERVER\\SHARE\\PAY"), padded100("\\\\SERVER\\SHARE\\PAY"));
+}
+
+TEST_F(SettingsLocatorTest, FolderLongerThanTheFieldAnswersBlanks) {
+    EXPECT_EQ(locate("E:\\" + std::string(98, 'A')), padded100(""));
+    EXPECT_EQ(locate("E:\\" + std::string(97, 'A')), "E:\\" + std::string(97, 'A'));
+}
+
+}  // namespace
+}  // namespace kv

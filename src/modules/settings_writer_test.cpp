@@ -1,0 +1,297 @@
+#include "modules/settings_writer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "modules/posix/posix_file_steps.hpp"
+#include "modules/settings_reader.hpp"
+#include "modules/testing/settings_fixture.hpp"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::padded60;
+
+class SettingsWriterTest : public testing::SettingsFixture {
+protected:
+    /// readkv2 as the data path change calls it: "kv2win.ini" in the folder.
+    char store(const std::string& value, const std::string& fileName = "kv2win.ini") {
+        prepare(fileName);
+        request.setValue(value);
+        call(*makeSettingsWriter(context));
+        return status();
+    }
+    mode_t modeOf(const std::string& name) {
+        struct stat status {};
+        ::stat((folder.path() / name).c_str(), &status);
+        return status.st_mode & 07777;
+    }
+};
+
+TEST_F(SettingsWriterTest, ReplacesTheValueAndKeepsEverythingElse) {
+    folder.write("KV2WIN.INI",
+                 "; suite settings\n"
+                 "Language=EN\n"
+                 "[Paths]\n"
+                 "; where the books are\n"
+                 "Payroll-Path=D:\\OLD\n"
+                 "Help-Path=D:\\HELP\n"
+                 "[Printing]\n"
+                 "Printer=LPT1\n"
+                 "; end of settings\n");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    // SimpleIni sets the file's opening comment and each section apart by blank lines.
+    EXPECT_EQ(folder.read("KV2WIN.INI"),
+              "; suite settings\n"
+              "\n\n"
+              "Language=EN\n"
+              "\n\n"
+              "[Paths]\n"
+              "\n"
+              "; where the books are\n"
+              "Payroll-Path=D:\\NEW\n"
+              "Help-Path=D:\\HELP\n"
+              "\n\n"
+              "[Printing]\n"
+              "Printer=LPT1\n"
+              "\n\n"
+              "; end of settings\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
+}
+
+TEST_F(SettingsWriterTest, ReplacesOnlyTheFirstOccurrence) {
+    folder.write("KV2WIN.INI", "[A]\nPayroll-Path=D:\\ONE\n[B]\nPayroll-Path=D:\\TWO\n");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"),
+              "[A]\nPayroll-Path=D:\\NEW\n\n\n[B]\nPayroll-Path=D:\\TWO\n");
+}
+
+TEST_F(SettingsWriterTest, AddsAnAbsentKeyBeforeAnySection) {
+    folder.write("KV2WIN.INI", "Language=EN\n[Paths]\nHelp-Path=D:\\HELP\n");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"),
+              "Language=EN\nPayroll-Path=D:\\NEW\n\n\n[Paths]\nHelp-Path=D:\\HELP\n");
+}
+
+TEST_F(SettingsWriterTest, AddsAnAbsentKeyToAFileOfSectionsOnly) {
+    folder.write("KV2WIN.INI", "[Paths]\nHelp-Path=D:\\HELP\n");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n\n\n[Paths]\nHelp-Path=D:\\HELP\n");
+}
+
+TEST_F(SettingsWriterTest, CreatesAMissingFileWithTheNameGiven) {
+    EXPECT_EQ(store("D:\\ACCOUNTS"), '0');
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"kv2win.ini"});
+    EXPECT_EQ(folder.read("kv2win.ini"), "Payroll-Path=D:\\ACCOUNTS\n");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(modeOf("kv2win.ini"), 0666 & ~mask);
+}
+
+TEST_F(SettingsWriterTest, EmptyFileGetsTheKey) {
+    folder.write("KV2WIN.INI", "");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
+}
+
+TEST_F(SettingsWriterTest, LowerCaseNameRewritesTheUpperCaseFile) {
+    folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    EXPECT_EQ(store("D:\\NEW", "kv2win.ini"), '0');
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
+    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
+}
+
+TEST_F(SettingsWriterTest, ReadAfterWriteReturnsTheNewValue) {
+    folder.write("KV2WIN.INI", "[Paths]\nPayroll-Path=D:\\OLD\n");
+    ASSERT_EQ(store("\\\\SERVER\\SHARE\\DATA", "kv2win.ini"), '0');
+    prepare("KV2WIN.INI");
+    call(*makeSettingsReader(context));
+    EXPECT_EQ(status(), '1');
+    EXPECT_EQ(value(), padded60("\\\\SERVER\\SHARE\\DATA"));
+}
+
+TEST_F(SettingsWriterTest, WritingTheSameValueAgainChangesNoByte) {
+    folder.write("KV2WIN.INI", "; top\n\nx=1\n[S]\n; c\nPayroll-Path=D:\\OLD\n; end\n");
+    ASSERT_EQ(store("D:\\NEW"), '0');
+    const std::string once = folder.read("KV2WIN.INI");
+    ASSERT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), once);
+}
+
+TEST_F(SettingsWriterTest, KeepsCrlfLineEndingsAndSignature) {
+    folder.write("KV2WIN.INI", "\xEF\xBB\xBF; top\r\nPayroll-Path=D:\\OLD\r\nx=1\r\n");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"),
+              "\xEF\xBB\xBF; top\r\n\r\n\r\nPayroll-Path=D:\\NEW\r\nx=1\r\n");
+}
+
+TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
+    folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0640));
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(modeOf("KV2WIN.INI"), 0640u);
+}
+
+TEST_F(SettingsWriterTest, ALinkedFileStaysLinked) {
+    fs::create_directory(folder.path() / "shared");
+    folder.write("shared/site.ini", "Payroll-Path=D:\\OLD\n");
+    fs::create_symlink("shared/site.ini", folder.path() / "KV2WIN.INI");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "KV2WIN.INI"));
+    EXPECT_EQ(folder.read("shared/site.ini"), "Payroll-Path=D:\\NEW\n");
+}
+
+TEST_F(SettingsWriterTest, OnlyTheStatusByteChanges) {
+    folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    prepare("kv2win.ini");
+    request.setValue("D:\\NEW");
+    file.status.setValue(7);
+    const std::string requestBefore = fake::image(request);
+    const std::string fileBefore = fake::image(file);
+    EXPECT_EQ(call(*makeSettingsWriter(context)), 0);
+    EXPECT_EQ(fake::image(request), requestBefore);
+    EXPECT_EQ(status(), '0');
+    EXPECT_EQ(fake::image(file).substr(1), fileBefore.substr(1));
+}
+
+/// Refusals: status "1" and the old file byte for byte.
+struct Refusal {
+    const char* name;
+    std::string content;
+    std::string value;
+};
+
+class SettingsWriterRefusal : public SettingsWriterTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SettingsWriterRefusal, LeavesTheFileAsItWas) {
+    const Refusal& c = GetParam();
+    folder.write("KV2WIN.INI", c.content);
+    EXPECT_EQ(store(c.value), '1');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), c.content);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsWriterRefusal,
+    ::testing::Values(
+        Refusal{"EscapeInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x1b[2J"},
+        Refusal{"NewlineInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\n[X]"},
+        Refusal{"DeleteInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x7f"},
+        Refusal{"LineSimpleIniWouldDrop", "junk line\nPayroll-Path=D:\\OLD\n", "D:\\NEW"},
+        Refusal{"UnclosedSection", "[Paths\nPayroll-Path=D:\\OLD\n", "D:\\NEW"},
+        Refusal{"RepeatedSection", "[A]\nx=1\n[B]\ny=2\n[A]\nz=3\n", "D:\\NEW"},
+        Refusal{"LargerThanASettingsFile", "Payroll-Path=D:\\OLD\n;" + std::string(1 << 20, '-'),
+                "D:\\NEW"},
+        Refusal{"NulByte", std::string("Payroll-Path=D:\\OLD\n\0rest\n", 26), "D:\\NEW"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsWriterTest, BlankKeyIsRefused) {
+    folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    prepare("kv2win.ini");
+    request.key.blank();
+    request.setValue("D:\\NEW");
+    call(*makeSettingsWriter(context));
+    EXPECT_EQ(status(), '1');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\OLD\n");
+}
+
+TEST_F(SettingsWriterTest, MissingFolderGivesStatusOne) {
+    prepare("kv2win.ini", "D:\\NO\\SUCH");
+    request.setValue("D:\\NEW");
+    call(*makeSettingsWriter(context));
+    EXPECT_EQ(status(), '1');
+    EXPECT_TRUE(folder.names().empty());
+}
+
+/// Runs fn as a user without root's power over file permissions, so that a
+/// read-only folder means the same under root as for anyone else.
+int asOrdinaryUser(const std::function<int()>& fn) {
+    if (::geteuid() != 0) return fn();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(dropped ? fn() : 99);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+TEST_F(SettingsWriterTest, ReadOnlyFolderGivesStatusOneAndLeavesTheFile) {
+    const std::string old = "; keep\nPayroll-Path=D:\\OLD\n";
+    folder.write("KV2WIN.INI", old);
+    fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0666));
+    fs::permissions(folder.path(), fs::perms(0555));
+    const int result = asOrdinaryUser([this] { return store("D:\\NEW") == '1' ? 0 : 1; });
+    fs::permissions(folder.path(), fs::perms(0755));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(folder.read("KV2WIN.INI"), old);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
+}
+
+/// The real steps, with one of them made to fail.
+enum class Step { Create, Write, SetMode, Flush, Close, Rename };
+
+class FailingSteps : public PosixFileSteps {
+public:
+    explicit FailingSteps(Step failing) : failing_(failing) {}
+    int create(std::string& pathTemplate) override {
+        return failing_ == Step::Create ? -1 : PosixFileSteps::create(pathTemplate);
+    }
+    bool write(int fd, std::string_view bytes) override {
+        if (failing_ != Step::Write) return PosixFileSteps::write(fd, bytes);
+        PosixFileSteps::write(fd, bytes.substr(0, bytes.size() / 2));  // a disk that filled up
+        return false;
+    }
+    bool setMode(int fd, unsigned mode) override {
+        return failing_ != Step::SetMode && PosixFileSteps::setMode(fd, mode);
+    }
+    bool flush(int fd) override { return failing_ != Step::Flush && PosixFileSteps::flush(fd); }
+    bool close(int fd) override {
+        const bool closed = PosixFileSteps::close(fd);  // the descriptor goes either way
+        return failing_ != Step::Close && closed;
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return failing_ != Step::Rename && PosixFileSteps::rename(from, to);
+    }
+
+private:
+    Step failing_;
+};
+
+class SettingsWriterFailingStep : public SettingsWriterTest, public ::testing::WithParamInterface<Step> {};
+
+TEST_P(SettingsWriterFailingStep, LeavesTheOldFileByteForByte) {
+    const std::string old = "; keep me\r\n[Paths]\r\nPayroll-Path=D:\\OLD\r\nOther=1\r\n";
+    folder.write("KV2WIN.INI", old);
+    FailingSteps steps(GetParam());
+    prepare("kv2win.ini");
+    request.setValue("D:\\NEW");
+    call(*makeSettingsWriter(context, steps));
+    EXPECT_EQ(status(), '1');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), old);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
+}
+
+TEST_P(SettingsWriterFailingStep, CreatesNoFileWhenThereWasNone) {
+    FailingSteps steps(GetParam());
+    prepare("kv2win.ini");
+    request.setValue("D:\\NEW");
+    call(*makeSettingsWriter(context, steps));
+    EXPECT_EQ(status(), '1');
+    EXPECT_TRUE(folder.names().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SettingsWriterFailingStep,
+                         ::testing::Values(Step::Create, Step::Write, Step::SetMode, Step::Flush,
+                                           Step::Close, Step::Rename));
+
+}  // namespace
+}  // namespace kv

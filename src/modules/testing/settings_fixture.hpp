@@ -1,0 +1,57 @@
+#pragma once
+// A settings module on the real host: drive D: is a temporary folder, the
+// blocks are filled as the shell fills them before its calls.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/fake/fake_host.hpp"
+#include "modules/builtin_context.hpp"
+#include "modules/notice_board.hpp"
+#include "modules/testing/temporary_folder.hpp"
+#include "record/settings_blocks.hpp"
+
+namespace kv::testing {
+
+class SettingsFixture : public ::testing::Test {
+protected:
+    TemporaryFolder folder;
+    fake::FakeHost fake;
+    Host host = fake.host();
+    HostSettings settings;
+    PathMapper paths{"D=" + folder.path().string(), std::nullopt};
+    std::vector<Notice> notices;
+    NoticeBoard board{[this](const Notice& notice) { notices.push_back(notice); }};
+    BuiltinContext context{host, settings, paths, board};
+
+    SettingsRequestBlock request{};
+    SettingsFileBlock file{};
+
+    /// The blocks as the shell leaves them before readcfg or readkv2.
+    void prepare(const std::string& fileName, const std::string& folderPath = "D:\\") {
+        request.clear();
+        request.key.set("Payroll-Path");
+        file.status.zero();
+        file.folder.set(folderPath);
+        file.fileName.set(fileName);
+        file.pad.blank();
+        file.last.fill('#');
+    }
+
+    int call(Program& program) {
+        void* blocks[] = {&request, &file};
+        return program.call(blocks);
+    }
+
+    /// Byte 0 of the settings file block.
+    char status() const { return rawView(file)[0]; }
+    /// The 60 characters at offset 75 of the request block.
+    std::string value() const { return std::string(rawView(request).substr(75, 60)); }
+};
+
+/// A text blank-padded to 60 characters, as the value field holds it.
+inline std::string padded60(const std::string& text) { return text + std::string(60 - text.size(), ' '); }
+
+}  // namespace kv::testing
