@@ -84,8 +84,6 @@ private:
     std::string tmux_;
 };
 
-// The tests are enabled once kvshell's main runs the shell (until then it is a
-// placeholder that ends at once).
 class TerminalDialogEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -94,7 +92,7 @@ protected:
     DemoCopy demo;
 };
 
-TEST_F(TerminalDialogEndToEnd, DISABLED_TheSmallestScreenHoldsEveryRequestAndField) {
+TEST_F(TerminalDialogEndToEnd, TheSmallestScreenHoldsEveryRequestAndField) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
     const std::string screen = shell.screen();
@@ -106,7 +104,7 @@ TEST_F(TerminalDialogEndToEnd, DISABLED_TheSmallestScreenHoldsEveryRequestAndFie
     EXPECT_NE(screen.find("F10 Exit"), std::string::npos);
 }
 
-TEST_F(TerminalDialogEndToEnd, DISABLED_RefreshListsTheDemoFoldersWithoutTheArchive) {
+TEST_F(TerminalDialogEndToEnd, RefreshListsTheDemoFoldersWithoutTheArchive) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
     shell.keys("F5");
@@ -115,7 +113,7 @@ TEST_F(TerminalDialogEndToEnd, DISABLED_RefreshListsTheDemoFoldersWithoutTheArch
     EXPECT_EQ(shell.screen().find("ARCHIVE"), std::string::npos);
 }
 
-TEST_F(TerminalDialogEndToEnd, DISABLED_ExitEndsTheShellWithTheDialogsReturnValue) {
+TEST_F(TerminalDialogEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {
     for (const char* key : {"F10", "M-x"}) {
         ShellInTmux shell(demo, 80, 24);
         ASSERT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
@@ -124,7 +122,7 @@ TEST_F(TerminalDialogEndToEnd, DISABLED_ExitEndsTheShellWithTheDialogsReturnValu
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, DISABLED_ResizingRedrawsAndATooSmallScreenSaysSo) {
+TEST_F(TerminalDialogEndToEnd, ResizingRedrawsAndATooSmallScreenSaysSo) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
     shell.resize(60, 20);
