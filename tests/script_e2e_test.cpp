@@ -5,27 +5,26 @@
 #include <filesystem>
 #include <string>
 
-#include "host/fake/temp_folder.hpp"
+#include "host/fake/temporary_folder.hpp"
 #include "shell_process.hpp"
 
 namespace kv {
 namespace {
 
-using fake::TempFolder;
+using fake::TemporaryFolder;
 
 /// Drive D is a temporary folder; the shell runs in D:\ACCOUNTS, which holds
 /// two data folders, a folder with an extension and a file.
 class ScriptEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(root.ok());
         for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/books2025", "ACCOUNTS/COMPANY.OLD", "programs"})
             std::filesystem::create_directories(root / folder);
-        root.write("ACCOUNTS/notes", "not a folder");
+        root.file("ACCOUNTS/notes", "not a folder");
     }
 
     int run(std::string_view script) {
-        root.write("run.kvs", script);
+        root.file("run.kvs", script);
         return e2e::runShellProcess({root / "ACCOUNTS",
                                      {{"KV_DRIVES", "D=" + root.path().string()},
                                       {"KV_PATH", (root / "programs").string()},
@@ -34,10 +33,10 @@ protected:
                                      root / "stdout.txt",
                                      root / "stderr.txt"});
     }
-    std::string transcript() const { return TempFolder::read(root / "transcript.txt"); }
-    std::string errors() const { return TempFolder::read(root / "stderr.txt"); }
+    std::string transcript() const { return fake::readFile(root / "transcript.txt"); }
+    std::string errors() const { return fake::readFile(root / "stderr.txt"); }
 
-    TempFolder root;
+    fake::TemporaryFolder root;
 };
 
 // Enabled once kvshell's main runs the shell (until then it is a placeholder).
