@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/fake/temporary_folder.hpp"
-#include "shell_process.hpp"
+#include "process_runner.hpp"
 
 namespace kv {
 namespace {
@@ -25,21 +25,24 @@ protected:
 
     int run(std::string_view script) {
         root.file("run.kvs", script);
-        return e2e::runShellProcess({root / "ACCOUNTS",
-                                     {{"KV_DRIVES", "D=" + root.path().string()},
-                                      {"KV_PATH", (root / "programs").string()},
-                                      {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
-                                      {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}},
-                                     root / "stdout.txt",
-                                     root / "stderr.txt"});
+        return runWith(root / "run.kvs");
+    }
+    int runWith(const std::filesystem::path& script) {
+        last = testing::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS",
+                                   {{"KV_DRIVES", "D=" + root.path().string()},
+                                    {"KV_PATH", (root / "programs").string()},
+                                    {"KV_DIALOG_SCRIPT", script.string()},
+                                    {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
+        return last.exited ? last.exitCode : -1;
     }
     std::string transcript() const { return fake::readFile(root / "transcript.txt"); }
-    std::string errors() const { return fake::readFile(root / "stderr.txt"); }
+    std::string errors() const { return last.errors; }
+
+    testing::ProcessRun last;
 
     fake::TemporaryFolder root;
 };
 
-// Enabled once kvshell's main runs the shell (until then it is a placeholder).
 TEST_F(ScriptEndToEnd, DataPathRequestShowsTheDataPath) {
     EXPECT_EQ(run("raise data-path\nraise exit\n"), 0) << errors();
     const std::string text = transcript();
@@ -69,13 +72,7 @@ TEST_F(ScriptEndToEnd, MalformedScriptEndsWithTheDialogError) {
 }
 
 TEST_F(ScriptEndToEnd, MissingScriptEndsWithTheDialogError) {
-    EXPECT_EQ(e2e::runShellProcess({root / "ACCOUNTS",
-                                    {{"KV_DRIVES", "D=" + root.path().string()},
-                                     {"KV_PATH", (root / "programs").string()},
-                                     {"KV_DIALOG_SCRIPT", (root / "missing.kvs").string()}},
-                                    root / "stdout.txt",
-                                    root / "stderr.txt"}),
-              2);
+    EXPECT_EQ(runWith(root / "missing.kvs"), 2);
     EXPECT_NE(errors().find("missing.kvs: cannot be read"), std::string::npos) << errors();
 }
 
