@@ -50,6 +50,9 @@ TEST_F(SettingsEndToEnd, MissingSettingsFileIsToldAndTheCurrentFolderIsUsed) {
     EXPECT_NE(last.errors.find("Default-Path in D:\\APPS\\KV2WIN.INI does not exist. Using default file"),
               std::string::npos)
         << last.errors;
+    EXPECT_NE(transcript().find("step 1: raise data-path (line 1)"), std::string::npos);
+    EXPECT_NE(transcript().find("message: Default-Path in D:\\APPS\\KV2WIN.INI does not exist."), std::string::npos)
+        << transcript();
 }
 
 TEST_F(SettingsEndToEnd, PathChangeIsStoredKeptAndReadByTheNextStart) {
