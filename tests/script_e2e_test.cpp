@@ -5,42 +5,44 @@
 #include <filesystem>
 #include <string>
 
-#include "host/fake/temp_folder.hpp"
-#include "shell_process.hpp"
+#include "host/fake/temporary_folder.hpp"
+#include "process_runner.hpp"
 
 namespace kv {
 namespace {
 
-using fake::TempFolder;
+using fake::TemporaryFolder;
 
 /// Drive D is a temporary folder; the shell runs in D:\ACCOUNTS, which holds
 /// two data folders, a folder with an extension and a file.
 class ScriptEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(root.ok());
         for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/books2025", "ACCOUNTS/COMPANY.OLD", "programs"})
             std::filesystem::create_directories(root / folder);
-        root.write("ACCOUNTS/notes", "not a folder");
+        root.file("ACCOUNTS/notes", "not a folder");
     }
 
     int run(std::string_view script) {
-        root.write("run.kvs", script);
-        return e2e::runShellProcess({root / "ACCOUNTS",
-                                     {{"KV_DRIVES", "D=" + root.path().string()},
-                                      {"KV_PATH", (root / "programs").string()},
-                                      {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
-                                      {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}},
-                                     root / "stdout.txt",
-                                     root / "stderr.txt"});
+        root.file("run.kvs", script);
+        return runWith(root / "run.kvs");
     }
-    std::string transcript() const { return TempFolder::read(root / "transcript.txt"); }
-    std::string errors() const { return TempFolder::read(root / "stderr.txt"); }
+    int runWith(const std::filesystem::path& script) {
+        last = testing::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS",
+                                   {{"KV_DRIVES", "D=" + root.path().string()},
+                                    {"KV_PATH", (root / "programs").string()},
+                                    {"KV_DIALOG_SCRIPT", script.string()},
+                                    {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
+        return last.exited ? last.exitCode : -1;
+    }
+    std::string transcript() const { return fake::readFile(root / "transcript.txt"); }
+    std::string errors() const { return last.errors; }
 
-    TempFolder root;
+    testing::ProcessRun last;
+
+    fake::TemporaryFolder root;
 };
 
-// Enabled once kvshell's main runs the shell (until then it is a placeholder).
 TEST_F(ScriptEndToEnd, DataPathRequestShowsTheDataPath) {
     EXPECT_EQ(run("raise data-path\nraise exit\n"), 0) << errors();
     const std::string text = transcript();
@@ -70,13 +72,7 @@ TEST_F(ScriptEndToEnd, MalformedScriptEndsWithTheDialogError) {
 }
 
 TEST_F(ScriptEndToEnd, MissingScriptEndsWithTheDialogError) {
-    EXPECT_EQ(e2e::runShellProcess({root / "ACCOUNTS",
-                                    {{"KV_DRIVES", "D=" + root.path().string()},
-                                     {"KV_PATH", (root / "programs").string()},
-                                     {"KV_DIALOG_SCRIPT", (root / "missing.kvs").string()}},
-                                    root / "stdout.txt",
-                                    root / "stderr.txt"}),
-              2);
+    EXPECT_EQ(runWith(root / "missing.kvs"), 2);
     EXPECT_NE(errors().find("missing.kvs: cannot be read"), std::string::npos) << errors();
 }
 

@@ -27,7 +27,7 @@ TEST_F(MissingBlocksTest, EveryModuleRefusesTooFewBlocksWithoutTouchingThem) {
         {"readkv2", makeSettingsWriter, 2},   {"envcheck", makeEnvironmentCheck, 1},
         {"errnote", makeErrorReport, 1},      {"msgpanel", makeMessagePanel, 1},
     };
-    folder.write("KV2WIN.INI", "Payroll-Path=D:\\X\n");
+    folder.file("KV2WIN.INI", "Payroll-Path=D:\\X\n");
     for (const Case& c : cases) {
         prepare("KV2WIN.INI");
         const std::string before = fake::image(request);

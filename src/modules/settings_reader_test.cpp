@@ -26,7 +26,7 @@ class SettingsReaderTable : public SettingsReaderTest, public ::testing::WithPar
 
 TEST_P(SettingsReaderTable, ReadsTheFirstOccurrenceOfTheKey) {
     const ReadCase& c = GetParam();
-    if (*c.diskName) folder.write(c.diskName, c.content);
+    if (*c.diskName) folder.file(c.diskName, c.content);
     prepare(c.blockName);
     const std::string requestBefore = fake::image(request);
     const std::string fileBefore = fake::image(file);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsReaderTest, FolderOfTheBlockIsMappedThroughItsDrive) {
     std::filesystem::create_directories(folder.path() / "Apps" / "Pay");
-    folder.write("Apps/Pay/kv2win.ini", "Payroll-Path=E:\\FOUND\n");
+    folder.file("Apps/Pay/kv2win.ini", "Payroll-Path=E:\\FOUND\n");
     prepare("KV2WIN.INI", "D:\\APPS\\PAY                ");
     call(*makeSettingsReader(context));
     EXPECT_EQ(status(), '1');
@@ -100,7 +100,7 @@ TEST_F(SettingsReaderTest, FolderOfTheBlockIsMappedThroughItsDrive) {
 }
 
 TEST_F(SettingsReaderTest, UnmappedDriveDeliversNothing) {
-    folder.write("KV2WIN.INI", "Payroll-Path=D:\\X\n");
+    folder.file("KV2WIN.INI", "Payroll-Path=D:\\X\n");
     prepare("KV2WIN.INI", "Q:\\");
     call(*makeSettingsReader(context));
     EXPECT_EQ(status(), '0');
@@ -114,8 +114,8 @@ TEST_F(SettingsReaderTest, DirectoryInPlaceOfTheFileDeliversNothing) {
 }
 
 TEST_F(SettingsReaderTest, NamesDifferingInCaseAllFindTheSameFile) {
-    folder.write("KV2WIN.INI", "Payroll-Path=D:\\UPPER\n");
-    folder.write("kv2win.ini", "Payroll-Path=D:\\LOWER\n");
+    folder.file("KV2WIN.INI", "Payroll-Path=D:\\UPPER\n");
+    folder.file("kv2win.ini", "Payroll-Path=D:\\LOWER\n");
     for (const char* name : {"KV2WIN.INI", "kv2win.ini", "Kv2Win.Ini"}) {
         prepare(name);
         call(*makeSettingsReader(context));

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SettingsWriterTest, ReplacesTheValueAndKeepsEverythingElse) {
-    folder.write("KV2WIN.INI",
+    folder.file("KV2WIN.INI",
                  "; suite settings\n"
                  "Language=EN\n"
                  "[Paths]\n"
@@ -67,21 +67,21 @@ TEST_F(SettingsWriterTest, ReplacesTheValueAndKeepsEverythingElse) {
 }
 
 TEST_F(SettingsWriterTest, ReplacesOnlyTheFirstOccurrence) {
-    folder.write("KV2WIN.INI", "[A]\nPayroll-Path=D:\\ONE\n[B]\nPayroll-Path=D:\\TWO\n");
+    folder.file("KV2WIN.INI", "[A]\nPayroll-Path=D:\\ONE\n[B]\nPayroll-Path=D:\\TWO\n");
     EXPECT_EQ(store("D:\\NEW"), '0');
     EXPECT_EQ(folder.read("KV2WIN.INI"),
               "[A]\nPayroll-Path=D:\\NEW\n\n\n[B]\nPayroll-Path=D:\\TWO\n");
 }
 
 TEST_F(SettingsWriterTest, AddsAnAbsentKeyBeforeAnySection) {
-    folder.write("KV2WIN.INI", "Language=EN\n[Paths]\nHelp-Path=D:\\HELP\n");
+    folder.file("KV2WIN.INI", "Language=EN\n[Paths]\nHelp-Path=D:\\HELP\n");
     EXPECT_EQ(store("D:\\NEW"), '0');
     EXPECT_EQ(folder.read("KV2WIN.INI"),
               "Language=EN\nPayroll-Path=D:\\NEW\n\n\n[Paths]\nHelp-Path=D:\\HELP\n");
 }
 
 TEST_F(SettingsWriterTest, AddsAnAbsentKeyToAFileOfSectionsOnly) {
-    folder.write("KV2WIN.INI", "[Paths]\nHelp-Path=D:\\HELP\n");
+    folder.file("KV2WIN.INI", "[Paths]\nHelp-Path=D:\\HELP\n");
     EXPECT_EQ(store("D:\\NEW"), '0');
     EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n\n\n[Paths]\nHelp-Path=D:\\HELP\n");
 }
@@ -96,20 +96,20 @@ TEST_F(SettingsWriterTest, CreatesAMissingFileWithTheNameGiven) {
 }
 
 TEST_F(SettingsWriterTest, EmptyFileGetsTheKey) {
-    folder.write("KV2WIN.INI", "");
+    folder.file("KV2WIN.INI", "");
     EXPECT_EQ(store("D:\\NEW"), '0');
     EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
 }
 
 TEST_F(SettingsWriterTest, LowerCaseNameRewritesTheUpperCaseFile) {
-    folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
     EXPECT_EQ(store("D:\\NEW", "kv2win.ini"), '0');
     EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
     EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
 }
 
 TEST_F(SettingsWriterTest, ReadAfterWriteReturnsTheNewValue) {
-    folder.write("KV2WIN.INI", "[Paths]\nPayroll-Path=D:\\OLD\n");
+    folder.file("KV2WIN.INI", "[Paths]\nPayroll-Path=D:\\OLD\n");
     ASSERT_EQ(store("\\\\SERVER\\SHARE\\DATA", "kv2win.ini"), '0');
     prepare("KV2WIN.INI");
     call(*makeSettingsReader(context));
@@ -118,7 +118,7 @@ TEST_F(SettingsWriterTest, ReadAfterWriteReturnsTheNewValue) {
 }
 
 TEST_F(SettingsWriterTest, WritingTheSameValueAgainChangesNoByte) {
-    folder.write("KV2WIN.INI", "; top\n\nx=1\n[S]\n; c\nPayroll-Path=D:\\OLD\n; end\n");
+    folder.file("KV2WIN.INI", "; top\n\nx=1\n[S]\n; c\nPayroll-Path=D:\\OLD\n; end\n");
     ASSERT_EQ(store("D:\\NEW"), '0');
     const std::string once = folder.read("KV2WIN.INI");
     ASSERT_EQ(store("D:\\NEW"), '0');
@@ -126,14 +126,14 @@ TEST_F(SettingsWriterTest, WritingTheSameValueAgainChangesNoByte) {
 }
 
 TEST_F(SettingsWriterTest, KeepsCrlfLineEndingsAndSignature) {
-    folder.write("KV2WIN.INI", "\xEF\xBB\xBF; top\r\nPayroll-Path=D:\\OLD\r\nx=1\r\n");
+    folder.file("KV2WIN.INI", "\xEF\xBB\xBF; top\r\nPayroll-Path=D:\\OLD\r\nx=1\r\n");
     EXPECT_EQ(store("D:\\NEW"), '0');
     EXPECT_EQ(folder.read("KV2WIN.INI"),
               "\xEF\xBB\xBF; top\r\n\r\n\r\nPayroll-Path=D:\\NEW\r\nx=1\r\n");
 }
 
 TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
-    folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0640));
     EXPECT_EQ(store("D:\\NEW"), '0');
     EXPECT_EQ(modeOf("KV2WIN.INI"), 0640u);
@@ -141,7 +141,7 @@ TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
 
 TEST_F(SettingsWriterTest, ALinkedFileStaysLinked) {
     fs::create_directory(folder.path() / "shared");
-    folder.write("shared/site.ini", "Payroll-Path=D:\\OLD\n");
+    folder.file("shared/site.ini", "Payroll-Path=D:\\OLD\n");
     fs::create_symlink("shared/site.ini", folder.path() / "KV2WIN.INI");
     EXPECT_EQ(store("D:\\NEW"), '0');
     EXPECT_TRUE(fs::is_symlink(folder.path() / "KV2WIN.INI"));
@@ -149,7 +149,7 @@ TEST_F(SettingsWriterTest, ALinkedFileStaysLinked) {
 }
 
 TEST_F(SettingsWriterTest, OnlyTheStatusByteChanges) {
-    folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
     prepare("kv2win.ini");
     request.setValue("D:\\NEW");
     file.status.setValue(7);
@@ -172,7 +172,7 @@ class SettingsWriterRefusal : public SettingsWriterTest, public ::testing::WithP
 
 TEST_P(SettingsWriterRefusal, LeavesTheFileAsItWas) {
     const Refusal& c = GetParam();
-    folder.write("KV2WIN.INI", c.content);
+    folder.file("KV2WIN.INI", c.content);
     EXPECT_EQ(store(c.value), '1');
     EXPECT_EQ(folder.read("KV2WIN.INI"), c.content);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsWriterTest, BlankKeyIsRefused) {
-    folder.write("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
     prepare("kv2win.ini");
     request.key.blank();
     request.setValue("D:\\NEW");
@@ -226,7 +226,7 @@ int asOrdinaryUser(const std::function<int()>& fn) {
 
 TEST_F(SettingsWriterTest, ReadOnlyFolderGivesStatusOneAndLeavesTheFile) {
     const std::string old = "; keep\nPayroll-Path=D:\\OLD\n";
-    folder.write("KV2WIN.INI", old);
+    folder.file("KV2WIN.INI", old);
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0666));
     fs::permissions(folder.path(), fs::perms(0555));
     const int result = asOrdinaryUser([this] { return store("D:\\NEW") == '1' ? 0 : 1; });
@@ -270,7 +270,7 @@ class SettingsWriterFailingStep : public SettingsWriterTest, public ::testing::W
 
 TEST_P(SettingsWriterFailingStep, LeavesTheOldFileByteForByte) {
     const std::string old = "; keep me\r\n[Paths]\r\nPayroll-Path=D:\\OLD\r\nOther=1\r\n";
-    folder.write("KV2WIN.INI", old);
+    folder.file("KV2WIN.INI", old);
     FailingSteps steps(GetParam());
     prepare("kv2win.ini");
     request.setValue("D:\\NEW");

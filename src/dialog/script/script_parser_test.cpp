@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/temp_folder.hpp"
+#include "host/fake/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -101,17 +101,15 @@ TEST(ScriptParser, ReportsTheFirstMalformedLineWithItsNumber) {
 }
 
 TEST(ScriptParser, LoadsAScriptFile) {
-    fake::TempFolder folder;
-    ASSERT_TRUE(folder.ok());
-    const ParsedScript script = loadScript(folder.write("run.kvs", "set list-index 2\r\nraise open-folder\r\n"));
+    fake::TemporaryFolder folder;
+    const ParsedScript script = loadScript(folder.file("run.kvs", "set list-index 2\r\nraise open-folder\r\n"));
     ASSERT_FALSE(script.error);
     ASSERT_EQ(script.lines.size(), 2u);
     EXPECT_EQ(script.lines[1].request->name, "open-folder");
 }
 
 TEST(ScriptParser, AMissingOrUnreadableFileIsAnErrorOfTheWholeFile) {
-    fake::TempFolder folder;
-    ASSERT_TRUE(folder.ok());
+    fake::TemporaryFolder folder;
     for (const auto& file : {folder / "missing.kvs", folder.path()}) {
         const ParsedScript script = loadScript(file);
         ASSERT_TRUE(script.error);

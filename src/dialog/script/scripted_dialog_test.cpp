@@ -6,7 +6,7 @@
 #include <array>
 
 #include "host/fake/fake_host.hpp"
-#include "host/fake/temp_folder.hpp"
+#include "host/fake/temporary_folder.hpp"
 #include "record/report_blocks.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
@@ -14,12 +14,11 @@
 namespace kv {
 namespace {
 
-using fake::TempFolder;
+using fake::TemporaryFolder;
 
 class ScriptedDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.ok());
         settings.dialogTranscript = folder / "transcript.txt";
         control.clear();
         control.controlCode.set("N");
@@ -27,7 +26,7 @@ protected:
     }
 
     std::unique_ptr<Program> dialogFor(std::string_view script) {
-        return makeScriptedDialog(context, folder.write("run.kvs", script));
+        return makeScriptedDialog(context, folder.file("run.kvs", script));
     }
     int call(Program& dialog) {
         const std::array<void*, 2> blocks = {&control, &data};
@@ -38,9 +37,9 @@ protected:
         const auto* bytes = reinterpret_cast<const unsigned char*>(&control);
         return bytes[40] * 256 + bytes[41];
     }
-    std::string transcript() const { return TempFolder::read(folder / "transcript.txt"); }
+    std::string transcript() const { return fake::readFile(folder / "transcript.txt"); }
 
-    TempFolder folder;
+    fake::TemporaryFolder folder;
     fake::FakeHost fakeHost;
     Host host = fakeHost.host();
     HostSettings settings;
@@ -174,7 +173,7 @@ protected:
         });
     }
     int runShellOn(std::string_view script) {
-        folder.write("run.kvs", script);
+        folder.file("run.kvs", script);
         return runShell(host, record);
     }
 

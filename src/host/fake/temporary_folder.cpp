@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -37,8 +39,22 @@ fs::path TemporaryFolder::folder(std::string_view relative) const {
 
 fs::path TemporaryFolder::file(std::string_view relative, std::string_view text) const {
     const fs::path file = path_ / relative;
-    std::ofstream(file) << text;
+    std::ofstream(file, std::ios::binary) << text;
     return file;
+}
+
+std::string TemporaryFolder::read(std::string_view relative) const { return readFile(path_ / relative); }
+
+std::vector<std::string> TemporaryFolder::names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 CurrentDirectoryScope::CurrentDirectoryScope(const fs::path& folder) : previous_(fs::current_path()) {

@@ -3,7 +3,9 @@
 // removed with everything in it (read-only folders included) at the end.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv::fake {
 
@@ -17,14 +19,22 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view relative) const { return path_ / relative; }
     /// Creates a folder (and the folders above it) below this one.
     std::filesystem::path folder(std::string_view relative) const;
     /// Creates a file holding text below this one; its folder must exist.
     std::filesystem::path file(std::string_view relative, std::string_view text = "") const;
+    /// The whole content of a file below this one, empty when it cannot be read.
+    std::string read(std::string_view relative) const;
+    /// The names in the folder, sorted.
+    std::vector<std::string> names() const;
 
 private:
     std::filesystem::path path_;
 };
+
+/// The whole content of a file, empty when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
 
 /// Makes a folder the current directory while it lives.
 class CurrentDirectoryScope {

@@ -10,14 +10,14 @@
 #include "host/fake/fake_host.hpp"
 #include "modules/builtin_context.hpp"
 #include "modules/notice_board.hpp"
-#include "modules/testing/temporary_folder.hpp"
+#include "host/fake/temporary_folder.hpp"
 #include "record/settings_blocks.hpp"
 
 namespace kv::testing {
 
 class SettingsFixture : public ::testing::Test {
 protected:
-    TemporaryFolder folder;
+    fake::TemporaryFolder folder;
     fake::FakeHost fake;
     Host host = fake.host();
     HostSettings settings;
