@@ -166,6 +166,15 @@ INSTANTIATE_TEST_SUITE_P(
                       changingPath("empty", "", " does not exist.")),
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
+TEST_F(BadInput, FolderNamesNoWindowsFolderCouldHoldAreNotListed) {
+    // Opened, "X\\..\\BOOKS2025" would sign on to BOOKS2025.
+    for (const char* name : {"ACCOUNTS/X\\..\\BOOKS2025", "ACCOUNTS/C:D", "ACCOUNTS/NEW\x01"}) root.folder(name);
+    run("raise folder-list\n");
+    EXPECT_NE(transcript().find("(end of script)\n  data path: \n  folders: 2\n    1: BOOKS2024\n    2: BOOKS2025\n"),
+              std::string::npos)
+        << transcript();
+}
+
 /// A settings file the rewrite must not touch: the path exists, the file stays
 /// byte for byte and no other file appears.
 class UnwritableSettings : public BadInput, public ::testing::WithParamInterface<std::string> {};
