@@ -204,18 +204,6 @@ TEST_F(BadInput, PathChangeOverASettingsFolderKeepsIt) {
     EXPECT_EQ(tree(), before);
 }
 
-TEST_F(BadInput, PathChangeInAReadOnlyFolderKeepsTheFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders; settings_writer_test covers this "
-                        "case by dropping to an ordinary user";
-    fs::permissions(root / "ACCOUNTS", fs::perms(0555));
-    const auto before = tree();
-    run("set data-path D:\\ACCOUNTS\\BOOKS2024\nraise path-change\n");
-    fs::permissions(root / "ACCOUNTS", fs::perms(0755));
-    EXPECT_NE(transcript().find("  message: Error Occured on Rewrite.\n"), std::string::npos) << transcript();
-    EXPECT_EQ(tree(), before);
-}
-
 /// A settings file start-up cannot read: the message on standard error, the
 /// current directory as program folder, the file untouched.
 class UnreadableSettings : public BadInput {
