@@ -2,8 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
+
+#include "host/posix/windows_name.hpp"
 
 namespace kv {
 
@@ -12,16 +13,6 @@ namespace {
 std::string_view withoutTrailingBlanks(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
-}
-
-/// A name Windows could create: no control character, none of <>:"/\|?*,
-/// and not made of dots only.
-bool isValidName(std::string_view name) {
-    const bool badCharacter = std::any_of(name.begin(), name.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 ||
-               std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
-    });
-    return !badCharacter && name.find_first_not_of('.') != std::string_view::npos;
 }
 
 std::uint16_t statusOf(int error) {
@@ -63,7 +54,7 @@ std::uint16_t createDirectory(const PathMapper& paths, std::string_view request)
     if (!host) return pathNotFound;
     struct stat status;
     if (::lstat(host->c_str(), &status) == 0) return alreadyExists;
-    if (!isValidName(host->filename().native())) return invalidName;
+    if (!isWindowsName(host->filename().native())) return invalidName;
     if (::mkdir(host->c_str(), 0777) != 0) return statusOf(errno);
     return created;
 }

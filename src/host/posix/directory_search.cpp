@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "host/ascii_case.hpp"
+#include "host/posix/windows_name.hpp"
 #include "host/wildcard.hpp"
 
 namespace kv {
@@ -100,7 +101,9 @@ std::uint8_t DirectorySearch::list(std::string_view folder, std::string_view las
             break;
         }
         const std::string_view name = entry->d_name;
-        if (isDotOrDotDot(name) || !pattern.matches(name)) continue;
+        // A name no Windows folder could hold ("A\\B", "X:Y") would be taken
+        // for another path by whoever is handed it.
+        if (isDotOrDotDot(name) || !isWindowsName(name) || !pattern.matches(name)) continue;
         if (const auto attribute = attributeAt(descriptor, entry->d_name, entry->d_type))
             found.push_back({std::string(name), *attribute});
     }

@@ -66,6 +66,14 @@ TEST_F(DirectorySearchTest, ListsTheFoldersWithoutExtension) {
                                                               {"notes", 0x20}, {"Zeta", 0x10}}));
 }
 
+TEST_F(DirectorySearchTest, PassesOverNamesNoWindowsFolderCouldHold) {
+    // Handed on, "A\\..\\GOOD" would name GOOD, a folder the user did not pick.
+    for (const char* name : {"A\\..\\GOOD", "X:Y", "Q?", "STAR*", "PIPE|", "LT<", "QUOTE\"", "...", "TAB\tX",
+                             "GOOD"})
+        temp.folder(std::string("d/ACCOUNTS/") + name);
+    EXPECT_EQ(search("D:\\ACCOUNTS\\*"), (std::vector<Found>{dot, dotDot, {"GOOD", 0x10}}));
+}
+
 TEST_F(DirectorySearchTest, GivesEachEntryItsAttributeByte) {
     temp.folder("d/ACCOUNTS/.x");
     temp.folder("d/ACCOUNTS/COMPANY.OLD");

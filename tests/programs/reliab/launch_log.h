@@ -1,0 +1,42 @@
+/* What every program of this set does: appends its name and a newline to the
+ * file KV_TEST_LOG, and leaves in the launch block the function code (offset
+ * 471, 4 bytes) and access level (offset 470, 1 byte) that the environment
+ * names for it (KV_TEST_<NAME>_CODE, KV_TEST_<NAME>_LEVEL), verbatim, so that a
+ * test can hand the shell values that are not digits. */
+#ifndef LAUNCH_LOG_H
+#define LAUNCH_LOG_H
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "kv_program.h"
+
+static void leave_from_environment(char *launch, const char *variable, size_t offset, size_t width) {
+    const char *value = getenv(variable);
+    if (value == NULL) return;
+    for (size_t i = 0; i < width; ++i) launch[offset + i] = value[i] != '\0' ? value[i] : ' ';
+}
+
+static int logged_launch(const char *name, const char *upper, char *launch) {
+    const char *log = getenv("KV_TEST_LOG");
+    if (log != NULL) {
+        FILE *file = fopen(log, "a");
+        if (file != NULL) {
+            fprintf(file, "%s\n", name);
+            fclose(file);
+        }
+    }
+    char variable[64];
+    snprintf(variable, sizeof variable, "KV_TEST_%s_CODE", upper);
+    leave_from_environment(launch, variable, 471, 4);
+    snprintf(variable, sizeof variable, "KV_TEST_%s_LEVEL", upper);
+    leave_from_environment(launch, variable, 470, 1);
+    return 0;
+}
+
+/* A program NAME whose entry symbol is SYMBOL. */
+#define LOGGED_PROGRAM(symbol, name, upper) \
+    KV_ENTRY int symbol(char *launch) { return logged_launch(name, upper, launch); }
+
+#endif
