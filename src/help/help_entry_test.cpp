@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/fake_host.hpp"
+#include "host/fake/fake_builtin_context.hpp"
 #include "record/help_block.hpp"
 
 namespace kv {
@@ -10,13 +10,9 @@ namespace {
 
 class HelpEntryTest : public ::testing::Test {
 protected:
-    fake::FakeHost fake;
-    Host host = fake.host();
-    HostSettings settings;
-    PathMapper paths{"Z=/", std::nullopt};
-    NoticeBoard notices{[](const Notice&) {}};
-    BuiltinContext context{host, settings, paths, notices};
-    std::unique_ptr<Program> help = makeHelpEntry(context);
+    fake::FakeBuiltinContext world;
+    fake::FakeHost& fake = world.fake;
+    std::unique_ptr<Program> help = makeHelpEntry(world.context);
 
     /// Calls DSONLINE with a topic; returns its return code.
     int call(std::string_view topic) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "host/fake/fake_host.hpp"
+#include "host/fake/fake_builtin_context.hpp"
 #include "host/fake/temporary_folder.hpp"
 #include "record/report_blocks.hpp"
 #include "record/working_record.hpp"
@@ -40,12 +40,12 @@ protected:
     std::string transcript() const { return fake::readFile(folder / "transcript.txt"); }
 
     fake::TemporaryFolder folder;
-    fake::FakeHost fakeHost;
-    Host host = fakeHost.host();
-    HostSettings settings;
-    PathMapper paths{"Z=/", std::nullopt};
-    NoticeBoard notices{[](const Notice&) {}};
-    BuiltinContext context{host, settings, paths, notices};
+    fake::FakeBuiltinContext world;
+    fake::FakeHost& fakeHost = world.fake;
+    Host& host = world.host;
+    HostSettings& settings = world.settings;
+    NoticeBoard& notices = world.notices;
+    BuiltinContext& context = world.context;
     ControlBlock control;
     DataBlock data;
 };

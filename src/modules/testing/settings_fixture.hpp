@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/fake/fake_host.hpp"
+#include "host/fake/fake_builtin_context.hpp"
 #include "modules/builtin_context.hpp"
 #include "modules/notice_board.hpp"
 #include "host/fake/temporary_folder.hpp"
@@ -18,13 +18,14 @@ namespace kv::testing {
 class SettingsFixture : public ::testing::Test {
 protected:
     fake::TemporaryFolder folder;
-    fake::FakeHost fake;
-    Host host = fake.host();
-    HostSettings settings;
-    PathMapper paths{"D=" + folder.path().string(), std::nullopt};
-    std::vector<Notice> notices;
-    NoticeBoard board{[this](const Notice& notice) { notices.push_back(notice); }};
-    BuiltinContext context{host, settings, paths, board};
+    fake::FakeBuiltinContext world{"D=" + folder.path().string()};
+    fake::FakeHost& fake = world.fake;
+    Host& host = world.host;
+    HostSettings& settings = world.settings;
+    const PathMapper& paths = world.paths;
+    std::vector<Notice>& notices = world.shown;
+    NoticeBoard& board = world.notices;
+    BuiltinContext& context = world.context;
 
     SettingsRequestBlock request{};
     SettingsFileBlock file{};

@@ -1,0 +1,26 @@
+#pragma once
+// What a built-in program is made with, on the fake host: for the unit tests
+// of the built-ins.
+
+#include <string>
+#include <vector>
+
+#include "host/fake/fake_host.hpp"
+#include "modules/builtin_context.hpp"
+
+namespace kv::fake {
+
+struct FakeBuiltinContext {
+    /// drives: the drive mapping, "D=/some/folder"; default "Z=/".
+    explicit FakeBuiltinContext(const std::string& drives = "Z=/") : paths(drives, std::nullopt) {}
+
+    FakeHost fake;
+    Host host = fake.host();
+    HostSettings settings;
+    PathMapper paths;
+    std::vector<Notice> shown;  ///< every notice the built-ins posted
+    NoticeBoard notices{[this](const Notice& notice) { shown.push_back(notice); }};
+    BuiltinContext context{host, settings, paths, notices};
+};
+
+}  // namespace kv::fake
