@@ -3,7 +3,9 @@
 // dlopen + dlsym + call + dlclose of the same file and, when the COBOL
 // run-time is installed, its cob_resolve + cob_call + cob_cancel with
 // physical cancel. The program counts its calls: each round trip must find it
-// fresh (1), which proves the unload really unloaded it.
+// fresh (1), which proves the unload really unloaded it. (That run-time's
+// cancel unloads only modules that cobc compiled: given the C file, it keeps
+// it loaded, which would also keep it loaded for the other two loops.)
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -79,26 +81,10 @@ void BM_LibcobRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_LibcobRoundTrip);
 
-/// For information: the same C file through the COBOL run-time. Its cancel
-/// does not unload a module it did not compile, so this is no round trip.
-void BM_LibcobSameFileNoUnload(benchmark::State& state) {
-    LaunchBlock launch{};
-    void* blocks[] = {&launch};
-    for (auto _ : state) {
-        if (::cob_resolve("benchprog") == nullptr) {
-            state.SkipWithError(::cob_resolve_error());
-            break;
-        }
-        benchmark::DoNotOptimize(::cob_call("benchprog", 1, blocks));
-        ::cob_cancel("benchprog");
-    }
-}
-BENCHMARK(BM_LibcobSameFileNoUnload);
-
 /// Physical cancel and the library path are settings read once, at cob_init.
 void startCobolRuntime() {
     ::setenv("COB_PHYSICAL_CANCEL", "1", 1);
-    ::setenv("COB_LIBRARY_PATH", (kCobolFolder.string() + ":" + kProgramFolder.string()).c_str(), 1);
+    ::setenv("COB_LIBRARY_PATH", kCobolFolder.c_str(), 1);
     ::cob_init(0, nullptr);
 }
 #else

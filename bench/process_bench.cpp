@@ -47,23 +47,22 @@ private:
     fake::TemporaryFolder folder_;
 };
 
-/// The caller's environment without KV_* variables, plus the given ones.
-std::vector<std::string> environmentWith(const std::vector<std::string>& added) {
+/// The caller's environment without its KV_* variables.
+std::vector<std::string> environmentWithoutKv() {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry)
         if (std::string_view(*entry).substr(0, 3) != "KV_") entries.emplace_back(*entry);
-    entries.insert(entries.end(), added.begin(), added.end());
     return entries;
 }
 
-/// Runs a binary to its end with no input and its output discarded; its exit
-/// code (-1 when it did not exit) and its peak resident size.
+/// Runs a binary in a folder to its end, with no input and its output
+/// discarded; its exit code (-1 when it did not exit) and its peak resident size.
 struct Run {
     int exitCode = -1;
     long peakKib = 0;
 };
 
-Run runOnce(const std::string& binary, std::vector<std::string>& environment) {
+Run runOnce(const std::string& binary, std::vector<std::string>& environment, const fs::path& folder) {
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -73,6 +72,7 @@ Run runOnce(const std::string& binary, std::vector<std::string>& environment) {
     posix_spawn_file_actions_init(&actions);
     for (int descriptor : {0, 1, 2})
         posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -87,9 +87,14 @@ Run runOnce(const std::string& binary, std::vector<std::string>& environment) {
 }
 
 void timeProcess(benchmark::State& state, const std::string& binary, std::vector<std::string> environment) {
+    // Both run in the shell's program folder, which its drive maps: its
+    // current folder can be read, as at a real start.
+    const ProgramFolder programs;
+    environment.push_back("KV_PATH=" + programs.path().string());
+    environment.push_back("KV_DRIVES=Z=" + programs.path().string());
     long peakKib = 0;
     for (auto _ : state) {
-        const Run run = runOnce(binary, environment);
+        const Run run = runOnce(binary, environment, programs.path());
         if (run.exitCode != 0) {
             state.SkipWithError(("the process ended with " + std::to_string(run.exitCode)).c_str());
             break;
@@ -99,14 +104,10 @@ void timeProcess(benchmark::State& state, const std::string& binary, std::vector
     state.counters["peak_rss_kib"] = static_cast<double>(peakKib);
 }
 
-void BM_ShellProcess(benchmark::State& state) {
-    const ProgramFolder programs;
-    timeProcess(state, KV_SHELL_BINARY,
-                environmentWith({"KV_PATH=" + programs.path().string(), "KV_DRIVES=Z=" + programs.path().string()}));
-}
+void BM_ShellProcess(benchmark::State& state) { timeProcess(state, KV_SHELL_BINARY, environmentWithoutKv()); }
 BENCHMARK(BM_ShellProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_NoopProcess(benchmark::State& state) { timeProcess(state, KV_NOOP_BINARY, environmentWith({})); }
+void BM_NoopProcess(benchmark::State& state) { timeProcess(state, KV_NOOP_BINARY, environmentWithoutKv()); }
 BENCHMARK(BM_NoopProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,10 +28,18 @@ def load(paths):
 
 
 def time_ns(run):
+    """In-process figures on CPU time (user + system), less disturbed by other
+    processes on a loaded machine than the wall clock."""
+    return run["cpu_time"] * TO_NS[run["time_unit"]]
+
+
+def wall_ns(run):
+    """Whole processes on the wall clock: the child's CPU time is not ours."""
     return run["real_time"] * TO_NS[run["time_unit"]]
 
 
 def per_entry_ns(run):
+    """The per_entry counter: CPU seconds per folder entry."""
     return run["per_entry"] * 1e9
 
 
@@ -72,9 +80,9 @@ FIGURES += [
      time_ns, fmt_ns, 1.0, "below"),
     ("3 dispatch passes per second", "BM_DispatchPass", None,
      passes, lambda v: f"{v / 1e6:.2f} M/s", 1e6, "min"),
-    ("4 whole process vs no-op process", "BM_ShellProcess", "BM_NoopProcess",
-     time_ns, fmt_ns, 2.0, "ratio"),
-    ("4 whole process peak memory (MiB)", "BM_ShellProcess", "BM_NoopProcess",
+    ("4 whole process vs no-op process", "BM_ShellProcess/real_time", "BM_NoopProcess/real_time",
+     wall_ns, fmt_ns, 2.0, "ratio"),
+    ("4 whole process peak memory (MiB)", "BM_ShellProcess/real_time", "BM_NoopProcess/real_time",
      peak_mib, lambda v: f"{v:.2f} MiB", 8.0, "max"),
 ]
 
@@ -109,10 +117,6 @@ def main(paths):
         print("  ".join(cell.ljust(w) for cell, w in zip(r, widths)).rstrip())
         if i == 0:
             print("  ".join("-" * w for w in widths))
-    if "BM_LibcobSameFileNoUnload" in runs and "error" not in runs["BM_LibcobSameFileNoUnload"]:
-        print(f"\nFor information: libcob on the same C file, whose cancel does not unload it: "
-              f"{fmt_ns(time_ns(runs['BM_LibcobSameFileNoUnload']))} per call.")
-
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:
