@@ -1,14 +1,16 @@
 # Entry points: `make run` (the shell on a fresh copy of the demo),
 # `make test` (every test, normal and sanitizer builds) and
-# `make fuzz FUZZ_SECONDS=60` (the libFuzzer harness, clang).
+# `make fuzz FUZZ_SECONDS=60` (the libFuzzer harness, clang) and
+# `make bench` (the benchmarks in a Release build, then their summary).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build build-asan test test-fast run fuzz clean
+.PHONY: deps build build-asan test test-fast run fuzz bench clean
 
 deps:
 	@scripts/install-deps
@@ -40,5 +42,20 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) --target kvshell_fuzzer -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Repetitions in random order, so that a load on the machine weighs on ours
+# and the reference alike; the summary takes their medians. -O2: g++ 12 at -O3
+# warns falsely (-Wrestrict) in std::string code.
+BENCHMARKS = scan_bench call_bench dispatch_bench process_bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target $(BENCHMARKS)
+	@for b in $(BENCHMARKS); do \
+	  $(BENCH_BUILD)/bench/$$b --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+	    --benchmark_report_aggregates_only=true \
+	    --benchmark_out=$(BENCH_BUILD)/$$b.json --benchmark_out_format=json || exit 1; \
+	done
+	@echo; python3 bench/summary.py $(addprefix $(BENCH_BUILD)/,$(addsuffix .json,$(BENCHMARKS)))
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -17,11 +17,14 @@ constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
 /// Order ignoring case; names equal but for case are ordered by their bytes,
 /// so that the order never depends on the order the host listed them in.
 inline bool lessIgnoringCase(std::string_view a, std::string_view b) {
-    const auto upperLess = [](char x, char y) {
-        return static_cast<unsigned char>(upperAscii(x)) < static_cast<unsigned char>(upperAscii(y));
-    };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), upperLess)) return true;
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), upperLess)) return false;
+    // One pass: the folder scan sorts every entry of a folder with this.
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(upperAscii(a[i]));
+        const auto y = static_cast<unsigned char>(upperAscii(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
     return a < b;
 }
 

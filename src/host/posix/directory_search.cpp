@@ -91,8 +91,12 @@ std::uint8_t DirectorySearch::list(std::string_view folder, std::string_view las
     if (!directory) return 2;
     const int descriptor = ::dirfd(directory.get());
 
+    // "." and ".." belong to every wildcard search, whatever the pattern, and come first.
+    for (const char* dots : {".", ".."})
+        entries_.push_back({dots, attributeAt(descriptor, dots, DT_DIR).value_or(kDirectory)});
+
+    // Straight into entries_, whose room stays from one search to the next.
     const WildcardPattern pattern(lastComponent);
-    std::vector<Entry> found;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(directory.get());
@@ -105,16 +109,10 @@ std::uint8_t DirectorySearch::list(std::string_view folder, std::string_view las
         // for another path by whoever is handed it.
         if (isDotOrDotDot(name) || !isWindowsName(name) || !pattern.matches(name)) continue;
         if (const auto attribute = attributeAt(descriptor, entry->d_name, entry->d_type))
-            found.push_back({std::string(name), *attribute});
+            entries_.push_back({std::string(name), *attribute});
     }
-    std::sort(found.begin(), found.end(),
+    std::sort(entries_.begin() + 2, entries_.end(),
               [](const Entry& a, const Entry& b) { return lessIgnoringCase(a.name, b.name); });
-
-    // "." and ".." belong to every wildcard search, whatever the pattern.
-    for (const char* dots : {".", ".."})
-        entries_.push_back({dots, attributeAt(descriptor, dots, DT_DIR).value_or(kDirectory)});
-    entries_.insert(entries_.end(), std::make_move_iterator(found.begin()),
-                    std::make_move_iterator(found.end()));
     return 0;
 }
 
