@@ -86,6 +86,12 @@ public:
     void keys(const std::string& keys) const { run(tmux_ + "send-keys -t main " + keys); }
     /// Text typed as it stands.
     void type(const std::string& text) const { run(tmux_ + "send-keys -t main -l '" + text + "'"); }
+    /// Goes to a field by its hotkey and replaces what it holds by `text`.
+    void retype(const std::string& hotkey, const std::string& text) const {
+        keys(hotkey + " End");
+        run(tmux_ + "send-keys -t main -N 130 BSpace");
+        type(text);
+    }
     void resize(int cols, int rows) const {
         run(tmux_ + "resize-window -t main -x " + std::to_string(cols) + " -y " + std::to_string(rows));
     }
@@ -103,9 +109,11 @@ private:
     std::string tmux_;
 };
 
-/// A row of the folder list shows `name` (the folder name field may hold it too).
+/// A row of the folder list shows `name`, selected (">") or not; the folder
+/// name field may hold it too.
 bool listed(const std::string& screen, const std::string& name) {
-    return screen.find("\u2502 " + name + " ") != std::string::npos;
+    return screen.find("\u2502 " + name + " ") != std::string::npos ||
+           screen.find("\u2502>" + name + " ") != std::string::npos;
 }
 
 class TerminalDialogEndToEnd : public ::testing::Test {
@@ -164,6 +172,32 @@ TEST_F(TerminalDialogEndToEnd, RefreshListsTheDemoFoldersWithoutTheArchive) {
     ASSERT_TRUE(shell.waitFor("ACME")) << shell.screen();
     EXPECT_TRUE(listed(shell.screen(), "NORTHWIND"));
     EXPECT_EQ(shell.screen().find("ARCHIVE"), std::string::npos);
+}
+
+TEST_F(TerminalDialogEndToEnd, ADataPathChangeListsTheNewFoldersAndAFailedOneKeepsTheList) {
+    fs::create_directories(demo.path() / "OTHER" / "ACME");
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    const std::string mark = "The last data path change failed";
+
+    shell.retype("M-p", "D:\\OTHER");
+    shell.keys("M-h");
+    ASSERT_TRUE(eventually([&] { return listed(shell.screen(), "ACME"); })) << shell.screen();
+    EXPECT_FALSE(listed(shell.screen(), "NORTHWIND")) << shell.screen();
+
+    shell.retype("M-p", "D:\\NOPE");
+    shell.keys("M-h");
+    ASSERT_TRUE(shell.waitFor("D:\\NOPE does not exist.")) << shell.screen();
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitFor(mark)) << shell.screen();
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_TRUE(listed(shell.screen(), "ACME")) << shell.screen();
+
+    shell.retype("M-p", "D:\\PAYROLL");
+    shell.keys("M-h");
+    ASSERT_TRUE(eventually([&] { return listed(shell.screen(), "NORTHWIND"); })) << shell.screen();
+    EXPECT_EQ(shell.screen().find(mark), std::string::npos) << shell.screen();
+    EXPECT_FALSE(listed(shell.screen(), "ACME")) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, AFolderIsCreatedOpenedAndRemoved) {
