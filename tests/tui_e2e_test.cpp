@@ -69,13 +69,16 @@ public:
             {"KV_PATH", std::string(KV_DEMO_PROGRAMS_DIR) + "/suite"},
             {"TERM", "tmux-256color"},
             {"LANG", "C.UTF-8"},
+            // Under ASan: what ncurses itself keeps is no leak of ours (see the file).
+            {"LSAN_OPTIONS", "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-ncurses.supp:print_suppressions=0"},
         };
         for (const auto& [name, value] : extra) environment[name] = value;
         // Only the variables of the demo: a KV_DIALOG_SCRIPT of the caller would replace the terminal dialog.
         std::string shell = "unset KV_DIALOG_SCRIPT KV_INI_DIR KV_TRACE KV_UNC_ROOT KV_HELP_VIEWER; cd '" +
                             demo.path().string() + "' &&";
         for (const auto& [name, value] : environment) shell += " " + name + "='" + value + "'";
-        shell += " '" + std::string(KV_SHELL_BINARY) + "'; echo KVSHELL-EXIT=$?; exec cat";
+        // "\\$?": the pane's shell expands it, not the one that starts tmux.
+        shell += " '" + std::string(KV_SHELL_BINARY) + "'; echo KVSHELL-EXIT=\\$?; exec cat";
         run(tmux_ + "new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " \"" +
             shell + "\"");
     }
