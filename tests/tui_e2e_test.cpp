@@ -2,17 +2,20 @@
 // inside a private tmux server, driven by keys and read from the screen.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
 #include "dialog/tui/widgets.hpp"
+#include "host/fake/temporary_folder.hpp"
 
 namespace {
 
@@ -31,70 +34,119 @@ std::string run(const std::string& command) {
 
 bool haveTmux() { return run("command -v tmux").find("tmux") != std::string::npos; }
 
+/// Polls until `done` holds; false after the timeout. The only way these
+/// tests wait: the shell and its programs run at their own pace.
+bool eventually(const std::function<bool()>& done, std::chrono::seconds timeout = std::chrono::seconds(15)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
 /// A fresh copy of the bundled demo data in a temporary folder.
 class DemoCopy {
 public:
-    DemoCopy() {
-        char pattern[] = "/tmp/kvshell-tui-XXXXXX";
-        path_ = mkdtemp(pattern);
-        fs::copy(fs::path(KV_SOURCE_DIR) / "demo" / "data", path_, fs::copy_options::recursive);
-    }
-    ~DemoCopy() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
+    DemoCopy() { fs::copy(fs::path(KV_SOURCE_DIR) / "demo" / "data", folder_.path(), fs::copy_options::recursive); }
+    const fs::path& path() const { return folder_.path(); }
 
 private:
-    fs::path path_;
+    kv::fake::TemporaryFolder folder_;
 };
 
 /// kvshell in a tmux pane of its own server; the pane stays after kvshell
 /// ends and shows its exit status.
 class ShellInTmux {
 public:
-    ShellInTmux(const DemoCopy& demo, int cols, int rows) {
+    using Environment = std::map<std::string, std::string>;
+
+    ShellInTmux(const DemoCopy& demo, int cols, int rows, const Environment& extra = {}) {
         static std::atomic<int> counter{0};
         tmux_ = "tmux -L kvtui-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + " -f /dev/null ";
+        Environment environment = {
+            {"KV_DRIVES", "D=" + demo.path().string()},
+            {"KV_PATH", std::string(KV_DEMO_PROGRAMS_DIR) + "/suite"},
+            {"TERM", "tmux-256color"},
+            {"LANG", "C.UTF-8"},
+            // Under ASan: what ncurses itself keeps is no leak of ours (see the file).
+            {"LSAN_OPTIONS", "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-ncurses.supp:print_suppressions=0"},
+        };
+        for (const auto& [name, value] : extra) environment[name] = value;
         // Only the variables of the demo: a KV_DIALOG_SCRIPT of the caller would replace the terminal dialog.
-        const std::string shell = "unset KV_DIALOG_SCRIPT KV_INI_DIR KV_TRACE KV_UNC_ROOT KV_HELP_VIEWER; cd '" + demo.path().string() + "' && KV_DRIVES='D=" + demo.path().string() +
-                                  "' KV_PATH='" + KV_DEMO_PROGRAMS_DIR + "/suite' TERM=tmux-256color LANG=C.UTF-8 '" +
-                                  KV_SHELL_BINARY + "'; echo KVSHELL-EXIT=$?; exec cat";
+        std::string shell = "unset KV_DIALOG_SCRIPT KV_INI_DIR KV_TRACE KV_UNC_ROOT KV_HELP_VIEWER; cd '" +
+                            demo.path().string() + "' &&";
+        for (const auto& [name, value] : environment) shell += " " + name + "='" + value + "'";
+        // "\\$?": the pane's shell expands it, not the one that starts tmux.
+        shell += " '" + std::string(KV_SHELL_BINARY) + "'; echo KVSHELL-EXIT=\\$?; exec cat";
         run(tmux_ + "new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " \"" +
             shell + "\"");
     }
     ~ShellInTmux() { run(tmux_ + "kill-server 2>/dev/null"); }
 
     std::string screen() const { return run(tmux_ + "capture-pane -p -t main"); }
+    /// Keys by tmux name ("F5", "M-n", "Enter"), separated by blanks.
     void keys(const std::string& keys) const { run(tmux_ + "send-keys -t main " + keys); }
+    /// Text typed as it stands.
+    void type(const std::string& text) const { run(tmux_ + "send-keys -t main -l '" + text + "'"); }
+    /// Goes to a field by its hotkey and replaces what it holds by `text`.
+    void retype(const std::string& hotkey, const std::string& text) const {
+        keys(hotkey + " End");
+        run(tmux_ + "send-keys -t main -N 130 BSpace");
+        type(text);
+    }
     void resize(int cols, int rows) const {
         run(tmux_ + "resize-window -t main -x " + std::to_string(cols) + " -y " + std::to_string(rows));
     }
     /// Polls the screen until it holds `text`; false after the timeout.
-    bool waitFor(const std::string& text, std::chrono::seconds timeout = std::chrono::seconds(15)) const {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            if (screen().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+    bool waitFor(const std::string& text) const {
+        return eventually([&] { return screen().find(text) != std::string::npos; });
     }
+    bool waitUntilGone(const std::string& text) const {
+        return eventually([&] { return screen().find(text) == std::string::npos; });
+    }
+    /// The main dialog is up, waiting for the clerk.
+    bool waitForDialog() const { return waitFor("[Exit]") && waitFor("F10 Exit"); }
 
 private:
     std::string tmux_;
 };
+
+/// A row of the folder list shows `name`, selected (">") or not; the folder
+/// name field may hold it too.
+bool listed(const std::string& screen, const std::string& name) {
+    return screen.find("\u2502 " + name + " ") != std::string::npos ||
+           screen.find("\u2502>" + name + " ") != std::string::npos;
+}
 
 class TerminalDialogEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
     }
+    /// A launched program shows its screen and waits for Enter; true when
+    /// the dialog is back after it.
+    static bool backToDialog(const ShellInTmux& shell) {
+        if (!shell.waitFor("Press Enter to go back")) return false;
+        shell.keys("Enter");
+        return shell.waitForDialog();
+    }
+    /// Opens the folder selected in the list (focused) as `user`; true when
+    /// the main program shows that user and waits for Enter.
+    static bool signOn(const ShellInTmux& shell, const std::string& user) {
+        shell.keys("Enter");
+        if (!shell.waitFor("User name:")) return false;
+        shell.type(user);
+        shell.keys("Enter");
+        return shell.waitFor("Press Enter to go back") && shell.waitFor("User              " + user);
+    }
+
     DemoCopy demo;
 };
 
 TEST_F(TerminalDialogEndToEnd, TheSmallestScreenHoldsEveryRequestAndField) {
     ShellInTmux shell(demo, 80, 24);
-    ASSERT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
     const std::string screen = shell.screen();
     for (const kv::tui::Widget& w : kv::tui::widgets()) {
         const std::string label(w.label);
@@ -104,19 +156,156 @@ TEST_F(TerminalDialogEndToEnd, TheSmallestScreenHoldsEveryRequestAndField) {
     EXPECT_NE(screen.find("F10 Exit"), std::string::npos);
 }
 
+TEST_F(TerminalDialogEndToEnd, TheDataPathAndTheFoldersAreShownAtStart) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("BOOKS2024")) << shell.screen();
+    const std::string screen = shell.screen();
+    EXPECT_NE(screen.find("[D:\\PAYROLL "), std::string::npos) << screen;
+    EXPECT_TRUE(listed(screen, "BOOKS2024")) << screen;
+    EXPECT_TRUE(listed(screen, "NORTHWIND")) << screen;
+    EXPECT_FALSE(listed(screen, "ARCHIVE.OLD")) << screen;
+    EXPECT_NE(screen.find("Data folders (2)"), std::string::npos) << screen;
+}
+
 TEST_F(TerminalDialogEndToEnd, RefreshListsTheDemoFoldersWithoutTheArchive) {
     ShellInTmux shell(demo, 80, 24);
-    ASSERT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
-    shell.keys("F5");
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
-    EXPECT_NE(shell.screen().find("BOOKS2024"), std::string::npos);
+    fs::create_directory(demo.path() / "PAYROLL" / "ACME");
+    shell.keys("F5");
+    ASSERT_TRUE(shell.waitFor("ACME")) << shell.screen();
+    EXPECT_TRUE(listed(shell.screen(), "NORTHWIND"));
     EXPECT_EQ(shell.screen().find("ARCHIVE"), std::string::npos);
+}
+
+TEST_F(TerminalDialogEndToEnd, ADataPathChangeListsTheNewFoldersAndAFailedOneKeepsTheList) {
+    fs::create_directories(demo.path() / "OTHER" / "ACME");
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    const std::string mark = "The last data path change failed";
+
+    shell.retype("M-p", "D:\\OTHER");
+    shell.keys("M-h");
+    ASSERT_TRUE(eventually([&] { return listed(shell.screen(), "ACME"); })) << shell.screen();
+    EXPECT_FALSE(listed(shell.screen(), "NORTHWIND")) << shell.screen();
+
+    shell.retype("M-p", "D:\\NOPE");
+    shell.keys("M-h");
+    ASSERT_TRUE(shell.waitFor("D:\\NOPE does not exist.")) << shell.screen();
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitFor(mark)) << shell.screen();
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_TRUE(listed(shell.screen(), "ACME")) << shell.screen();
+
+    shell.retype("M-p", "D:\\PAYROLL");
+    shell.keys("M-h");
+    ASSERT_TRUE(eventually([&] { return listed(shell.screen(), "NORTHWIND"); })) << shell.screen();
+    EXPECT_EQ(shell.screen().find(mark), std::string::npos) << shell.screen();
+    EXPECT_FALSE(listed(shell.screen(), "ACME")) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, AFolderIsCreatedOpenedAndRemoved) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    const fs::path folder = demo.path() / "PAYROLL" / "WESTWIND";
+
+    shell.keys("M-m");
+    shell.type("WESTWIND");
+    shell.keys("M-n");  // creates it, sets it up and runs payroll on it as the supervisor
+    ASSERT_TRUE(shell.waitFor("User              SUPERVISOR")) << shell.screen();
+    EXPECT_TRUE(fs::exists(folder / "master.dat"));
+    ASSERT_TRUE(backToDialog(shell)) << shell.screen();
+    shell.keys("F5");
+    ASSERT_TRUE(eventually([&] { return listed(shell.screen(), "WESTWIND"); })) << shell.screen();
+
+    shell.keys("M-l End");  // the new folder sorts last
+    ASSERT_TRUE(signOn(shell, "CLERK")) << shell.screen();
+    ASSERT_TRUE(backToDialog(shell)) << shell.screen();
+
+    shell.keys("M-v");
+    ASSERT_TRUE(shell.waitFor("Remove the data folder WESTWIND")) << shell.screen();
+    shell.keys("y");
+    ASSERT_TRUE(backToDialog(shell)) << shell.screen();
+    EXPECT_FALSE(fs::exists(folder));
+    shell.keys("F5");
+    EXPECT_TRUE(eventually([&] { return !listed(shell.screen(), "WESTWIND"); })) << shell.screen();
+    EXPECT_TRUE(listed(shell.screen(), "NORTHWIND")) << shell.screen();
+    shell.keys("F10");
+    EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, ALaunchedProgramReadsTheLineTypedAtTheTerminal) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-l End");
+    ASSERT_TRUE(signOn(shell, "GUEST")) << shell.screen();
+    const std::string screen = shell.screen();
+    EXPECT_NE(screen.find("limited"), std::string::npos) << screen;  // GUEST gets the read-only program
+    EXPECT_NE(screen.find("Data folder name  NORTHWIND"), std::string::npos) << screen;
+    EXPECT_TRUE(backToDialog(shell)) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, ErrorBoxesAreShownAndClosed) {
+    struct Case {
+        const char* keys;      ///< what raises the error
+        const char* typed;     ///< typed after the keys, if anything
+        const char* then;      ///< the keys after typing
+        const char* shown;     ///< text of the box
+        const char* closeKey;  ///< Enter or Escape
+    };
+    const Case cases[] = {
+        {"M-f", "", "", "Error - PDFtk free download  site is not available.", "Enter"},
+        {"M-m", "A\\B", "M-n", "Error 60", "Escape"},
+    };
+    for (const Case& c : cases) {
+        ShellInTmux shell(demo, 80, 24);
+        ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+        shell.keys(c.keys);
+        if (*c.typed) shell.type(c.typed);
+        if (*c.then) shell.keys(c.then);
+        ASSERT_TRUE(shell.waitFor(c.shown)) << c.shown << "\n" << shell.screen();
+        EXPECT_TRUE(shell.waitFor("[ OK ]")) << shell.screen();
+        shell.keys(c.closeKey);
+        EXPECT_TRUE(shell.waitUntilGone(c.shown)) << c.shown << "\n" << shell.screen();
+        EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+    }
+}
+
+TEST_F(TerminalDialogEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
+    const kv::fake::TemporaryFolder viewerFolder;
+    const fs::path record = viewerFolder.path() / "arguments";
+    const fs::path viewer = viewerFolder.path() / "viewer";
+    std::ofstream(viewer) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record.string() << ".new'\nmv '"
+                          << record.string() << ".new' '" << record.string() << "'\n";
+    fs::permissions(viewer, fs::perms::owner_all);
+    ShellInTmux shell(demo, 80, 24, {{"KV_HELP_VIEWER", viewer.string()}});
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+
+    struct Case {
+        const char* focusKeys;
+        const char* page;
+    };
+    for (const Case& c : {Case{"M-l", "folders.htm"}, Case{"M-p", "datapath.htm"}, Case{"M-c", "functions.htm"},
+                          Case{"M-m", "newfolder.htm"}}) {
+        shell.keys(c.focusKeys);
+        shell.keys("F1");
+        const std::string expected = "kvalhp.chm::/html/" + std::string(c.page) + "\n";
+        EXPECT_TRUE(eventually([&] {
+            const std::string arguments = kv::fake::readFile(record);
+            return arguments.size() >= expected.size() && arguments.ends_with(expected) &&
+                   arguments.starts_with(demo.path().string() + "/");
+        })) << c.page << ": " << kv::fake::readFile(record);
+        EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+    }
 }
 
 TEST_F(TerminalDialogEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {
     for (const char* key : {"F10", "M-x"}) {
         ShellInTmux shell(demo, 80, 24);
-        ASSERT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
+        ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+        shell.keys("M-f");  // a message first: its module's return value is not the exit code
+        ASSERT_TRUE(shell.waitFor("[ OK ]")) << shell.screen();
+        shell.keys("Enter");
+        ASSERT_TRUE(shell.waitUntilGone("[ OK ]")) << shell.screen();
         shell.keys(key);
         EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << key << "\n" << shell.screen();
     }
@@ -124,7 +313,7 @@ TEST_F(TerminalDialogEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {
 
 TEST_F(TerminalDialogEndToEnd, ResizingRedrawsAndATooSmallScreenSaysSo) {
     ShellInTmux shell(demo, 80, 24);
-    ASSERT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
     shell.resize(60, 20);
     EXPECT_TRUE(shell.waitFor("too small")) << shell.screen();
     EXPECT_EQ(shell.screen().find("[Exit]"), std::string::npos);

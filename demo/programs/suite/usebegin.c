@@ -4,6 +4,6 @@
 KV_ENTRY int usebegin(void *block) {
     demo_title("usebegin", "begin using the data folder");
     demo_show_launch_block(block);
-    printf("Data folder in use.\\n");
+    printf("Data folder in use.\n");
     return 0;
 }

@@ -4,6 +4,6 @@
 KV_ENTRY int useend(void *block) {
     demo_title("useend", "stop using the data folder");
     demo_show_launch_block(block);
-    printf("Data folder released.\\n");
+    printf("Data folder released.\n");
     return 0;
 }

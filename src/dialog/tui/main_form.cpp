@@ -99,6 +99,8 @@ Outcome MainForm::activate(WidgetId id, bool takeFocus) {
             return {Outcome::Kind::Note, {}, "Type the name of the new data folder in \"Folder name\" first."};
         break;
     case WidgetId::Remove:
+        // The highlighted folder is the one meant when no name was typed.
+        if (folderNameBlank() && folders_.selectedEntry()) folderName_.setText(folders_.selectedEntry()->name);
         if (folderNameBlank())
             return {Outcome::Kind::Note, {}, "Type or select the name of the data folder to remove first."};
         return {Outcome::Kind::Confirm, Request::RemoveFolder,

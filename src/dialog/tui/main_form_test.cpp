@@ -65,8 +65,20 @@ TEST_F(TuiMainForm, ClicksSelectAndDoubleClicksOpen) {
     EXPECT_EQ(press(Input::click(exit.row, exit.col)).request, Request::Exit);
 }
 
+TEST_F(TuiMainForm, RemoveWithoutANameAsksAboutTheHighlightedFolder) {
+    const Outcome ask = press(Input::alt('v'));
+    EXPECT_EQ(ask.kind, Outcome::Kind::Confirm);
+    EXPECT_NE(ask.text.find("NORTHWIND"), std::string::npos);
+    form.store(block);
+    EXPECT_EQ(block.folderName.trimmed(), "NORTHWIND");
+}
+
 TEST_F(TuiMainForm, RemoveAsksFirstAndNeedsAName) {
+    block.folderCount.setValue(0);
+    form.load(block);
     EXPECT_EQ(press(Input::alt('v')).kind, Outcome::Kind::Note);
+    block.folderCount.setValue(3);
+    form.load(block);
     press(Input::key(K::Down));  // BOOKS2024, also into the folder name
     const Outcome ask = press(Input::alt('v'));
     EXPECT_EQ(ask.kind, Outcome::Kind::Confirm);

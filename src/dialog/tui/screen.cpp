@@ -74,9 +74,12 @@ void drawFolderList(MainForm& form, const Layout& layout) {
         put(rowsBox.row, rowsBox.col + 1, screenText("No folders: choose Refresh (F5).", static_cast<std::size_t>(rowsBox.width) - 1), A_DIM);
     for (std::size_t r = 0; r < rows && top + r < list.entries().size(); ++r) {
         const bool selected = list.selected() == top + r;
-        std::wstring text = L" " + screenText(list.entries()[top + r].name, static_cast<std::size_t>(rowsBox.width) - 1);
+        // The selection is marked wherever the focus is; only a focused list
+        // shows it reversed, as a focused button is, so one part looks focused.
+        std::wstring text = (selected ? L">" : L" ") +
+                            screenText(list.entries()[top + r].name, static_cast<std::size_t>(rowsBox.width) - 1);
         text.resize(static_cast<std::size_t>(rowsBox.width), L' ');
-        const attr_t attr = selected ? (focused ? A_REVERSE | A_BOLD : A_REVERSE) : A_NORMAL;
+        const attr_t attr = selected ? (focused ? A_REVERSE | A_BOLD : A_BOLD) : A_NORMAL;
         put(rowsBox.row + static_cast<int>(r), rowsBox.col, text, attr);
     }
     if (top > 0) put(frame.row, frame.col + frame.width - 3, "^");

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <optional>
 
+#include "dialog/tui/automatic_requests.hpp"
 #include "dialog/tui/main_form.hpp"
 #include "dialog/tui/modal_box.hpp"
 #include "dialog/tui/screen.hpp"
@@ -39,12 +40,18 @@ public:
                 control.dialogErrorCode.setValue(kTerminalOpenError);
                 return kTerminalOpenError;
             }
+            automatic_.start();
             control.controlCode.set(kContinueCode);
         }
         control.dialogErrorCode.setValue(0);
         lowerRequests(data);
-        form_.load(data);
+        form_.load(data);  // also what a notice box shows behind it meanwhile
         data_ = &data;
+        if (const auto request = automatic_.next(data)) {
+            session_->leave();  // newterm left it in curses mode; the shell works in normal mode
+            raiseRequest(data, *request);
+            return 0;
+        }
         session_->enter();
         const std::optional<Request> request = run(data);
         form_.store(data);
@@ -54,6 +61,7 @@ public:
             return kTerminalLostError;
         }
         raiseRequest(data, *request);
+        automatic_.clerkRaised(*request, data);
         return 0;
     }
 
@@ -128,6 +136,7 @@ private:
     BuiltinContext& context_;
     std::unique_ptr<TerminalSession> session_;
     MainForm form_;
+    AutomaticRequests automatic_;
     const DataBlock* data_ = nullptr;
 };
 

@@ -1,0 +1,26 @@
+#include "dialog/tui/automatic_requests.hpp"
+
+namespace kv::tui {
+
+void AutomaticRequests::start() {
+    pending_ = {Request::DataPath, Request::FolderList};
+    pathChangeOut_ = false;
+}
+
+void AutomaticRequests::clerkRaised(Request request, DataBlock& block) {
+    pending_.clear();
+    pathChangeOut_ = request == Request::PathChange;
+    if (pathChangeOut_) block.dataPathStatus.zero();
+}
+
+std::optional<Request> AutomaticRequests::next(const DataBlock& block) {
+    // A failed change ("0001") keeps the old list: the old path is still in use.
+    if (pathChangeOut_ && block.dataPathStatus.is(0)) pending_.push_back(Request::FolderList);
+    pathChangeOut_ = false;
+    if (pending_.empty()) return std::nullopt;
+    const Request request = pending_.front();
+    pending_.pop_front();
+    return request;
+}
+
+}  // namespace kv::tui

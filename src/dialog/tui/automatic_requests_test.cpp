@@ -1,0 +1,75 @@
+#include "dialog/tui/automatic_requests.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kv::tui {
+namespace {
+
+class TuiAutomaticRequests : public ::testing::Test {
+protected:
+    void SetUp() override { block.clear(); }
+
+    /// Every request returned at once until it is the clerk's turn.
+    std::vector<Request> drain() {
+        std::vector<Request> raised;
+        while (raised.size() < 10) {  // a bound, in case it were never the clerk's turn
+            const auto request = automatic.next(block);
+            if (!request) break;
+            raised.push_back(*request);
+        }
+        return raised;
+    }
+    /// Byte 30343 onwards: the data path status as the shell sees it.
+    std::string_view status() const { return rawView(block).substr(30343, 4); }
+
+    DataBlock block;
+    AutomaticRequests automatic;
+};
+
+TEST_F(TuiAutomaticRequests, ANewDialogFetchesTheDataPathThenTheFolderList) {
+    automatic.start();
+    EXPECT_EQ(drain(), (std::vector{Request::DataPath, Request::FolderList}));
+    EXPECT_EQ(drain(), std::vector<Request>{});
+}
+
+TEST_F(TuiAutomaticRequests, WithoutAStartTheClerkIsServedAtOnce) { EXPECT_EQ(drain(), std::vector<Request>{}); }
+
+TEST_F(TuiAutomaticRequests, ADataPathChangeThatWorkedFetchesTheNewFolderList) {
+    automatic.clerkRaised(Request::PathChange, block);
+    EXPECT_EQ(drain(), std::vector{Request::FolderList});
+}
+
+TEST_F(TuiAutomaticRequests, AFailedDataPathChangeKeepsTheOldList) {
+    automatic.clerkRaised(Request::PathChange, block);
+    block.dataPathStatus.setValue(1);  // as the shell's change step sets it
+    EXPECT_EQ(drain(), std::vector<Request>{});
+    EXPECT_EQ(status(), "0001");
+}
+
+TEST_F(TuiAutomaticRequests, AChangeAfterAFailedOneIsJudgedOnItsOwn) {
+    block.dataPathStatus.setValue(1);
+    automatic.clerkRaised(Request::PathChange, block);
+    EXPECT_EQ(status(), "0000");
+    EXPECT_EQ(drain(), std::vector{Request::FolderList});
+}
+
+TEST_F(TuiAutomaticRequests, OtherRequestsFetchNothingAndKeepTheStatus) {
+    block.dataPathStatus.setValue(1);
+    for (Request request : allRequests()) {
+        if (request == Request::PathChange) continue;
+        automatic.clerkRaised(request, block);
+        EXPECT_EQ(drain(), std::vector<Request>{}) << static_cast<int>(request);
+        EXPECT_EQ(status(), "0001");
+    }
+}
+
+TEST_F(TuiAutomaticRequests, ARestartForgetsAPendingPathChange) {
+    automatic.clerkRaised(Request::PathChange, block);
+    automatic.start();
+    EXPECT_EQ(drain(), (std::vector{Request::DataPath, Request::FolderList}));
+}
+
+}  // namespace
+}  // namespace kv::tui
