@@ -1,21 +1,17 @@
 #include "host/file_lookup.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include <sys/stat.h>
+
 #include <string>
 #include <system_error>
+
+#include "host/ascii_case.hpp"
 
 namespace kv {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 bool isFile(const fs::path& path) {
     std::error_code error;
@@ -34,11 +30,23 @@ std::optional<fs::path> findFileIgnoringCase(const fs::path& folder, std::string
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string candidate = it->path().filename().string();
-        if (sameIgnoringCase(candidate, name) && isFile(it->path()) && (!best || candidate < *best))
+        if (equalIgnoringCase(candidate, name) && isFile(it->path()) && (!best || candidate < *best))
             best = candidate;
     }
     if (!best) return std::nullopt;
     return folder / *best;
+}
+
+std::optional<std::string> existingEntryName(const fs::path& folder, const std::string& name) {
+    struct stat status;
+    if (::lstat((folder / name).c_str(), &status) == 0) return name;
+    std::optional<std::string> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string candidate = it->path().filename().string();
+        if (equalIgnoringCase(candidate, name) && (!found || candidate < *found)) found = std::move(candidate);
+    }
+    return found;
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kv {
@@ -13,5 +14,10 @@ namespace kv {
 /// so that the answer does not depend on directory order.
 std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem::path& folder,
                                                           std::string_view name);
+
+/// The name of the existing entry of a folder (of any kind) for a name: the
+/// exact name first, then the lowest in byte order of those equal ignoring
+/// case; nothing when none exists.
+std::optional<std::string> existingEntryName(const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace kv

@@ -1,10 +1,9 @@
 #include "host/path_mapper.hpp"
 
-#include <sys/stat.h>
-
 #include <system_error>
 
 #include "host/ascii_case.hpp"
+#include "host/file_lookup.hpp"
 
 namespace kv {
 
@@ -41,21 +40,6 @@ fs::path normalFolder(const fs::path& folder) {
     return normal;
 }
 
-/// The existing entry of a folder for a name: the exact name first, then the
-/// first in byte order of those equal ignoring case; nothing when none exists.
-std::optional<std::string> existingName(const fs::path& folder, const std::string& name) {
-    struct stat status;
-    if (::lstat((folder / name).c_str(), &status) == 0) return name;
-    std::optional<std::string> found;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string candidate = it->path().filename().string();
-        if (equalIgnoringCase(candidate, name) && (!found || candidate < *found))
-            found = std::move(candidate);
-    }
-    return found;
-}
-
 /// Appends the components to a root: "." is skipped and ".." drops the
 /// component before it, by name; climbing above the root gives nothing.
 std::optional<fs::path> descend(fs::path root, const std::vector<std::string>& parts) {
@@ -73,7 +57,7 @@ std::optional<fs::path> descend(fs::path root, const std::vector<std::string>& p
     fs::path host = std::move(root);
     bool existing = true;  // below a missing component nothing exists: no more lookups
     for (const std::string& part : kept) {
-        std::optional<std::string> name = existing ? existingName(host, part) : std::nullopt;
+        std::optional<std::string> name = existing ? existingEntryName(host, part) : std::nullopt;
         existing = name.has_value();
         host /= name ? *name : part;
     }

@@ -5,17 +5,13 @@
 #include <fstream>
 #include <system_error>
 
+#include "host/ascii_case.hpp"
+
 namespace kv {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-    });
-}
 
 /// A name that stays inside its folder.
 bool isPlainName(std::string_view name) {
@@ -28,7 +24,7 @@ std::string existingName(const fs::path& folder, std::string_view name) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string candidate = it->path().filename().string();
-        if (sameIgnoringCase(candidate, name) && (!chosen || candidate < *chosen))
+        if (equalIgnoringCase(candidate, name) && (!chosen || candidate < *chosen))
             chosen = std::move(candidate);
     }
     return chosen.value_or(std::string(name));

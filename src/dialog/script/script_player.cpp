@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include "host/ascii_case.hpp"
+
 namespace kv {
 
 namespace {
-
-bool sameFolderName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 /// The 1-based number of the listed folder of that name (letter case aside), or 0.
 std::size_t findListedFolder(const DataBlock& block, std::string_view name) {
     const std::size_t count = std::min<std::size_t>(block.folderCount.value().value_or(0), kFolderListEntries);
     for (std::size_t i = 0; i < count; ++i)
-        if (sameFolderName(block.folderList[i].trimmed(), name)) return i + 1;
+        if (equalIgnoringCase(block.folderList[i].trimmed(), name)) return i + 1;
     return 0;
 }
 
