@@ -1,5 +1,8 @@
 #include "host/wildcard.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "host/ascii_case.hpp"
 
 namespace kv {
@@ -22,17 +25,34 @@ WildcardPattern::WildcardPattern(std::string_view pattern) {
             tokens_.push_back({Kind::Literal, upperAscii(c)});
         }
     }
+    everyName_ = pattern == "*" || pattern == "*.*";
 }
 
 // A set of pattern positions is followed through the name, one character at a
-// time (no backtracking): position i means tokens_[0..i) matched so far.
+// time (no backtracking): position i means tokens_[0..i) matched so far. Every
+// entry of a folder being listed is matched, so the two sets live on the
+// stack unless the pattern is unusually long.
 bool WildcardPattern::matches(std::string_view name) const {
+    if (everyName_) return true;
+    constexpr std::size_t kOnStack = 64;
+    const std::size_t positions = tokens_.size() + 1;
+    if (positions <= kOnStack) {
+        std::array<char, 2 * kOnStack> sets;
+        return follow(name, sets.data());
+    }
+    std::vector<char> sets(2 * positions);
+    return follow(name, sets.data());
+}
+
+bool WildcardPattern::follow(std::string_view name, char* sets) const {
     const std::size_t count = tokens_.size();
     const std::size_t lastDot = name.rfind('.');
-    std::vector<char> states(count + 1, 0), next(count + 1, 0);
+    char* states = sets;
+    char* next = sets + count + 1;
+    std::fill(states, states + count + 1, 0);
 
     // Tokens that may match nothing at name position k let the state move on.
-    const auto skipEmpty = [&](std::vector<char>& set, std::size_t k) {
+    const auto skipEmpty = [&](char* set, std::size_t k) {
         const bool atEnd = k == name.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (!set[i]) continue;
@@ -46,7 +66,7 @@ bool WildcardPattern::matches(std::string_view name) const {
     states[0] = 1;
     skipEmpty(states, 0);
     for (std::size_t k = 0; k < name.size(); ++k) {
-        std::fill(next.begin(), next.end(), 0);
+        std::fill(next, next + count + 1, 0);
         const char c = name[k];
         for (std::size_t i = 0; i < count; ++i) {
             if (!states[i]) continue;
@@ -62,7 +82,7 @@ bool WildcardPattern::matches(std::string_view name) const {
             // clang-format on
         }
         skipEmpty(next, k + 1);
-        states.swap(next);
+        std::swap(states, next);
     }
     return states[count] != 0;
 }

@@ -29,7 +29,11 @@ private:
         Kind kind;
         char upper;  ///< the upper-cased character of a literal
     };
+    /// matches() with room for two sets of tokens_.size() + 1 positions.
+    bool follow(std::string_view name, char* sets) const;
+
     std::vector<Token> tokens_;
+    bool everyName_ = false;  ///< "*" or "*.*": no name needs following
 };
 
 }  // namespace kv

@@ -65,8 +65,27 @@ std::uint8_t attributeOf(mode_t mode, std::string_view name) {
     return attribute;
 }
 
+void DirectorySearch::add(std::string_view name, std::uint8_t attribute) {
+    Entry entry{{0, 0}, names_.size(), static_cast<std::uint16_t>(name.size()), attribute};
+    // Big-endian, padded with zero bytes (no name holds one): comparing keys
+    // as numbers orders them as lessIgnoringCase orders their first 16 bytes.
+    for (std::size_t i = 0; i < 16; ++i) {
+        const auto byte = static_cast<unsigned char>(i < name.size() ? upperAscii(name[i]) : '\0');
+        entry.key[i / 8] = entry.key[i / 8] << 8 | byte;
+    }
+    names_.append(name);
+    entries_.push_back(entry);
+}
+
+bool DirectorySearch::before(const Entry& a, const Entry& b) const {
+    if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
+    if (a.key[1] != b.key[1]) return a.key[1] < b.key[1];
+    return lessIgnoringCase(nameOf(a), nameOf(b));
+}
+
 std::uint8_t DirectorySearch::start(std::string_view pattern) {
     entries_.clear();
+    names_.clear();
     next_ = 0;
     active_ = false;
     readError_ = false;
@@ -93,9 +112,9 @@ std::uint8_t DirectorySearch::list(std::string_view folder, std::string_view las
 
     // "." and ".." belong to every wildcard search, whatever the pattern, and come first.
     for (const char* dots : {".", ".."})
-        entries_.push_back({dots, attributeAt(descriptor, dots, DT_DIR).value_or(kDirectory)});
+        add(dots, attributeAt(descriptor, dots, DT_DIR).value_or(kDirectory));
 
-    // Straight into entries_, whose room stays from one search to the next.
+    // Straight into entries_ and names_, whose room stays from one search to the next.
     const WildcardPattern pattern(lastComponent);
     for (;;) {
         errno = 0;
@@ -109,10 +128,10 @@ std::uint8_t DirectorySearch::list(std::string_view folder, std::string_view las
         // for another path by whoever is handed it.
         if (isDotOrDotDot(name) || !isWindowsName(name) || !pattern.matches(name)) continue;
         if (const auto attribute = attributeAt(descriptor, entry->d_name, entry->d_type))
-            entries_.push_back({std::string(name), *attribute});
+            add(name, *attribute);
     }
     std::sort(entries_.begin() + 2, entries_.end(),
-              [](const Entry& a, const Entry& b) { return lessIgnoringCase(a.name, b.name); });
+              [this](const Entry& a, const Entry& b) { return before(a, b); });
     return 0;
 }
 
@@ -121,7 +140,8 @@ std::uint8_t DirectorySearch::checkExistence(std::string_view path) {
     if (!host) return 2;
     struct stat status;
     if (::stat(host->c_str(), &status) != 0 && ::lstat(host->c_str(), &status) != 0) return 1;
-    entries_.push_back({host->filename().string(), attributeOf(status.st_mode, host->filename().string())});
+    const std::string name = host->filename().string();
+    add(name, attributeOf(status.st_mode, name));
     return 0;
 }
 
@@ -129,7 +149,7 @@ SearchAnswer DirectorySearch::next() {
     if (!active_) return {2, 0, ""};
     if (next_ == entries_.size()) return {static_cast<std::uint8_t>(readError_ ? 2 : 1), 0, ""};
     const Entry& entry = entries_[next_++];
-    return {0, entry.attribute, entry.name};
+    return {0, entry.attribute, std::string(nameOf(entry))};
 }
 
 }  // namespace kv

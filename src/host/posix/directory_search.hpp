@@ -40,15 +40,24 @@ public:
     SearchAnswer next();
 
 private:
+    /// A found entry. Its name lies in names_; the sort compares the keys
+    /// first, which hold its first 16 bytes upper-cased, so that most
+    /// comparisons of a large folder touch neither the names nor the heap.
     struct Entry {
-        std::string name;
+        std::uint64_t key[2];
+        std::size_t offset;
+        std::uint16_t length;
         std::uint8_t attribute;
     };
+    void add(std::string_view name, std::uint8_t attribute);
+    std::string_view nameOf(const Entry& entry) const { return {names_.data() + entry.offset, entry.length}; }
+    bool before(const Entry& a, const Entry& b) const;
     std::uint8_t list(std::string_view folder, std::string_view lastComponent);
     std::uint8_t checkExistence(std::string_view path);
 
     const PathMapper& paths_;
     std::vector<Entry> entries_;
+    std::string names_;  ///< the names of entries_, one after the other
     std::size_t next_ = 0;
     bool active_ = false;
     bool readError_ = false;  ///< the folder could not be read to its end
