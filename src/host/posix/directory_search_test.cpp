@@ -98,6 +98,27 @@ TEST_F(DirectorySearchTest, OrdersNamesIgnoringCaseThenByTheirBytes) {
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "10", "9", "A", "a", "B", "c", "_x"}));
 }
 
+// A name is ordered before the longer names it begins; names that agree in their
+// first 16 bytes, ignoring case, are told apart by the rest.
+TEST_F(DirectorySearchTest, OrdersLongNamesPrefixesAndHighBytesIgnoringCase) {
+    const std::vector<std::string> expected = {".", "..",
+                                               "BOOK",
+                                               "Book2024",
+                                               "BOOKS",
+                                               "PAYROLL-COMPANY-2",
+                                               "payroll-company-2024",
+                                               "PAYROLL-COMPANY-2024-OLD",
+                                               "Payroll-Company-2025",
+                                               "PAYROLL-COMPANY-A",
+                                               "payroll-company-a",
+                                               "payroll-company-a\xc3\xa9",
+                                               "PAYROLL-COMPANY-\xc3\x89"};
+    for (auto name = expected.rbegin(); name != expected.rend() - 2; ++name) temp.folder("d/ACCOUNTS/" + *name);
+    std::vector<std::string> names;
+    for (const Found& f : search("D:\\ACCOUNTS\\*")) names.push_back(f.name);
+    EXPECT_EQ(names, expected);
+}
+
 TEST_F(DirectorySearchTest, StartsOnAFolderHoldingOnlyDotAndDotDot) {
     EXPECT_EQ(search("D:\\ACCOUNTS\\*."), (std::vector<Found>{dot, dotDot}));
     EXPECT_EQ(search("D:\\ACCOUNTS\\nothing*"), (std::vector<Found>{dot, dotDot}));
