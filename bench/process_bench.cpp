@@ -1,5 +1,6 @@
 // The whole kvshell process, from exec until its first dialog call asks to
 // leave, against a C program that does nothing; both with their peak memory.
+// A third program only opens the libraries the shell opens: the floor.
 // kvshell finds every library it loads at start (copies of one small shared
 // object, one file each as in a real installation) and a dialog that raises
 // the exit request.
@@ -7,11 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,35 +56,40 @@ std::vector<std::string> environmentWithoutKv() {
     return entries;
 }
 
-/// Runs a binary in a folder to its end, with no input and its output
-/// discarded; its exit code (-1 when it did not exit) and its peak resident size.
-struct Run {
-    int exitCode = -1;
-    long peakKib = 0;
-};
-
-Run runOnce(const std::string& binary, std::vector<std::string>& environment, const fs::path& folder) {
+/// Runs a program (its binary, then its arguments) in a folder to its end,
+/// with no input and its output discarded; its exit code, -1 when it did not exit.
+int runOnce(std::vector<std::string> command, std::vector<std::string>& environment, const fs::path& folder) {
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = binary;
-    char* argv[] = {program.data(), nullptr};
+    std::vector<char*> argv;
+    for (std::string& argument : command) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (int descriptor : {0, 1, 2})
         posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    Run run;
-    if (spawned != 0) return run;
+    if (spawned != 0) return -1;
     int status = 0;
-    rusage usage{};
-    if (::wait4(child, &status, 0, &usage) != child) return run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakKib = usage.ru_maxrss;
-    return run;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The program's peak resident size in KiB, from one run through exec_peak;
+/// nothing when it did not end with 0.
+std::optional<long> peakKib(const std::string& binary, std::vector<std::string>& environment,
+                            const fs::path& folder) {
+    const fake::TemporaryFolder scratch;
+    const fs::path report = scratch.path() / "peak";
+    if (runOnce({KV_EXEC_PEAK_BINARY, report.string(), binary}, environment, folder) != 0) return std::nullopt;
+    std::ifstream in(report);
+    long kib = 0;
+    if (!(in >> kib)) return std::nullopt;
+    return kib;
 }
 
 void timeProcess(benchmark::State& state, const std::string& binary, std::vector<std::string> environment) {
@@ -92,16 +98,20 @@ void timeProcess(benchmark::State& state, const std::string& binary, std::vector
     const ProgramFolder programs;
     environment.push_back("KV_PATH=" + programs.path().string());
     environment.push_back("KV_DRIVES=Z=" + programs.path().string());
-    long peakKib = 0;
+    // Its peak memory from one run outside the timing.
+    const std::optional<long> peak = peakKib(binary, environment, programs.path());
+    if (!peak) {
+        state.SkipWithError("the process did not end with 0 when its peak memory was taken");
+        return;
+    }
     for (auto _ : state) {
-        const Run run = runOnce(binary, environment, programs.path());
-        if (run.exitCode != 0) {
-            state.SkipWithError(("the process ended with " + std::to_string(run.exitCode)).c_str());
+        const int exitCode = runOnce({binary}, environment, programs.path());
+        if (exitCode != 0) {
+            state.SkipWithError(("the process ended with " + std::to_string(exitCode)).c_str());
             break;
         }
-        peakKib = std::max(peakKib, run.peakKib);
     }
-    state.counters["peak_rss_kib"] = static_cast<double>(peakKib);
+    state.counters["peak_rss_kib"] = static_cast<double>(*peak);
 }
 
 void BM_ShellProcess(benchmark::State& state) { timeProcess(state, KV_SHELL_BINARY, environmentWithoutKv()); }
@@ -109,6 +119,14 @@ BENCHMARK(BM_ShellProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_NoopProcess(benchmark::State& state) { timeProcess(state, KV_NOOP_BINARY, environmentWithoutKv()); }
 BENCHMARK(BM_NoopProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What the libraries alone cost: opening them is part of the shell's start,
+// and on some machines (a virtual machine whose page mappings are slow) it
+// alone takes more than the no-op process.
+void BM_LoadsOnlyProcess(benchmark::State& state) {
+    timeProcess(state, KV_LOADS_ONLY_BINARY, environmentWithoutKv());
+}
+BENCHMARK(BM_LoadsOnlyProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kv

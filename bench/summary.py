@@ -60,7 +60,8 @@ def fmt_ns(value):
 
 # figure, ours, reference (None: an absolute target), measure, format, target, kind
 # kind "ratio": ours / reference at most the target; "below": ours below the reference;
-# "min"/"max": ours itself at least / at most the target.
+# "min"/"max": ours itself at least / at most the target; "info": a ratio shown
+# to explain another, with no target of its own.
 FIGURES = []
 for size in ("300", "10000", "100000"):
     FIGURES += [
@@ -82,6 +83,10 @@ FIGURES += [
      passes, lambda v: f"{v / 1e6:.2f} M/s", 1e6, "min"),
     ("4 whole process vs no-op process", "BM_ShellProcess/real_time", "BM_NoopProcess/real_time",
      wall_ns, fmt_ns, 2.0, "ratio"),
+    ("4 (floor) library loads only vs no-op process", "BM_LoadsOnlyProcess/real_time",
+     "BM_NoopProcess/real_time", wall_ns, fmt_ns, None, "info"),
+    ("4 (floor) whole process vs library loads only", "BM_ShellProcess/real_time",
+     "BM_LoadsOnlyProcess/real_time", wall_ns, fmt_ns, None, "info"),
     ("4 whole process peak memory (MiB)", "BM_ShellProcess/real_time", "BM_NoopProcess/real_time",
      peak_mib, lambda v: f"{v:.2f} MiB", 8.0, "max"),
 ]
@@ -96,7 +101,9 @@ def row(runs, figure, ours_name, ref_name, measure, fmt, target, kind):
     ours = measure(runs[ours_name])
     ref = measure(runs[ref_name]) if ref_name else None
     ratio = ours / ref if ref else None
-    if kind == "ratio":
+    if kind == "info":
+        met, target_text = None, "-"
+    elif kind == "ratio":
         met, target_text = ratio <= target, f"<= {target}x"
     elif kind == "below":
         met, target_text = ratio < target, "< 1x"
@@ -105,7 +112,8 @@ def row(runs, figure, ours_name, ref_name, measure, fmt, target, kind):
     else:
         met, target_text = ours <= target, f"<= {fmt(target)}"
     return [figure, fmt(ours), fmt(ref) if ref is not None else "-",
-            f"{ratio:.2f}x" if ratio is not None else "-", target_text, "met" if met else "NOT MET"]
+            f"{ratio:.2f}x" if ratio is not None else "-", target_text,
+            "-" if met is None else "met" if met else "NOT MET"]
 
 
 def main(paths):

@@ -1,5 +1,7 @@
 // Builds the real host and runs the shell.
 
+#include <cstdlib>
+
 #include "host/host_settings.hpp"
 #include "host/kv_call.hpp"
 #include "host/path_mapper.hpp"
@@ -37,5 +39,9 @@ int main() {
     const kv::CallTargetRegistration callTarget(programs);
 
     kv::WorkingRecord record;
-    return kv::runShell(host, record);
+    const int exitCode = kv::runShell(host, record);
+    // Ends here, with every library still loaded: the system unmaps them all
+    // at once, where a dlclose of each would unmap them one by one; their
+    // finalizers run at exit all the same.
+    std::exit(exitCode);
 }
