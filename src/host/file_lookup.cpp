@@ -1,12 +1,10 @@
 #include "host/file_lookup.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <memory>
-
 #include "host/ascii_case.hpp"
+#include "host/posix/open_directory.hpp"
 
 namespace kv {
 
@@ -14,17 +12,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
-
 /// The lowest name in byte order among the folder's entries that equal the
 /// name ignoring case and pass the test (given the open folder's descriptor
 /// and the entry's name). Read with readdir: the program run-time looks up a
 /// name in its folders at every call, and most lookups end here.
 template <typename Test>
 std::optional<std::string> lowestMatch(const fs::path& folder, std::string_view name, Test passes) {
-    const std::unique_ptr<DIR, DirectoryCloser> directory(::opendir(folder.c_str()));
+    const Directory directory = openDirectory(folder);
     if (!directory) return std::nullopt;
     const int descriptor = ::dirfd(directory.get());
     std::optional<std::string> best;
@@ -58,6 +52,10 @@ std::optional<fs::path> findFileIgnoringCase(const fs::path& folder, std::string
 std::optional<std::string> existingEntryName(const fs::path& folder, const std::string& name) {
     struct stat status;
     if (::lstat((folder / name).c_str(), &status) == 0) return name;
+    return lowestEntryNameIgnoringCase(folder, name);
+}
+
+std::optional<std::string> lowestEntryNameIgnoringCase(const fs::path& folder, std::string_view name) {
     return lowestMatch(folder, name, [](int, const char*) { return true; });
 }
 

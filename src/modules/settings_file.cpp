@@ -1,11 +1,9 @@
 #include "modules/settings_file.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <system_error>
 
-#include "host/ascii_case.hpp"
+#include "host/file_lookup.hpp"
 
 namespace kv {
 
@@ -19,17 +17,6 @@ bool isPlainName(std::string_view name) {
            name.find_first_of(std::string_view("\\/\0", 3)) == std::string_view::npos;
 }
 
-std::string existingName(const fs::path& folder, std::string_view name) {
-    std::optional<std::string> chosen;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string candidate = it->path().filename().string();
-        if (equalIgnoringCase(candidate, name) && (!chosen || candidate < *chosen))
-            chosen = std::move(candidate);
-    }
-    return chosen.value_or(std::string(name));
-}
-
 }  // namespace
 
 std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const PathMapper& paths) {
@@ -38,7 +25,7 @@ std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const P
     if (!isPlainName(name)) return std::nullopt;
     const std::optional<fs::path> folder = paths.toHost(block.folder.trimmed());
     if (!folder) return std::nullopt;
-    return *folder / existingName(*folder, name);
+    return *folder / lowestEntryNameIgnoringCase(*folder, name).value_or(std::string(name));
 }
 
 SettingsFileText readSettingsFile(const fs::path& path) {

@@ -2,14 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 #include <optional>
 
 #include "host/ascii_case.hpp"
+#include "host/posix/open_directory.hpp"
 #include "host/posix/windows_name.hpp"
 #include "host/wildcard.hpp"
 
@@ -24,19 +23,6 @@ bool isDotOrDotDot(std::string_view name) { return name == "." || name == ".."; 
 std::string_view withoutTrailingBlanks(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
-}
-
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { ::closedir(directory); }
-};
-using Directory = std::unique_ptr<DIR, DirectoryCloser>;
-
-Directory openDirectory(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    DIR* directory = ::fdopendir(descriptor);
-    if (directory == nullptr) ::close(descriptor);
-    return Directory(directory);
 }
 
 /// The attribute of an entry of an open folder; nothing when it vanished
