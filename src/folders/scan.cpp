@@ -1,11 +1,11 @@
 #include "folders/scan.hpp"
 
-#include <cctype>
 
 #include "folders/directory_search_call.hpp"
 #include "record/field_writer.hpp"
 #include "shell/module_calls.hpp"
 #include "shell/program_folder.hpp"
+#include "host/ascii_case.hpp"
 
 namespace kv {
 
@@ -34,8 +34,7 @@ void storeEntry(WorkingRecord& record, std::size_t number) {
     Text<100>& entry = record.data.folderList[number - 1];
     entry.blank();
     for (std::size_t i = 0; i < record.searchResult.name.size; ++i)
-        entry.bytes[i] =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(record.searchResult.name.bytes[i])));
+        entry.bytes[i] = upperAscii(record.searchResult.name.bytes[i]);  // never the locale's: the name must still open
 }
 
 void fail(Shell& shell, std::string_view code, bool goBack) {

@@ -1,7 +1,7 @@
 #include "dialog/tui/folder_list.hpp"
+#include "host/ascii_case.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kv::tui {
 
@@ -41,13 +41,13 @@ void FolderList::moveBy(long delta) {
 
 bool FolderList::jumpToLetter(char32_t letter) {
     if (letter > 0x7F) return false;
-    const int wanted = std::toupper(static_cast<int>(letter));
+    const char wanted = upperAscii(static_cast<char>(letter));
     const std::size_t n = entries_.size();
     const std::size_t start = selected_ ? *selected_ + 1 : 0;
     // The next entry after the selection that starts with the letter, round the end.
     for (std::size_t k = 0; k < n; ++k) {
         const Entry& e = entries_[(start + k) % n];
-        if (std::toupper(static_cast<unsigned char>(e.name[0])) == wanted) {
+        if (upperAscii(e.name[0]) == wanted) {
             selected_ = (start + k) % n;
             return true;
         }

@@ -92,6 +92,11 @@ std::size_t LineEditor::scrollFor(std::size_t width) {
     return scroll_;
 }
 
+std::size_t LineEditor::cursorColumn(std::size_t width) {
+    const std::size_t column = cursor_ - scrollFor(width);
+    return width == 0 ? 0 : std::min(column, width - 1);
+}
+
 void LineEditor::placeCursor(std::size_t column) {
     cursor_ = std::min(scroll_ + column, chars_.size());
     replaceNext_ = false;

@@ -38,6 +38,10 @@ public:
     /// First character shown in a window of `width` columns, moved just
     /// enough to keep the cursor inside it.
     std::size_t scrollFor(std::size_t width);
+    /// The window column the cursor stands on, scrolled as scrollFor: at most
+    /// the last column, so that in a field the text fills exactly it stands on
+    /// the last character rather than on the field's closing bracket.
+    std::size_t cursorColumn(std::size_t width);
     /// Puts the cursor on a column of the window last scrolled.
     void placeCursor(std::size_t column);
 

@@ -73,6 +73,19 @@ TEST(TuiLineEditor, ScrollsSidewaysToKeepTheCursorInView) {
     EXPECT_EQ(e.cursor(), 60u);
 }
 
+// A function code field holds 4 digits in a box 4 columns wide.
+TEST(TuiLineEditor, CursorStaysInsideAFieldItsTextFillsExactly) {
+    LineEditor e(4, LineEditor::Accepts::Digits);
+    e.load("0701");
+    EXPECT_EQ(e.cursorColumn(4), 3u);
+    EXPECT_EQ(e.scrollFor(4), 0u) << "all four digits stay in view";
+    e.handle(Input::key(K::Home));
+    EXPECT_EQ(e.cursorColumn(4), 0u);
+    e.load("07");
+    e.handle(Input::key(K::End));
+    EXPECT_EQ(e.cursorColumn(4), 2u);
+}
+
 TEST(TuiLineEditor, ReloadingTheSameTextKeepsTheCursor) {
     LineEditor e(20, LineEditor::Accepts::Text);
     e.load("NORTHWIND");

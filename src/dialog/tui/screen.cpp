@@ -157,8 +157,7 @@ void placeCursor(MainForm& form, const Layout& layout) {
     }
     LineEditor& editor = form.editor(id);
     const Box& box = layout.box(id);
-    const std::size_t first = editor.scrollFor(static_cast<std::size_t>(box.width));
-    move(box.row, box.col + static_cast<int>(editor.cursor() - first));
+    move(box.row, box.col + static_cast<int>(editor.cursorColumn(static_cast<std::size_t>(box.width))));
     curs_set(1);
 }
 

@@ -69,7 +69,7 @@ private:
     bool start() {
         form_ = MainForm();
         if (session_) return true;
-        std::setlocale(LC_ALL, "");
+        std::setlocale(LC_CTYPE, "");  // the terminal's character set only: nothing else of the shell may follow the locale
         session_ = TerminalSession::open();
         if (!session_) return false;
         context_.notices.setDisplay([this](const Notice& notice) { showNotice(notice); });

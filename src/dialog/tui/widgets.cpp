@@ -1,6 +1,6 @@
 #include "dialog/tui/widgets.hpp"
+#include "host/ascii_case.hpp"
 
-#include <cctype>
 
 namespace kv::tui {
 
@@ -62,14 +62,14 @@ const Widget& widget(WidgetId id) { return kWidgets[static_cast<std::size_t>(id)
 
 std::optional<std::size_t> hotkeyPosition(const Widget& w) {
     for (std::size_t i = 0; i < w.label.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(w.label[i])) == w.hotkey) return i;
+        if (upperAscii(w.label[i]) == upperAscii(w.hotkey)) return i;
     return std::nullopt;
 }
 
 std::optional<WidgetId> widgetForHotkey(char32_t letter) {
-    if (letter >= 'A' && letter <= 'Z') letter = letter - 'A' + 'a';
+    if (letter > 0x7F) return std::nullopt;
     for (const Widget& w : kWidgets)
-        if (static_cast<char32_t>(w.hotkey) == letter) return w.id;
+        if (upperAscii(w.hotkey) == upperAscii(static_cast<char>(letter))) return w.id;
     return std::nullopt;
 }
 
