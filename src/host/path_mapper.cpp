@@ -4,6 +4,7 @@
 
 #include "host/ascii_case.hpp"
 #include "host/file_lookup.hpp"
+#include "record/field.hpp"
 
 namespace kv {
 
@@ -35,7 +36,8 @@ std::vector<std::string> components(std::string_view path) {
 /// Absolute, normal, and without a trailing separator, so that folders compare by components.
 fs::path normalFolder(const fs::path& folder) {
     std::error_code error;
-    fs::path normal = fs::absolute(folder, error).lexically_normal();
+    const fs::path absolute = fs::absolute(folder, error);  // empty when the current folder is unreadable
+    fs::path normal = (error ? folder : absolute).lexically_normal();
     if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
     return normal;
 }
@@ -73,7 +75,7 @@ PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
         const std::size_t end = std::min(drives.find(';', start), drives.size());
         std::string_view entry = drives.substr(start, end - start);
         while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
-        while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+        entry = withoutTrailingBlanks(entry);
         if (entry.size() > 2 && entry[1] == '=' && isLetter(entry[0]))
             drives_[upperAscii(entry[0])] = normalFolder(entry.substr(2));
         start = end + 1;
@@ -98,6 +100,7 @@ std::optional<fs::path> PathMapper::uncToHost(const std::vector<std::string>& pa
     for (const std::string& name : {parts[0], parts[1]})
         if (name == "." || name == "..") return std::nullopt;
     const std::optional<fs::path> share = descend(*uncRoot_, {parts[0], parts[1]});
+    if (!share) return std::nullopt;
     return descend(*share, {parts.begin() + 2, parts.end()});
 }
 

@@ -5,6 +5,7 @@
 #include "host/entry_call.hpp"
 #include "host/file_lookup.hpp"
 #include "host/symbol_name.hpp"
+#include "record/field.hpp"
 
 namespace kv {
 
@@ -13,10 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Names arrive from blank-padded fields; trailing blanks are not part of them.
-std::string trimmed(std::string_view name) {
-    const std::size_t end = name.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
-}
+std::string trimmed(std::string_view name) { return std::string(withoutTrailingBlanks(name)); }
 
 /// A name with an extension ("KVAL1.lbr") names a library, not a program.
 bool namesLibrary(std::string_view name) { return name.find('.') != std::string_view::npos; }

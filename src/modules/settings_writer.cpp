@@ -7,17 +7,13 @@
 #include "modules/settings_document.hpp"
 #include "modules/settings_file.hpp"
 #include "record/settings_blocks.hpp"
+#include "record/field.hpp"
 
 namespace kv {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
 
 /// The file to replace: a linked settings file stays linked, its target changes.
 std::optional<fs::path> replacementTarget(const fs::path& path) {

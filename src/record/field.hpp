@@ -12,6 +12,12 @@
 
 namespace kv {
 
+/// A blank-padded field's text without its trailing blanks.
+constexpr std::string_view withoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 /// Left-aligned, blank-padded text.
 template <std::size_t N>
 struct Text {
@@ -27,11 +33,7 @@ struct Text {
     void blank() { std::memset(bytes, ' ', N); }
     std::string_view view() const { return {bytes, N}; }
     /// The text without its trailing blanks.
-    std::string_view trimmed() const {
-        std::size_t n = N;
-        while (n > 0 && bytes[n - 1] == ' ') --n;
-        return {bytes, n};
-    }
+    std::string_view trimmed() const { return withoutTrailingBlanks(view()); }
     bool isBlank() const { return trimmed().empty(); }
     bool startsWith(std::string_view prefix) const { return view().substr(0, prefix.size()) == prefix; }
 };

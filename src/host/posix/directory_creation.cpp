@@ -5,15 +5,11 @@
 #include <cerrno>
 
 #include "host/posix/windows_name.hpp"
+#include "record/field.hpp"
 
 namespace kv {
 
 namespace {
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 std::uint16_t statusOf(int error) {
     using namespace creation_status;

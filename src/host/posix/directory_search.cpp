@@ -11,19 +11,14 @@
 #include "host/posix/open_directory.hpp"
 #include "host/posix/windows_name.hpp"
 #include "host/wildcard.hpp"
+#include "record/field.hpp"
+#include "record/search_blocks.hpp"
 
 namespace kv {
 
 namespace {
 
-constexpr std::uint8_t kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kDirectory = 0x10, kFile = 0x20;
-
 bool isDotOrDotDot(std::string_view name) { return name == "." || name == ".."; }
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 /// The attribute of an entry of an open folder; nothing when it vanished
 /// since it was listed. When it cannot be examined (a folder without search
@@ -45,9 +40,9 @@ std::optional<std::uint8_t> attributeAt(int folder, const char* name, unsigned c
 }  // namespace
 
 std::uint8_t attributeOf(mode_t mode, std::string_view name) {
-    std::uint8_t attribute = S_ISDIR(mode) ? kDirectory : S_ISREG(mode) ? kFile : kSystem;
-    if ((mode & S_IWUSR) == 0) attribute |= kReadOnly;
-    if (!name.empty() && name.front() == '.' && !isDotOrDotDot(name)) attribute |= kHidden;
+    std::uint8_t attribute = S_ISDIR(mode) ? kAttrDirectory : S_ISREG(mode) ? kAttrArchive : kAttrSystem;
+    if ((mode & S_IWUSR) == 0) attribute |= kAttrReadOnly;
+    if (!name.empty() && name.front() == '.' && !isDotOrDotDot(name)) attribute |= kAttrHidden;
     return attribute;
 }
 
@@ -98,7 +93,7 @@ std::uint8_t DirectorySearch::list(std::string_view folder, std::string_view las
 
     // "." and ".." belong to every wildcard search, whatever the pattern, and come first.
     for (const char* dots : {".", ".."})
-        add(dots, attributeAt(descriptor, dots, DT_DIR).value_or(kDirectory));
+        add(dots, attributeAt(descriptor, dots, DT_DIR).value_or(kAttrDirectory));
 
     // Straight into entries_ and names_, whose room stays from one search to the next.
     const WildcardPattern pattern(lastComponent);

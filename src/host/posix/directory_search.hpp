@@ -26,12 +26,13 @@ public:
     explicit DirectorySearch(const PathMapper& paths) : paths_(paths) {}
 
     /// Starts a new search, ending the one before. The pattern is a folder and
-    /// a last component; trailing blanks are not part of it. With "*" or "?"
-    /// in the last component, every entry that matches, and "." and "..",
-    /// is found, but for names no Windows folder could hold (windows_name.hpp); without, the path itself is (an existence check; a path
-    /// ending in a separator checks its folder). 0 when something was found,
-    /// 1 when nothing matches or the path does not exist, 2 when the pattern
-    /// is empty or unmapped or its folder cannot be read.
+    /// a last component; trailing blanks are not part of it.
+    /// - With "*" or "?" in the last component: "." and "..", and every entry
+    ///   that matches, except names no Windows folder could hold (windows_name.hpp).
+    /// - Without: the path itself (an existence check; a path ending in a
+    ///   separator checks its folder).
+    /// 0 when something was found, 1 when nothing matches or the path does not
+    /// exist, 2 when the pattern is empty or unmapped or its folder cannot be read.
     std::uint8_t start(std::string_view pattern);
 
     /// The next entry: "." and ".." first, then the others ordered by name

@@ -5,15 +5,14 @@
 #include "host/command_line.hpp"
 #include "host/posix/help_viewer.hpp"
 #include "host/posix/process_spawn.hpp"
+#include "record/field.hpp"
 
 namespace kv {
 
 namespace {
 
 std::string_view commandText(std::string_view commandLine) {
-    commandLine = commandLine.substr(0, commandLine.find('\0'));
-    while (!commandLine.empty() && commandLine.back() == ' ') commandLine.remove_suffix(1);
-    return commandLine;
+    return withoutTrailingBlanks(commandLine.substr(0, commandLine.find('\0')));
 }
 
 }  // namespace
