@@ -36,7 +36,7 @@ std::vector<std::string> components(std::string_view path) {
 /// Absolute, normal, and without a trailing separator, so that folders compare by components.
 fs::path normalFolder(const fs::path& folder) {
     std::error_code error;
-    const fs::path absolute = fs::absolute(folder, error);  // empty when the current folder is unreadable
+    const fs::path absolute = fs::absolute(folder, error);  // may be empty when the current folder is gone
     fs::path normal = (error ? folder : absolute).lexically_normal();
     if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
     return normal;
