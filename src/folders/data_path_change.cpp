@@ -13,22 +13,17 @@ namespace {
 constexpr std::string_view kRewriteFileName = "kv2win.ini";
 
 bool dataPathExists(Shell& shell) {
-    WorkingRecord& record = shell.record;
-    record.searchRequest.attributeMask = kAttrDirectory;
-    record.searchResult.name.blank();
-    record.searchRequest.action = kSearchStart;
-    record.searchRequest.pattern.set(record.data.dataPath.view().substr(0, 100));
-    callDirectorySearch(shell.host.files, record.searchResult, record.searchFunction, record.searchRequest);
-    return record.searchResult.status == kSearchEntry;
+    return searchFolders(shell.record, shell.host.files, kSearchStart, shell.record.data.dataPath.view()) ==
+           kSearchEntry;
 }
 
 /// Writes the value through readkv2; true when the settings status stays "0".
 bool storeDataPath(Shell& shell) {
     WorkingRecord& record = shell.record;
     record.settingsFile.status.zero();
-    record.settingsRequest.setValue(record.data.dataPath.view().substr(0, 60));
+    record.settingsRequest.setValue(record.data.dataPath.view());
     record.settingsFile.pad.blank();
-    record.settingsFile.folder.set(record.currentDirectory.view().substr(0, 100));
+    record.settingsFile.folder.set(record.currentDirectory.view());
     record.settingsFile.fileName.set(kRewriteFileName);
     callAndUnload(shell, "readkv2", {&record.settingsRequest, &record.settingsFile});
     return record.settingsFile.status.bytes[0] == '0';

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 
+#include <string_view>
+
 #include "host/host.hpp"
 #include "record/search_blocks.hpp"
+#include "record/working_record.hpp"
 
 namespace kv {
 
@@ -13,5 +16,10 @@ namespace kv {
 /// the directory search; any other function answers status 2.
 void callDirectorySearch(Files& files, SearchResult& result, std::uint8_t function,
                          const SearchRequest& request);
+
+/// A request for folders through the record's search blocks: the action, the
+/// folder attribute, the pattern (cut at its field) and a blank result name;
+/// the answer's status.
+std::uint8_t searchFolders(WorkingRecord& record, Files& files, std::uint8_t action, std::string_view pattern);
 
 }  // namespace kv

@@ -12,7 +12,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kMasterFileName = "master.dat";
 constexpr std::string_view kSupervisor = "SUPERVISOR";
 
 /// The path of the folder the user typed, or nothing when the name is not one

@@ -2,7 +2,6 @@
 
 
 #include "folders/directory_search_call.hpp"
-#include "record/field_writer.hpp"
 #include "shell/module_calls.hpp"
 #include "shell/program_folder.hpp"
 #include "host/ascii_case.hpp"
@@ -13,14 +12,7 @@ namespace {
 
 /// Sends one request of the scan: the pattern is the program folder text and "\*.".
 std::uint8_t searchRequest(Shell& shell, std::uint8_t action) {
-    WorkingRecord& record = shell.record;
-    record.searchRequest.action = action;
-    record.searchRequest.attributeMask = kAttrDirectory;
-    record.searchResult.name.blank();
-    record.searchRequest.pattern.blank();
-    FieldWriter(record.searchRequest.pattern).append(programFolderText(record)).append("\\*.");
-    callDirectorySearch(shell.host.files, record.searchResult, record.searchFunction, record.searchRequest);
-    return record.searchResult.status;
+    return searchFolders(shell.record, shell.host.files, action, programFolderText(shell.record) + "\\*.");
 }
 
 /// A data folder: not "." or "..", and a plain directory (archive bit allowed).

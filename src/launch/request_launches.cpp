@@ -8,7 +8,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kMasterFileName = "master.dat";
 constexpr std::string_view kAuxMenuFunctionCode = "0701";
 
 /// The block afresh with the program folder: what the plain launches hand on.

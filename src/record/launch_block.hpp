@@ -7,6 +7,9 @@
 
 namespace kv {
 
+/// The master file every launch that names a data folder names in it.
+inline constexpr std::string_view kMasterFileName = "master.dat";
+
 struct LaunchBlock {
     Text<100> programFolder;   //   0
     Text<100> dataFolderPath;  // 100
