@@ -11,6 +11,7 @@
 #include "dialog/tui/screen.hpp"
 #include "dialog/tui/terminal_input.hpp"
 #include "dialog/tui/terminal_session.hpp"
+#include "modules/block_check.hpp"
 #include "record/control_block.hpp"
 #include "record/help_block.hpp"
 
@@ -33,6 +34,7 @@ public:
     }
 
     int call(BlockList blocks) override {
+        if (!hasBlocks(blocks, 2)) return kMissingBlocks;
         auto& control = *static_cast<ControlBlock*>(blocks[0]);
         auto& data = *static_cast<DataBlock*>(blocks[1]);
         if (control.controlCode.view() == kStartCode || !session_) {
