@@ -2,6 +2,7 @@
 // The dialog data block: 31072 bytes shared with the dialog run-time.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "record/field.hpp"
@@ -67,6 +68,13 @@ struct DataBlock {
 
     /// The start state: digits "0", text blank, binary zero.
     void clear();
+
+    /// How many entries of the folder list are filled: the folder count, at
+    /// most the list's length, and none when the count is not a number.
+    std::size_t listedFolders() const {
+        const std::uint64_t count = folderCount.value().value_or(0);
+        return count < kFolderListEntries ? static_cast<std::size_t>(count) : kFolderListEntries;
+    }
 };
 
 /// A request the dialog raises: its name (as dialog scripts write it) and its flag.

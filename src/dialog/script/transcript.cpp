@@ -1,7 +1,5 @@
 #include "dialog/script/transcript.hpp"
 
-#include <algorithm>
-
 namespace kv {
 
 namespace {
@@ -17,8 +15,7 @@ void addFolders(std::string& out, const DataBlock& block) {
         return;
     }
     addLine(out, "folders", std::to_string(*count));
-    const std::size_t shown = std::min<std::size_t>(*count, kFolderListEntries);
-    for (std::size_t i = 0; i < shown; ++i)
+    for (std::size_t i = 0; i < block.listedFolders(); ++i)
         out.append("    ").append(std::to_string(i + 1)).append(": ")
             .append(block.folderList[i].trimmed()).append("\n");
 }
