@@ -1,5 +1,7 @@
 #include "dialog/script/transcript.hpp"
 
+#include "modules/notice_texts.hpp"
+
 namespace kv {
 
 namespace {
@@ -21,15 +23,8 @@ void addFolders(std::string& out, const DataBlock& block) {
 }
 
 void addNotice(std::string& out, const Notice& notice) {
-    if (notice.kind == Notice::Kind::Message) {
-        addLine(out, "message", notice.text);
-        return;
-    }
-    std::string label = "error " + notice.code;
-    if (notice.text.empty())
-        out.append("  ").append(label).append("\n");
-    else
-        addLine(out, label, notice.text);
+    // An error's line starts with its code; a message's line is only its text.
+    out.append(notice.kind == Notice::Kind::Message ? "  message: " : "  ").append(noticeLine(notice)).append("\n");
 }
 
 }  // namespace
