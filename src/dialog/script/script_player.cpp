@@ -1,7 +1,5 @@
 #include "dialog/script/script_player.hpp"
 
-#include <cctype>
-
 #include "host/ascii_case.hpp"
 
 namespace kv {

@@ -123,8 +123,6 @@ Outcome MainForm::activate(WidgetId id, bool takeFocus) {
     return {Outcome::Kind::Raise, *w.request, {}};
 }
 
-Outcome MainForm::confirmed(Request request) { return {Outcome::Kind::Raise, request, {}}; }
-
 Outcome MainForm::click(const Input& input, const Layout& layout) {
     const auto id = layout.widgetAt(input.row, input.col);
     if (!id) return {};

@@ -21,10 +21,6 @@ namespace {
 
 using namespace tui;
 
-/// Control code of a call that continues the dialog the last call left.
-constexpr std::string_view kContinueCode = "C";
-constexpr std::string_view kStartCode = "N";
-
 class TerminalDialog : public Program {
 public:
     explicit TerminalDialog(BuiltinContext& context) : context_(context) {}
@@ -37,13 +33,13 @@ public:
         if (!hasBlocks(blocks, 2)) return kMissingBlocks;
         auto& control = *static_cast<ControlBlock*>(blocks[0]);
         auto& data = *static_cast<DataBlock*>(blocks[1]);
-        if (control.controlCode.view() == kStartCode || !session_) {
+        if (control.controlCode.view() == kStartDialogCode || !session_) {
             if (!start()) {
                 control.dialogErrorCode.setValue(kTerminalOpenError);
                 return kTerminalOpenError;
             }
             automatic_.start();
-            control.controlCode.set(kContinueCode);
+            control.controlCode.set(kContinueDialogCode);
         }
         control.dialogErrorCode.setValue(0);
         lowerRequests(data);
@@ -92,7 +88,7 @@ private:
             case Outcome::Kind::Note: ask("Note", outcome.text, false); break;
             case Outcome::Kind::Help: openHelp(outcome.text); break;
             case Outcome::Kind::Confirm:
-                if (ask("Please confirm", outcome.text, true)) return form_.confirmed(outcome.request).request;
+                if (ask("Please confirm", outcome.text, true)) return outcome.request;
                 break;
             case Outcome::Kind::Raise: return outcome.request;
             }
