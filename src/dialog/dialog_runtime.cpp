@@ -2,6 +2,7 @@
 
 #include "dialog/script/scripted_dialog.hpp"
 #include "dialog/tui/terminal_dialog.hpp"
+#include "modules/block_check.hpp"
 #include "record/control_block.hpp"
 
 namespace kv {
@@ -16,6 +17,7 @@ class UnavailableDialog : public Program {
 public:
     explicit UnavailableDialog(Console& console) : console_(console) {}
     int call(BlockList blocks) override {
+        if (!hasBlocks(blocks, 2)) return kMissingBlocks;
         console_.diagnostic("kvshell: no terminal for the dialog (standard input and output must be a "
                             "terminal), and KV_DIALOG_SCRIPT names no script.");
         static_cast<ControlBlock*>(blocks[0])->dialogErrorCode.setValue(kNoTerminalError);

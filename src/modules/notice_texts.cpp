@@ -59,6 +59,7 @@ Notice messageNotice(const MessagePanelBlock& block) {
 
 std::string noticeLine(const Notice& notice) {
     if (notice.kind == Notice::Kind::Message) return notice.text;
+    if (notice.text.empty()) return "error " + notice.code;
     return "error " + notice.code + ": " + notice.text;
 }
 

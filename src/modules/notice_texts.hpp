@@ -21,7 +21,8 @@ Notice errorNotice(const ErrorReportBlock& block);
 /// The notice of a message panel block: its text without trailing blanks.
 Notice messageNotice(const MessagePanelBlock& block);
 
-/// One line for the diagnostic output: "error 603: <text>", or the message.
+/// One line for the diagnostic output: "error 603: <text>" ("error 603" when
+/// it has no text), or the message.
 std::string noticeLine(const Notice& notice);
 
 }  // namespace kv

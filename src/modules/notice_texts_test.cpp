@@ -58,6 +58,10 @@ TEST(NoticeTextsTest, ProgramNotFoundShowsTheBlocksText) {
     EXPECT_EQ(noticeLine(notice), "error 030: \"PAYROLL  \" not found in program library");
 }
 
+TEST(NoticeTextsTest, AnErrorWithoutTextIsItsCodeAlone) {
+    EXPECT_EQ(noticeLine({Notice::Kind::Error, "030", ""}), "error 030");
+}
+
 TEST(NoticeTextsTest, MessageIsItsTextWithoutTrailingBlanks) {
     const Notice notice = messageNotice(messageBlock("Error Occured on Rewrite."));
     EXPECT_EQ(notice.kind, Notice::Kind::Message);

@@ -2,6 +2,7 @@
 // The dialog run-time's control block: 84 bytes, the first parameter of dsgrun.
 
 #include <cstddef>
+#include <string_view>
 
 #include "record/field.hpp"
 
@@ -29,6 +30,11 @@ struct ControlBlock {
     /// The empty state: digits "0", text blank, binary zero.
     void clear();
 };
+
+/// Control code of a call that starts a new dialog.
+inline constexpr std::string_view kStartDialogCode = "N";
+/// Control code the dialog leaves so that the next call continues it.
+inline constexpr std::string_view kContinueDialogCode = "C";
 
 static_assert(sizeof(ControlBlock) == 84);
 static_assert(offsetof(ControlBlock, interfaceVersion) == 4);

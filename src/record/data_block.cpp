@@ -4,13 +4,8 @@ namespace kv {
 
 void DataBlock::clear() {
     fillBlock(*this, ' ');
-    for (Flag* flag :
-         {&exitRequest, &documentRequest, &pathChangeRequest, &dataPathRequest, &pdfToolRequest,
-          &openFolderRequest, &folderListRequest, &newFolderRequest, &removeFolderRequest,
-          &personnelRequest, &transferRequest1, &transferRequest2, &untestedFlag30442,
-          &transferRequest3, &transferRequest4, &transferRequest5, &auxMenuRequest, &pickRunRequest,
-          &postOutRequest, &postTotRequest, &transferRequest6, &kv1kv2Request, &numberCopyRequest})
-        flag->lower();
+    for (const RequestFlag& request : kRequestFlags) (this->*request.flag).lower();
+    untestedFlag30442.lower();
     environmentCode.setValue(0);
     unused5.zero();
     unused7.zero();

@@ -2,6 +2,8 @@
 // The dialog data block: 31072 bytes shared with the dialog run-time.
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 #include "record/field.hpp"
 
@@ -66,6 +68,46 @@ struct DataBlock {
 
     /// The start state: digits "0", text blank, binary zero.
     void clear();
+
+    /// How many entries of the folder list are filled: the folder count, at
+    /// most the list's length, and none when the count is not a number.
+    std::size_t listedFolders() const {
+        const std::uint64_t count = folderCount.value().value_or(0);
+        return count < kFolderListEntries ? static_cast<std::size_t>(count) : kFolderListEntries;
+    }
+};
+
+/// A request the dialog raises: its name (as dialog scripts write it) and its flag.
+struct RequestFlag {
+    std::string_view name;
+    Flag DataBlock::*flag;
+};
+
+/// Every request flag. The terminal dialog's Request enum follows this order,
+/// and a script ends by raising the first.
+inline constexpr RequestFlag kRequestFlags[] = {
+    {"exit", &DataBlock::exitRequest},
+    {"document", &DataBlock::documentRequest},
+    {"path-change", &DataBlock::pathChangeRequest},
+    {"data-path", &DataBlock::dataPathRequest},
+    {"pdf-tool", &DataBlock::pdfToolRequest},
+    {"open-folder", &DataBlock::openFolderRequest},
+    {"folder-list", &DataBlock::folderListRequest},
+    {"new-folder", &DataBlock::newFolderRequest},
+    {"remove-folder", &DataBlock::removeFolderRequest},
+    {"personnel", &DataBlock::personnelRequest},
+    {"transfer-1", &DataBlock::transferRequest1},
+    {"transfer-2", &DataBlock::transferRequest2},
+    {"transfer-3", &DataBlock::transferRequest3},
+    {"transfer-4", &DataBlock::transferRequest4},
+    {"transfer-5", &DataBlock::transferRequest5},
+    {"transfer-6", &DataBlock::transferRequest6},
+    {"aux-menu", &DataBlock::auxMenuRequest},
+    {"pick-run", &DataBlock::pickRunRequest},
+    {"post-out", &DataBlock::postOutRequest},
+    {"post-tot", &DataBlock::postTotRequest},
+    {"kv1kv2", &DataBlock::kv1kv2Request},
+    {"number-copy", &DataBlock::numberCopyRequest},
 };
 
 static_assert(sizeof(DataBlock) == 31072);

@@ -2,44 +2,65 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 namespace kv {
 
 namespace {
 
+/// The number a checked digit value stands for (at most the field's width, so it fits).
+std::uint64_t numberOf(std::string_view digits) {
+    std::uint64_t n = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return n;
+}
+
+// Each field type written, read and classed as a script sees it.
+template <std::size_t N>
+void put(Text<N>& field, std::string_view value) { field.set(value); }
+template <std::size_t N>
+void put(Digits<N>& field, std::string_view value) { field.setValue(numberOf(value)); }
+template <std::size_t N>
+std::string_view shown(const Text<N>& field) { return field.trimmed(); }
+template <std::size_t N>
+std::string_view shown(const Digits<N>& field) { return field.view(); }
+template <std::size_t N>
+constexpr FieldKind kindOf(const Text<N>*) { return FieldKind::Text; }
+template <std::size_t N>
+constexpr FieldKind kindOf(const Digits<N>*) { return FieldKind::Digits; }
+
 template <auto Member>
-std::span<char> bytesOf(DataBlock& block) {
-    auto& field = block.*Member;
-    return {field.bytes, sizeof field.bytes};
+void write(DataBlock& block, std::string_view value) { put(block.*Member, value); }
+
+template <auto Member>
+std::string_view read(const DataBlock& block) { return shown(block.*Member); }
+
+template <auto Member>
+bool holds(const DataBlock& block, std::string_view value) {
+    auto written = block.*Member;
+    put(written, value);
+    return std::memcmp(written.bytes, (block.*Member).bytes, sizeof written.bytes) == 0;
 }
 
 template <auto Member>
-constexpr ScriptField field(std::string_view name, FieldKind kind) {
-    using Type = std::remove_reference_t<decltype(std::declval<DataBlock&>().*Member)>;
-    return {name, kind, sizeof(Type), bytesOf<Member>};
+constexpr ScriptField field(std::string_view name) {
+    using Type = std::remove_cvref_t<decltype(std::declval<DataBlock&>().*Member)>;
+    return {name, kindOf(static_cast<const Type*>(nullptr)), Type::size, write<Member>, read<Member>, holds<Member>};
 }
 
 constexpr std::array kFields = {
-    field<&DataBlock::dataPath>("data-path", FieldKind::Text),
-    field<&DataBlock::folderName>("folder-name", FieldKind::Text),
-    field<&DataBlock::listIndex>("list-index", FieldKind::Digits),
-    field<&DataBlock::functionCode>("function-code", FieldKind::Digits),
-    field<&DataBlock::dialogNumber>("dialog-number", FieldKind::Digits),
-    field<&DataBlock::dataPathStatus>("data-path-status", FieldKind::Digits),
-    field<&DataBlock::folderCount>("folder-count", FieldKind::Digits),
+    field<&DataBlock::dataPath>("data-path"),
+    field<&DataBlock::folderName>("folder-name"),
+    field<&DataBlock::listIndex>("list-index"),
+    field<&DataBlock::functionCode>("function-code"),
+    field<&DataBlock::dialogNumber>("dialog-number"),
+    field<&DataBlock::dataPathStatus>("data-path-status"),
+    field<&DataBlock::folderCount>("folder-count"),
 };
-
-/// The bytes writeFieldValue puts into a field of this width and kind.
-std::string fieldImage(const ScriptField& field, std::string_view value) {
-    std::string image(field.width, field.kind == FieldKind::Text ? ' ' : '0');
-    const std::size_t n = std::min(value.size(), field.width);
-    if (field.kind == FieldKind::Text)
-        image.replace(0, n, value.substr(0, n));
-    else
-        image.replace(field.width - n, n, value.substr(value.size() - n));
-    return image;
-}
 
 }  // namespace
 
@@ -61,20 +82,16 @@ std::optional<std::string> checkFieldValue(const ScriptField& field, std::string
 }
 
 void writeFieldValue(const ScriptField& field, DataBlock& block, std::string_view value) {
-    const std::string image = fieldImage(field, value);
-    std::memcpy(field.bytes(block).data(), image.data(), field.width);
+    field.write(block, value);
 }
 
-std::string readFieldValue(const ScriptField& field, DataBlock& block) {
-    const std::span<char> bytes = field.bytes(block);
-    std::string value(bytes.begin(), bytes.end());
-    if (field.kind == FieldKind::Text) value.erase(value.find_last_not_of(' ') + 1);
-    return value;
+std::string readFieldValue(const ScriptField& field, const DataBlock& block) {
+    return std::string(field.read(block));
 }
 
-bool fieldHolds(const ScriptField& field, DataBlock& block, std::string_view value) {
-    const std::span<char> bytes = field.bytes(block);
-    return std::string_view(bytes.data(), bytes.size()) == fieldImage(field, value);
+bool fieldHolds(const ScriptField& field, const DataBlock& block, std::string_view value) {
+    // A value no script may write (checked on parsing) is held by no field.
+    return !checkFieldValue(field, value) && field.holds(block, value);
 }
 
 }  // namespace kv

@@ -2,11 +2,8 @@
 // The data-block fields a dialog script may set or expect, by name.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 
 #include "record/data_block.hpp"
 
@@ -18,7 +15,9 @@ struct ScriptField {
     std::string_view name;
     FieldKind kind;
     std::size_t width;
-    std::span<char> (*bytes)(DataBlock&);
+    void (*write)(DataBlock&, std::string_view);
+    std::string_view (*read)(const DataBlock&);
+    bool (*holds)(const DataBlock&, std::string_view);
 };
 
 /// The field of that name, or nothing.
@@ -33,9 +32,9 @@ std::optional<std::string> checkFieldValue(const ScriptField& field, std::string
 void writeFieldValue(const ScriptField& field, DataBlock& block, std::string_view value);
 
 /// The field as a script writes it: text without trailing blanks, digits as they stand.
-std::string readFieldValue(const ScriptField& field, DataBlock& block);
+std::string readFieldValue(const ScriptField& field, const DataBlock& block);
 
 /// Whether the field holds what writeFieldValue would have put there.
-bool fieldHolds(const ScriptField& field, DataBlock& block, std::string_view value);
+bool fieldHolds(const ScriptField& field, const DataBlock& block, std::string_view value);
 
 }  // namespace kv

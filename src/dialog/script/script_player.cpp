@@ -1,8 +1,5 @@
 #include "dialog/script/script_player.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "host/ascii_case.hpp"
 
 namespace kv {
@@ -11,8 +8,7 @@ namespace {
 
 /// The 1-based number of the listed folder of that name (letter case aside), or 0.
 std::size_t findListedFolder(const DataBlock& block, std::string_view name) {
-    const std::size_t count = std::min<std::size_t>(block.folderCount.value().value_or(0), kFolderListEntries);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < block.listedFolders(); ++i)
         if (equalIgnoringCase(block.folderList[i].trimmed(), name)) return i + 1;
     return 0;
 }

@@ -7,10 +7,7 @@
 
 namespace kv {
 
-struct ScriptRequest {
-    std::string_view name;
-    Flag DataBlock::*flag;
-};
+using ScriptRequest = RequestFlag;
 
 /// The request of that name, or nothing.
 const ScriptRequest* findScriptRequest(std::string_view name);

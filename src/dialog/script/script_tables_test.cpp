@@ -1,4 +1,4 @@
-// The script's field and request names against the data block's published offsets.
+// The script's field names against the data block's published offsets, and its request names.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,32 +12,8 @@ namespace {
 
 char* raw(DataBlock& block) { return reinterpret_cast<char*>(&block); }
 
-struct RequestAt {
-    const char* name;
-    std::size_t offset;
-};
-
-TEST(ScriptRequests, EachNameRaisesTheFlagAtItsOffset) {
-    const RequestAt cases[] = {
-        {"exit", 0},           {"document", 6},       {"path-change", 212},  {"data-path", 213},
-        {"pdf-tool", 214},     {"open-folder", 30435}, {"folder-list", 30436}, {"new-folder", 30437},
-        {"remove-folder", 30438}, {"personnel", 30439}, {"transfer-1", 30440}, {"transfer-2", 30441},
-        {"transfer-3", 30443}, {"transfer-4", 30444}, {"transfer-5", 30445}, {"aux-menu", 30446},
-        {"pick-run", 30447},   {"post-out", 30448},   {"post-tot", 30449},   {"transfer-6", 30450},
-        {"kv1kv2", 30451},     {"number-copy", 30592},
-    };
-    for (const RequestAt& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ScriptRequest* request = findScriptRequest(c.name);
-        ASSERT_NE(request, nullptr);
-        DataBlock block;
-        block.clear();
-        const std::string before(raw(block), sizeof block);
-        (block.*request->flag).set(true);
-        std::string expected = before;
-        expected[c.offset] = '1';
-        EXPECT_EQ(std::string(raw(block), sizeof block), expected);
-    }
+// Each name's offset is checked with the dialog's requests (request_flags_test.cpp).
+TEST(ScriptRequests, NamesAreExactAndTheScriptEndsOnExit) {
     EXPECT_EQ(findScriptRequest("transfer-7"), nullptr);
     EXPECT_EQ(findScriptRequest("EXIT"), nullptr);
     EXPECT_EQ(exitScriptRequest().name, "exit");

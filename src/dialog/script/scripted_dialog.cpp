@@ -37,7 +37,7 @@ public:
         }
         ControlBlock& control = controlOf(blocks);
         DataBlock& data = *static_cast<DataBlock*>(blocks[1]);
-        if (!player_ || control.controlCode.view() == "N") {
+        if (!player_ || control.controlCode.view() == kStartDialogCode) {
             if (const int error = start(data)) return fail(control, error);
         }
         const ScriptStep step = player_->next(data);
@@ -46,7 +46,7 @@ public:
         if (!record(transcriptHeading(++steps_, step, error), data)) return fail(control, kTranscriptUnwritable);
         if (error) return fail(control, error);
         control.dialogErrorCode.setValue(0);
-        control.controlCode.set("C");  // the next call continues this dialog
+        control.controlCode.set(kContinueDialogCode);
         return 0;
     }
 

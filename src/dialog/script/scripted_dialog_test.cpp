@@ -138,7 +138,7 @@ TEST_F(ScriptedDialogTest, AnUnwritableTranscriptEndsTheDialogWithADialogError) 
     EXPECT_FALSE(data.exitRequest.raised());
 }
 
-TEST_F(ScriptedDialogTest, FewerThanTwoBlocksAreRefusedWithoutTouchingThem) {
+TEST_F(ScriptedDialogTest, FewerThanTwoBlocksAreRefusedAndALoneControlBlockGetsTheErrorCode) {
     auto dialog = dialogFor("raise exit\n");
     EXPECT_EQ(dialog->call({}), kDialogCalledWrongly);
     const std::array<void*, 1> one = {&control};

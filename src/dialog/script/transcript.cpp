@@ -1,6 +1,6 @@
 #include "dialog/script/transcript.hpp"
 
-#include <algorithm>
+#include "modules/notice_texts.hpp"
 
 namespace kv {
 
@@ -17,22 +17,14 @@ void addFolders(std::string& out, const DataBlock& block) {
         return;
     }
     addLine(out, "folders", std::to_string(*count));
-    const std::size_t shown = std::min<std::size_t>(*count, kFolderListEntries);
-    for (std::size_t i = 0; i < shown; ++i)
+    for (std::size_t i = 0; i < block.listedFolders(); ++i)
         out.append("    ").append(std::to_string(i + 1)).append(": ")
             .append(block.folderList[i].trimmed()).append("\n");
 }
 
 void addNotice(std::string& out, const Notice& notice) {
-    if (notice.kind == Notice::Kind::Message) {
-        addLine(out, "message", notice.text);
-        return;
-    }
-    std::string label = "error " + notice.code;
-    if (notice.text.empty())
-        out.append("  ").append(label).append("\n");
-    else
-        addLine(out, label, notice.text);
+    // An error's line starts with its code; a message's line is only its text.
+    out.append(notice.kind == Notice::Kind::Message ? "  message: " : "  ").append(noticeLine(notice)).append("\n");
 }
 
 }  // namespace

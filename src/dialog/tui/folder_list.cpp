@@ -7,7 +7,7 @@ namespace kv::tui {
 
 void FolderList::load(const DataBlock& block) {
     const std::string previous = selectedEntry() ? selectedEntry()->name : std::string();
-    const std::size_t count = std::min<std::size_t>(block.folderCount.value().value_or(0), kFolderListEntries);
+    const std::size_t count = block.listedFolders();
     entries_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const auto name = block.folderList[i].trimmed();

@@ -1,7 +1,7 @@
 #include "dialog/tui/main_form.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 namespace kv::tui {
 
@@ -14,9 +14,11 @@ constexpr std::string_view kAuxMenuCode = "0701";
 /// Digits typed into a digit field, right-aligned with leading zeros.
 template <std::size_t N>
 void storeDigits(Digits<N>& field, const LineEditor& editor) {
-    std::string digits = editor.bytes();
-    if (digits.size() > N) digits.erase(0, digits.size() - N);
-    std::memcpy(field.bytes, (std::string(N - digits.size(), '0') + digits).data(), N);
+    // The field holds at most N digits (N <= 10), so the number fits.
+    std::uint64_t number = 0;
+    for (const char c : editor.bytes())
+        if (c >= '0' && c <= '9') number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    field.setValue(number);
 }
 
 template <std::size_t N>
@@ -33,8 +35,8 @@ MainForm::MainForm()
       dialogNumber_(10, LineEditor::Accepts::Digits) {}
 
 void MainForm::load(const DataBlock& block) {
-    dataPath_.load(block.dataPath.view());
-    folderName_.load(block.folderName.view());
+    dataPath_.load(block.dataPath.trimmed());
+    folderName_.load(block.folderName.trimmed());
     functionCode_.load(block.functionCode.view());
     dialogNumber_.load(block.dialogNumber.view());
     folders_.load(block);
@@ -120,8 +122,6 @@ Outcome MainForm::activate(WidgetId id, bool takeFocus) {
     }
     return {Outcome::Kind::Raise, *w.request, {}};
 }
-
-Outcome MainForm::confirmed(Request request) { return {Outcome::Kind::Raise, request, {}}; }
 
 Outcome MainForm::click(const Input& input, const Layout& layout) {
     const auto id = layout.widgetAt(input.row, input.col);

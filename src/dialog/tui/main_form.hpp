@@ -18,7 +18,7 @@ struct Outcome {
     enum class Kind {
         None,     ///< redraw and go on
         Raise,    ///< return to the shell with `request` raised
-        Confirm,  ///< ask `text`; on yes, confirmed(request)
+        Confirm,  ///< ask `text`; on yes, raise `request`
         Note,     ///< show `text`, then go on
         Help,     ///< open help page `text`
     };
@@ -37,8 +37,6 @@ public:
     void store(DataBlock& block) const;
 
     Outcome handle(const Input& input, const Layout& layout);
-    /// The user agreed to a request that asked first.
-    Outcome confirmed(Request request);
 
     WidgetId focus() const { return focus_; }
     void setFocus(WidgetId id);

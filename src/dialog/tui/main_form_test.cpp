@@ -83,7 +83,7 @@ TEST_F(TuiMainForm, RemoveAsksFirstAndNeedsAName) {
     const Outcome ask = press(Input::alt('v'));
     EXPECT_EQ(ask.kind, Outcome::Kind::Confirm);
     EXPECT_NE(ask.text.find("BOOKS2024"), std::string::npos);
-    EXPECT_EQ(form.confirmed(ask.request).request, Request::RemoveFolder);
+    EXPECT_EQ(ask.request, Request::RemoveFolder);  // raised on yes
 }
 
 TEST_F(TuiMainForm, NewNeedsANameAndStoresWhatWasTyped) {

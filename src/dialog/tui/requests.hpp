@@ -8,6 +8,7 @@
 
 namespace kv::tui {
 
+/// In the order of the data block's request table (kRequestFlags).
 enum class Request {
     Exit, Document, PathChange, DataPath, PdfTool,
     OpenFolder, FolderList, NewFolder, RemoveFolder, Personnel,

@@ -11,6 +11,7 @@
 #include "dialog/tui/screen.hpp"
 #include "dialog/tui/terminal_input.hpp"
 #include "dialog/tui/terminal_session.hpp"
+#include "modules/block_check.hpp"
 #include "record/control_block.hpp"
 #include "record/help_block.hpp"
 
@@ -19,10 +20,6 @@ namespace kv {
 namespace {
 
 using namespace tui;
-
-/// Control code of a call that continues the dialog the last call left.
-constexpr std::string_view kContinueCode = "C";
-constexpr std::string_view kStartCode = "N";
 
 class TerminalDialog : public Program {
 public:
@@ -33,15 +30,16 @@ public:
     }
 
     int call(BlockList blocks) override {
+        if (!hasBlocks(blocks, 2)) return kMissingBlocks;
         auto& control = *static_cast<ControlBlock*>(blocks[0]);
         auto& data = *static_cast<DataBlock*>(blocks[1]);
-        if (control.controlCode.view() == kStartCode || !session_) {
+        if (control.controlCode.view() == kStartDialogCode || !session_) {
             if (!start()) {
                 control.dialogErrorCode.setValue(kTerminalOpenError);
                 return kTerminalOpenError;
             }
             automatic_.start();
-            control.controlCode.set(kContinueCode);
+            control.controlCode.set(kContinueDialogCode);
         }
         control.dialogErrorCode.setValue(0);
         lowerRequests(data);
@@ -90,7 +88,7 @@ private:
             case Outcome::Kind::Note: ask("Note", outcome.text, false); break;
             case Outcome::Kind::Help: openHelp(outcome.text); break;
             case Outcome::Kind::Confirm:
-                if (ask("Please confirm", outcome.text, true)) return form_.confirmed(outcome.request).request;
+                if (ask("Please confirm", outcome.text, true)) return outcome.request;
                 break;
             case Outcome::Kind::Raise: return outcome.request;
             }
