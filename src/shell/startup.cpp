@@ -17,7 +17,7 @@ void prepareDialogBlocks(WorkingRecord& record) {
     record.control.dataBlockVersion.setValue(54);
     record.control.interfaceVersion.setValue(2);
     record.control.dialogName.set(kDialogName);
-    record.control.controlCode.set("N");
+    record.control.controlCode.set(kStartDialogCode);
 }
 
 /// today (DDMMYYYY) and the current year from the clock's YYYYMMDD.
