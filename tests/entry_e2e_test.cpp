@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "process_runner.hpp"
+#include "host/fake/process_runner.hpp"
 
 namespace kv {
 namespace {
@@ -24,11 +24,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    testing::ProcessRun runShell(const fs::path& programPath) {
-        return testing::runProcess(KV_SHELL_BINARY, folder_,
-                                   {{"KV_PATH", programPath.string()},
-                                    {"KV_DRIVES", "Z=" + folder_.string()},
-                                    {"KV_TRACE", (folder_ / "trace.log").string()}});
+    fake::ProcessRun runShell(const fs::path& programPath) {
+        return fake::runProcess(KV_SHELL_BINARY, folder_,
+                                {{"KV_PATH", programPath.string()},
+                                 {"KV_DRIVES", "Z=" + folder_.string()},
+                                 {"KV_TRACE", (folder_ / "trace.log").string()}});
     }
     std::string traced() const {
         std::ifstream in(folder_ / "trace.log");
@@ -42,27 +42,27 @@ protected:
 
 TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {
     const fs::path programs = fs::path(KV_TEST_PROGRAMS_DIR) / "exit7";
-    const testing::ProcessRun run = runShell(programs);
+    const fake::ProcessRun run = runShell(programs);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
     EXPECT_THAT(traced(), HasSubstr("call dsgrun: shared object " + (programs / "dsgrun.so").string()));
 }
 
 TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
-    const testing::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
+    const fake::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
     EXPECT_THAT(traced(), HasSubstr("call leave: shared object "));
 }
 
 TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {
-    const testing::ProcessRun run = runShell(folder_);
+    const fake::ProcessRun run = runShell(folder_);
     EXPECT_THAT(run.errors, HasSubstr("\"KVAL1.lbr\" not found; looked in " + folder_.string() +
                                       " (no file KVAL1.lbr or KVAL1.so)"));
 }
 
 TEST_F(EntryEndToEnd, WithoutTerminalOrScriptTheDialogFailsAndTheShellStops) {
-    const testing::ProcessRun run = runShell(folder_);
+    const fake::ProcessRun run = runShell(folder_);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.errors, HasSubstr("no terminal for the dialog"));
