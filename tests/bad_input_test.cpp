@@ -28,7 +28,7 @@ class BadInput : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/BOOKS2025", "BAD\x01" "DIR"})
-            fs::create_directories(root / folder);
+            root.folder(folder);
         root.file("ACCOUNTS/KV2WIN.INI", kSettings);
     }
 

@@ -3,11 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "host/fake/process_runner.hpp"
+#include "host/fake/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -17,27 +14,16 @@ using ::testing::HasSubstr;
 
 class EntryEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/kv-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fake::ProcessRun runShell(const fs::path& programPath) {
         return fake::runProcess(KV_SHELL_BINARY, folder_,
                                 {{"KV_PATH", programPath.string()},
                                  {"KV_DRIVES", "Z=" + folder_.string()},
                                  {"KV_TRACE", (folder_ / "trace.log").string()}});
     }
-    std::string traced() const {
-        std::ifstream in(folder_ / "trace.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string traced() const { return temp_.read("trace.log"); }
 
-    fs::path folder_;
+    const fake::TemporaryFolder temp_;
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {

@@ -19,7 +19,7 @@ class ScriptEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/books2025", "ACCOUNTS/COMPANY.OLD", "programs"})
-            std::filesystem::create_directories(root / folder);
+            root.folder(folder);
         root.file("ACCOUNTS/notes", "not a folder");
     }
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+
+#include "host/fake/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -12,15 +13,10 @@ namespace fs = std::filesystem;
 
 class FileLookup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/kv-lookup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    void touch(const std::string& name) { std::ofstream(folder_ / name) << "x"; }
+    void touch(const std::string& name) { temp_.file(name, "x"); }
 
-    fs::path folder_;
+    const fake::TemporaryFolder temp_;
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(FileLookup, PrefersTheExactNameThenIgnoresCase) {
