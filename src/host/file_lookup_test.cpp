@@ -46,8 +46,30 @@ TEST_F(FileLookup, PrefersTheExactNameThenIgnoresCase) {
     }
 }
 
+TEST_F(FileLookup, LowestSpellingWinsOverTheExactName) {
+    touch("kv2win.ini");
+    touch("KV2WIN.INI");
+    touch("Kv2Win.ini");
+    fs::create_directory(folder_ / "DATA");
+    fs::create_directory(folder_ / "data");
+    struct Row {
+        std::string asked;
+        std::optional<std::string> found;
+    };
+    const Row table[] = {
+        {"kv2win.ini", "KV2WIN.INI"},  // the exact name is not preferred
+        {"KV2WIN.INI", "KV2WIN.INI"},
+        {"kV2wIN.Ini", "KV2WIN.INI"},
+        {"data", "DATA"},  // a folder is an entry too
+        {"missing.ini", std::nullopt},
+        {"kv2win.in", std::nullopt},
+    };
+    for (const Row& row : table) EXPECT_EQ(lowestEntryNameIgnoringCase(folder_, row.asked), row.found) << row.asked;
+}
+
 TEST_F(FileLookup, MissingFolderFindsNothing) {
     EXPECT_FALSE(findFileIgnoringCase(folder_ / "absent", "a.so"));
+    EXPECT_FALSE(lowestEntryNameIgnoringCase(folder_ / "absent", "a.so"));
 }
 
 }  // namespace
