@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/fake/temporary_folder.hpp"
-#include "process_runner.hpp"
+#include "host/fake/process_runner.hpp"
 
 namespace kv {
 namespace {
@@ -28,7 +28,7 @@ class BadInput : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/BOOKS2025", "BAD\x01" "DIR"})
-            fs::create_directories(root / folder);
+            root.folder(folder);
         root.file("ACCOUNTS/KV2WIN.INI", kSettings);
     }
 
@@ -42,7 +42,7 @@ protected:
             {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()},
             {"KV_TEST_LOG", (root / "launches.log").string()}};
         all.insert(environment.begin(), environment.end());
-        last = testing::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", all);
+        last = fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", all);
         ASSERT_TRUE(last.exited) << last.errors;
         ASSERT_EQ(last.exitCode, 0) << last.errors << transcript();
     }
@@ -63,7 +63,7 @@ protected:
     }
 
     fake::TemporaryFolder root;
-    testing::ProcessRun last;
+    fake::ProcessRun last;
 };
 
 struct Row {

@@ -3,11 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
-#include "process_runner.hpp"
+#include "host/fake/process_runner.hpp"
+#include "host/fake/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -17,52 +14,41 @@ using ::testing::HasSubstr;
 
 class EntryEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/kv-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+    fake::ProcessRun runShell(const fs::path& programPath) {
+        return fake::runProcess(KV_SHELL_BINARY, folder_,
+                                {{"KV_PATH", programPath.string()},
+                                 {"KV_DRIVES", "Z=" + folder_.string()},
+                                 {"KV_TRACE", (folder_ / "trace.log").string()}});
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    std::string traced() const { return temp_.read("trace.log"); }
 
-    testing::ProcessRun runShell(const fs::path& programPath) {
-        return testing::runProcess(KV_SHELL_BINARY, folder_,
-                                   {{"KV_PATH", programPath.string()},
-                                    {"KV_DRIVES", "Z=" + folder_.string()},
-                                    {"KV_TRACE", (folder_ / "trace.log").string()}});
-    }
-    std::string traced() const {
-        std::ifstream in(folder_ / "trace.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path folder_;
+    const fake::TemporaryFolder temp_;
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {
     const fs::path programs = fs::path(KV_TEST_PROGRAMS_DIR) / "exit7";
-    const testing::ProcessRun run = runShell(programs);
+    const fake::ProcessRun run = runShell(programs);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
     EXPECT_THAT(traced(), HasSubstr("call dsgrun: shared object " + (programs / "dsgrun.so").string()));
 }
 
 TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
-    const testing::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
+    const fake::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
     EXPECT_THAT(traced(), HasSubstr("call leave: shared object "));
 }
 
 TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {
-    const testing::ProcessRun run = runShell(folder_);
+    const fake::ProcessRun run = runShell(folder_);
     EXPECT_THAT(run.errors, HasSubstr("\"KVAL1.lbr\" not found; looked in " + folder_.string() +
                                       " (no file KVAL1.lbr or KVAL1.so)"));
 }
 
 TEST_F(EntryEndToEnd, WithoutTerminalOrScriptTheDialogFailsAndTheShellStops) {
-    const testing::ProcessRun run = runShell(folder_);
+    const fake::ProcessRun run = runShell(folder_);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.errors, HasSubstr("no terminal for the dialog"));

@@ -141,11 +141,13 @@ class FailedCreation : public RealHostFaults {
 protected:
     void expectRefused(std::string_view name) {
         const std::vector<std::string> before = temp.names();
+        const std::vector<std::string> beforeInside = temp.names("ACCOUNTS");
         record.data.folderName.set(name);
         request(&DataBlock::newFolderRequest);
         EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"603"}));
         EXPECT_TRUE(fake.programs.calls() == std::vector<std::string>{"errnote"}) << fake.programs.calls().size();
         EXPECT_EQ(temp.names(), before);
+        EXPECT_EQ(temp.names("ACCOUNTS"), beforeInside);
     }
 };
 

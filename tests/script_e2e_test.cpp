@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/fake/temporary_folder.hpp"
-#include "process_runner.hpp"
+#include "host/fake/process_runner.hpp"
 
 namespace kv {
 namespace {
@@ -19,7 +19,7 @@ class ScriptEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/books2025", "ACCOUNTS/COMPANY.OLD", "programs"})
-            std::filesystem::create_directories(root / folder);
+            root.folder(folder);
         root.file("ACCOUNTS/notes", "not a folder");
     }
 
@@ -28,17 +28,17 @@ protected:
         return runWith(root / "run.kvs");
     }
     int runWith(const std::filesystem::path& script) {
-        last = testing::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS",
-                                   {{"KV_DRIVES", "D=" + root.path().string()},
-                                    {"KV_PATH", (root / "programs").string()},
-                                    {"KV_DIALOG_SCRIPT", script.string()},
-                                    {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
+        last = fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS",
+                                {{"KV_DRIVES", "D=" + root.path().string()},
+                                 {"KV_PATH", (root / "programs").string()},
+                                 {"KV_DIALOG_SCRIPT", script.string()},
+                                 {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
         return last.exited ? last.exitCode : -1;
     }
     std::string transcript() const { return fake::readFile(root / "transcript.txt"); }
     std::string errors() const { return last.errors; }
 
-    testing::ProcessRun last;
+    fake::ProcessRun last;
 
     fake::TemporaryFolder root;
 };

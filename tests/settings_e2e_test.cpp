@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/fake/temporary_folder.hpp"
-#include "process_runner.hpp"
+#include "host/fake/process_runner.hpp"
 
 namespace kv {
 namespace {
@@ -21,17 +21,17 @@ protected:
 
     int run(std::string_view script) {
         root.file("run.kvs", script);
-        last = testing::runProcess(KV_SHELL_BINARY, root / "APPS",
-                                   {{"KV_DRIVES", "D=" + root.path().string()},
-                                    {"KV_PATH", (root / "programs").string()},
-                                    {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
-                                    {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
+        last = fake::runProcess(KV_SHELL_BINARY, root / "APPS",
+                                {{"KV_DRIVES", "D=" + root.path().string()},
+                                 {"KV_PATH", (root / "programs").string()},
+                                 {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
+                                 {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
         return last.exited ? last.exitCode : -1;
     }
     std::string transcript() const { return root.read("transcript.txt"); }
 
     fake::TemporaryFolder root;
-    testing::ProcessRun last;
+    fake::ProcessRun last;
 };
 
 TEST_F(SettingsEndToEnd, StartUpReadsPayrollPathWhateverTheFileNamesCase) {

@@ -12,10 +12,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "dialog/tui/widgets.hpp"
 #include "host/fake/temporary_folder.hpp"
+
+extern char** environ;
 
 namespace {
 
@@ -43,6 +46,21 @@ bool eventually(const std::function<bool()>& done, std::chrono::seconds timeout 
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return done();
+}
+
+/// A shell command unsetting every KV_* variable this process runs with, which
+/// the tmux server and the pane's shell inherit.
+std::string unsetInheritedKvVariables() {
+    std::string names;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable(*entry);
+        const std::string_view name = variable.substr(0, variable.find('='));
+        constexpr std::string_view kShellNameCharacters =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+        const bool shellName = name.find_first_not_of(kShellNameCharacters) == std::string_view::npos;
+        if (name.starts_with("KV_") && shellName) names += " " + std::string(name);
+    }
+    return names.empty() ? "" : "unset" + names + "; ";
 }
 
 /// A fresh copy of the bundled demo data in a temporary folder.
@@ -74,8 +92,7 @@ public:
         };
         for (const auto& [name, value] : extra) environment[name] = value;
         // Only the variables of the demo: a KV_DIALOG_SCRIPT of the caller would replace the terminal dialog.
-        std::string shell = "unset KV_DIALOG_SCRIPT KV_INI_DIR KV_TRACE KV_UNC_ROOT KV_HELP_VIEWER; cd '" +
-                            demo.path().string() + "' &&";
+        std::string shell = unsetInheritedKvVariables() + "cd '" + demo.path().string() + "' &&";
         for (const auto& [name, value] : environment) shell += " " + name + "='" + value + "'";
         // "\\$?": the pane's shell expands it, not the one that starts tmux.
         shell += " '" + std::string(KV_SHELL_BINARY) + "'; echo KVSHELL-EXIT=\\$?; exec cat";

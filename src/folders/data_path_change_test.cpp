@@ -34,7 +34,6 @@ protected:
         record.data.dataPath.set(path);
         changeDataPath(shell);
     }
-    static std::string sixty(std::string_view text) { return std::string(text) + std::string(60 - text.size(), ' '); }
 };
 
 TEST_F(DataPathChangeTest, ExistingPathIsStoredAndAdopted) {
@@ -49,7 +48,7 @@ TEST_F(DataPathChangeTest, ExistingPathIsStoredAndAdopted) {
         setProgramFolder("E", "APPS\\PAY");
         exists(c.path);
         change(c.path);
-        EXPECT_EQ(rewrites.back(), "Payroll-Path|" + sixty(c.path) + "|E:\\APPS\\PAY|kv2win.ini");
+        EXPECT_EQ(rewrites.back(), "Payroll-Path|" + fake::padded(c.path, 60) + "|E:\\APPS\\PAY|kv2win.ini");
         EXPECT_EQ(record.programFolderDrive.trimmed(), c.drive) << c.path;
         EXPECT_EQ(record.programFolderPath.trimmed(), c.folderPath) << c.path;
         EXPECT_EQ(record.data.dataPathStatus.view(), "0000");

@@ -27,9 +27,6 @@ protected:
         return {0, attribute, std::move(name)};
     }
     std::string entry(std::size_t n) const { return std::string(record.data.folderList[n - 1].view()); }
-    static std::string listed(std::string_view name) {
-        return std::string(name) + std::string(100 - name.size(), ' ');
-    }
 };
 
 TEST_F(ScanTest, ListsQualifyingFoldersUpperCasedInSearchOrder) {
@@ -38,9 +35,9 @@ TEST_F(ScanTest, ListsQualifyingFoldersUpperCasedInSearchOrder) {
                                      folder("HIDDEN", 0x12), folder("READONLY", 0x11), folder("ARCH", 0x30),
                                      folder("Zeta"), folder("SYS", 0x14)}};
     scanDataFolders(shell);
-    EXPECT_EQ(entry(1), listed("BOOKS2024"));
-    EXPECT_EQ(entry(2), listed("ARCH"));
-    EXPECT_EQ(entry(3), listed("ZETA"));
+    EXPECT_EQ(entry(1), fake::padded("BOOKS2024", 100));
+    EXPECT_EQ(entry(2), fake::padded("ARCH", 100));
+    EXPECT_EQ(entry(3), fake::padded("ZETA", 100));
     EXPECT_TRUE(record.data.folderList[3].isBlank());
     EXPECT_TRUE(record.data.folderList[7].isBlank());
     EXPECT_EQ(record.data.folderCount.view(), "003");
@@ -86,9 +83,9 @@ TEST_F(ScanTest, MoreThan300FoldersOverwriteTheLastEntry) {
     for (int i = 1; i <= 301; ++i) search.answers.push_back(folder("F" + std::to_string(i)));
     fake.files.searches[pattern] = search;
     scanDataFolders(shell);
-    EXPECT_EQ(entry(1), listed("F1"));
-    EXPECT_EQ(entry(299), listed("F299"));
-    EXPECT_EQ(entry(300), listed("F301"));
+    EXPECT_EQ(entry(1), fake::padded("F1", 100));
+    EXPECT_EQ(entry(299), fake::padded("F299", 100));
+    EXPECT_EQ(entry(300), fake::padded("F301", 100));
     EXPECT_EQ(record.data.folderCount.view(), "300");
 }
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+
+#include "host/fake/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -12,15 +13,10 @@ namespace fs = std::filesystem;
 
 class FileLookup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/kv-lookup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    void touch(const std::string& name) { std::ofstream(folder_ / name) << "x"; }
+    void touch(const std::string& name) { temp_.file(name, "x"); }
 
-    fs::path folder_;
+    const fake::TemporaryFolder temp_;
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(FileLookup, PrefersTheExactNameThenIgnoresCase) {
@@ -50,8 +46,30 @@ TEST_F(FileLookup, PrefersTheExactNameThenIgnoresCase) {
     }
 }
 
+TEST_F(FileLookup, LowestSpellingWinsOverTheExactName) {
+    touch("kv2win.ini");
+    touch("KV2WIN.INI");
+    touch("Kv2Win.ini");
+    fs::create_directory(folder_ / "DATA");
+    fs::create_directory(folder_ / "data");
+    struct Row {
+        std::string asked;
+        std::optional<std::string> found;
+    };
+    const Row table[] = {
+        {"kv2win.ini", "KV2WIN.INI"},  // the exact name is not preferred
+        {"KV2WIN.INI", "KV2WIN.INI"},
+        {"kV2wIN.Ini", "KV2WIN.INI"},
+        {"data", "DATA"},  // a folder is an entry too
+        {"missing.ini", std::nullopt},
+        {"kv2win.in", std::nullopt},
+    };
+    for (const Row& row : table) EXPECT_EQ(lowestEntryNameIgnoringCase(folder_, row.asked), row.found) << row.asked;
+}
+
 TEST_F(FileLookup, MissingFolderFindsNothing) {
     EXPECT_FALSE(findFileIgnoringCase(folder_ / "absent", "a.so"));
+    EXPECT_FALSE(lowestEntryNameIgnoringCase(folder_ / "absent", "a.so"));
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
+
+#include "host/fake/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -64,12 +66,11 @@ private:
 
 class ProgramRuntimeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/kv-runtime-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+    /// An empty KV_PATH folder in place of the last one.
+    void freshFolder() {
+        temp_ = std::make_unique<fake::TemporaryFolder>();
+        folder_ = temp_->path();
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     /// A file in the KV_PATH folder, and what the loader finds in it.
     void place(const std::string& fileName, FakeLoader::Symbols symbols) {
@@ -90,7 +91,8 @@ protected:
         return {name, [value] { return std::make_unique<FunctionProgram>([value](BlockList) { return value; }); }};
     }
 
-    fs::path folder_;
+    std::unique_ptr<fake::TemporaryFolder> temp_ = std::make_unique<fake::TemporaryFolder>();
+    fs::path folder_ = temp_->path();
     FakeLoader loader_;
     std::unique_ptr<ProgramRuntime> runtime_;
     std::vector<std::string> trace_;
@@ -108,8 +110,7 @@ TEST_F(ProgramRuntimeTest, LibraryEntryBeatsSharedObjectBeatsBuiltin) {
         {false, false, false, {false, 0}},
     };
     for (const Row& row : table) {
-        TearDown();
-        SetUp();
+        freshFolder();
         loader_.libraries.clear();
         if (row.library) place("KVAL1.so", {{"PAY__CALC", address(fromLibrary)}});
         if (row.sharedObject) place("pay-calc.so", {{"PAY__CALC", address(fromSharedObject)}});

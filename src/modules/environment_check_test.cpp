@@ -10,10 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "host/fake/scoped_variable.hpp"
 #include "modules/testing/settings_fixture.hpp"
 
 namespace kv {
 namespace {
+
+using fake::ScopedVariable;
 
 TEST(EnvironmentValueTest, BitsFollowTheTerminal) {
     struct Case {
@@ -46,20 +49,6 @@ public:
 private:
     int savedIn_;
     int savedOut_;
-};
-
-/// An environment variable set (or unset) for the length of a test.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 class EnvironmentCheckTest : public testing::SettingsFixture {

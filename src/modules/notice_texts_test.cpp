@@ -24,7 +24,7 @@ ErrorReportBlock errorBlock(const char* code, const std::string& text = "") {
 /// A message panel block: "0000", the 80-character text, "00".
 MessagePanelBlock messageBlock(const std::string& text) {
     MessagePanelBlock block;
-    const std::string bytes = "0000" + text + std::string(80 - text.size(), ' ') + "00";
+    const std::string bytes = "0000" + fake::padded(text, 80) + "00";
     std::memcpy(&block, bytes.data(), sizeof block);
     return block;
 }

@@ -20,30 +20,29 @@ protected:
         EXPECT_EQ(rawView(block).substr(0, 2), "\x07\x07");
         return std::string(rawView(block).substr(2));
     }
-    static std::string padded100(const std::string& text) { return text + std::string(100 - text.size(), ' '); }
 };
 
 TEST_F(SettingsLocatorTest, UnsetAnswersBlanks) {
-    EXPECT_EQ(locate(std::nullopt), padded100(""));
-    EXPECT_EQ(locate(""), padded100(""));
+    EXPECT_EQ(locate(std::nullopt), fake::padded("", 100));
+    EXPECT_EQ(locate(""), fake::padded("", 100));
 }
 
 TEST_F(SettingsLocatorTest, HostFolderAnswersItsWindowsForm) {
-    EXPECT_EQ(locate((folder.path() / "etc" / "pay").string()), padded100("D:\\etc\\pay"));
-    EXPECT_EQ(locate(folder.path().string()), padded100("D:\\"));
+    EXPECT_EQ(locate((folder.path() / "etc" / "pay").string()), fake::padded("D:\\etc\\pay", 100));
+    EXPECT_EQ(locate(folder.path().string()), fake::padded("D:\\", 100));
 }
 
 TEST_F(SettingsLocatorTest, HostFolderOutsideEveryDriveAnswersBlanks) {
-    EXPECT_EQ(locate("/somewhere/else"), padded100(""));
+    EXPECT_EQ(locate("/somewhere/else"), fake::padded("", 100));
 }
 
 TEST_F(SettingsLocatorTest, WindowsFolderAnswersAsGiven) {
-    EXPECT_EQ(locate("E:\\APPS\\PAY"), padded100("E:\\APPS\\PAY"));
-    EXPECT_EQ(locate("\\\\SERVER\\SHARE\\PAY"), padded100("\\\\SERVER\\SHARE\\PAY"));
+    EXPECT_EQ(locate("E:\\APPS\\PAY"), fake::padded("E:\\APPS\\PAY", 100));
+    EXPECT_EQ(locate("\\\\SERVER\\SHARE\\PAY"), fake::padded("\\\\SERVER\\SHARE\\PAY", 100));
 }
 
 TEST_F(SettingsLocatorTest, FolderLongerThanTheFieldAnswersBlanks) {
-    EXPECT_EQ(locate("E:\\" + std::string(98, 'A')), padded100(""));
+    EXPECT_EQ(locate("E:\\" + std::string(98, 'A')), fake::padded("", 100));
     EXPECT_EQ(locate("E:\\" + std::string(97, 'A')), "E:\\" + std::string(97, 'A'));
 }
 

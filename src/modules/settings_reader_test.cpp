@@ -9,7 +9,6 @@
 namespace kv {
 namespace {
 
-using testing::padded60;
 
 class SettingsReaderTest : public testing::SettingsFixture {};
 
@@ -35,10 +34,10 @@ TEST_P(SettingsReaderTable, ReadsTheFirstOccurrenceOfTheKey) {
 
     EXPECT_EQ(status(), c.status);
     if (c.status == '1') {
-        EXPECT_EQ(value(), padded60(c.value));
+        EXPECT_EQ(value(), fake::padded(c.value, 60));
         // Only the value and the status change.
         std::string expected = requestBefore;
-        expected.replace(75, 60, padded60(c.value));
+        expected.replace(75, 60, fake::padded(c.value, 60));
         EXPECT_EQ(fake::image(request), expected);
         EXPECT_EQ(fake::image(file).substr(1), fileBefore.substr(1));
     } else {
@@ -96,7 +95,7 @@ TEST_F(SettingsReaderTest, FolderOfTheBlockIsMappedThroughItsDrive) {
     prepare("KV2WIN.INI", "D:\\APPS\\PAY                ");
     call(*makeSettingsReader(context));
     EXPECT_EQ(status(), '1');
-    EXPECT_EQ(value(), padded60("E:\\FOUND"));
+    EXPECT_EQ(value(), fake::padded("E:\\FOUND", 60));
 }
 
 TEST_F(SettingsReaderTest, UnmappedDriveDeliversNothing) {
@@ -119,7 +118,7 @@ TEST_F(SettingsReaderTest, NamesDifferingInCaseAllFindTheSameFile) {
     for (const char* name : {"KV2WIN.INI", "kv2win.ini", "Kv2Win.Ini"}) {
         prepare(name);
         call(*makeSettingsReader(context));
-        EXPECT_EQ(value(), padded60("D:\\UPPER")) << name;
+        EXPECT_EQ(value(), fake::padded("D:\\UPPER", 60)) << name;
     }
 }
 

@@ -17,7 +17,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::padded60;
 
 class SettingsWriterTest : public testing::SettingsFixture {
 protected:
@@ -114,7 +113,7 @@ TEST_F(SettingsWriterTest, ReadAfterWriteReturnsTheNewValue) {
     prepare("KV2WIN.INI");
     call(*makeSettingsReader(context));
     EXPECT_EQ(status(), '1');
-    EXPECT_EQ(value(), padded60("\\\\SERVER\\SHARE\\DATA"));
+    EXPECT_EQ(value(), fake::padded("\\\\SERVER\\SHARE\\DATA", 60));
 }
 
 TEST_F(SettingsWriterTest, WritingTheSameValueAgainChangesNoByte) {

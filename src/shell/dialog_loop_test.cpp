@@ -163,7 +163,7 @@ TEST_F(DialogLoopTest, DataPathFill) {
         record.data.dataPath.set(std::string(120, 'X'));
         setProgramFolder(c.drive, c.path);
         dataPathFill(shell);
-        EXPECT_EQ(record.data.dataPath.view(), c.expected + std::string(120 - c.expected.size(), ' '));
+        EXPECT_EQ(record.data.dataPath.view(), fake::padded(c.expected, 120));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/host.hpp"
@@ -137,6 +138,13 @@ struct FakeHost {
 template <typename Block>
 std::string image(const Block& block) {
     return std::string(reinterpret_cast<const char*>(&block), sizeof(Block));
+}
+
+/// A text blank-padded to a field's width, as the record's fields hold it.
+inline std::string padded(std::string_view text, std::size_t width) {
+    std::string field(text);
+    if (field.size() < width) field.append(width - field.size(), ' ');
+    return field;
 }
 
 /// The block at position i of a call, as type Block.

@@ -45,9 +45,11 @@ fs::path TemporaryFolder::file(std::string_view relative, std::string_view text)
 
 std::string TemporaryFolder::read(std::string_view relative) const { return readFile(path_ / relative); }
 
-std::vector<std::string> TemporaryFolder::names() const {
+std::vector<std::string> TemporaryFolder::names(std::string_view relative) const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    std::error_code error;
+    for (fs::directory_iterator it(path_ / relative, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

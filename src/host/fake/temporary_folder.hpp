@@ -26,8 +26,9 @@ public:
     std::filesystem::path file(std::string_view relative, std::string_view text = "") const;
     /// The whole content of a file below this one, empty when it cannot be read.
     std::string read(std::string_view relative) const;
-    /// The names in the folder, sorted.
-    std::vector<std::string> names() const;
+    /// The names in the folder, or in a folder below it, sorted; none when
+    /// that is no readable folder.
+    std::vector<std::string> names(std::string_view relative = "") const;
 
 private:
     std::filesystem::path path_;

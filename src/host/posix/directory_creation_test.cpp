@@ -40,14 +40,6 @@ protected:
         temp.folder("unc/Server/Share/Data");
         temp.file("d/ACCOUNTS/notes");
     }
-    /// The names in a folder of the temporary folder, in byte order.
-    std::vector<std::string> namesIn(std::string_view folder) const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(temp.path() / folder))
-            names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 
     TemporaryFolder temp;
     PathMapper paths;
@@ -59,7 +51,7 @@ TEST_F(DirectoryCreationTest, CreatesOneFolderWithTheNameAsGiven) {
     EXPECT_EQ(files.makeDirectory("\"d:\\accounts\\NEW BOOKS\""), 0);
     EXPECT_EQ(files.makeDirectory("\"D:\\ACCOUNTS\\BOOKS20"), 0);
     EXPECT_EQ(files.makeDirectory("D:/ACCOUNTS/plain"), 0);
-    EXPECT_EQ(namesIn("d/ACCOUNTS"),
+    EXPECT_EQ(temp.names("d/ACCOUNTS"),
               (std::vector<std::string>{"BOOKS20", "BOOKS2024", "Books2025", "NEW BOOKS", "notes", "plain"}));
     EXPECT_TRUE(fs::is_directory(temp.path() / "d/ACCOUNTS/NEW BOOKS"));
 }
@@ -68,7 +60,7 @@ TEST_F(DirectoryCreationTest, FailsWhenTheFolderExistsInAnyLetterCase) {
     for (std::string_view request : {"\"D:\\ACCOUNTS\\BOOKS2024\"", "\"D:\\ACCOUNTS\\books2024\"",
                                      "\"D:\\ACCOUNTS\\\"", "\"D:\\\"", "\"D:\\ACCOUNTS\\NOTES\""})
         EXPECT_EQ(files.makeDirectory(request), 183) << request;
-    EXPECT_EQ(namesIn("d/ACCOUNTS"), (std::vector<std::string>{"BOOKS2024", "notes"}));
+    EXPECT_EQ(temp.names("d/ACCOUNTS"), (std::vector<std::string>{"BOOKS2024", "notes"}));
 }
 
 TEST_F(DirectoryCreationTest, CreatesOnlyOneLevel) {
@@ -83,7 +75,7 @@ TEST_F(DirectoryCreationTest, RefusesNamesWindowsCouldNotHold) {
     for (std::string_view request : {"\"D:\\ACCOUNTS\\A*B\"", "\"D:\\ACCOUNTS\\A:B\"", "\"D:\\ACCOUNTS\\...\"",
                                      "\"D:\\ACCOUNTS\\A\"B", "D:\\ACCOUNTS\\A\"B"})
         EXPECT_EQ(files.makeDirectory(request), 123) << request;
-    EXPECT_EQ(namesIn("d/ACCOUNTS"), (std::vector<std::string>{"BOOKS2024", "notes"}));
+    EXPECT_EQ(temp.names("d/ACCOUNTS"), (std::vector<std::string>{"BOOKS2024", "notes"}));
 }
 
 TEST_F(DirectoryCreationTest, CreatesThroughTheUncRoot) {

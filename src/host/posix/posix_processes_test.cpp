@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "host/fake/scoped_variable.hpp"
 #include "host/fake/temporary_folder.hpp"
 
 namespace kv {
@@ -18,25 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using fake::TemporaryFolder;
-
-/// Sets an environment variable while it lives.
-class EnvironmentScope {
-public:
-    EnvironmentScope(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvironmentScope() {
-        if (previous_)
-            ::setenv(name_, previous_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 /// Polls until a condition holds; false after ten seconds.
 template <typename Condition>
@@ -71,9 +53,7 @@ protected:
     std::string recorded(std::string_view name) const {
         const fs::path record = recordOf(name);
         if (!eventually([&] { return fs::exists(record); })) return "(nothing recorded)";
-        std::ostringstream text;
-        text << std::ifstream(record).rdbuf();
-        return text.str();
+        return fake::readFile(record);
     }
 
     TemporaryFolder temp;
@@ -93,10 +73,7 @@ TEST_F(ProcessStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) 
     EXPECT_NE(processes.start(command + std::string(512 - command.size(), ' '), 1), 0);
     EXPECT_EQ(recorded("viewer"), "1\n[" + (temp.path() / "d/APPS/PAY").string() +
                                       R"x(/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)q`touch${IFS}y`|z&.htm])x" "\n");
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(temp.path())) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"bin", "d", "viewer.args"}));
+    EXPECT_EQ(temp.names(), (std::vector<std::string>{"bin", "d", "viewer.args"}));
 }
 
 TEST_F(ProcessStartTest, WaitsForTheProgramWithFlagsZero) {
@@ -126,14 +103,14 @@ TEST_F(ProcessStartTest, SplitsOtherCommandLinesAsWindowsDoes) {
 TEST_F(ProcessStartTest, StartsXdgOpenFoundInPathByDefault) {
     stub("xdg-open");
     const char* systemPath = std::getenv("PATH");
-    const EnvironmentScope path("PATH", (temp.path() / "bin").string() + ":" + (systemPath ? systemPath : "/bin"));
+    const fake::ScopedVariable path("PATH", (temp.path() / "bin").string() + ":" + (systemPath ? systemPath : "/bin"));
     PosixProcesses processes(paths, std::nullopt);
     EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 0), 0);
     EXPECT_EQ(recorded("xdg-open"), "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/x.htm]\n");
 }
 
 TEST_F(ProcessStartTest, AnswersZeroWhenNothingCanBeStarted) {
-    const EnvironmentScope path("PATH", (temp.path() / "bin").string());
+    const fake::ScopedVariable path("PATH", (temp.path() / "bin").string());
     PosixProcesses withoutViewer(paths, std::nullopt);
     EXPECT_EQ(withoutViewer.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 1), 0);
     PosixProcesses missingViewer(paths, (temp.path() / "bin/none").string());

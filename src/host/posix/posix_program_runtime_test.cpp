@@ -3,11 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
+#include "host/fake/temporary_folder.hpp"
 #include "host/kv_call.hpp"
 #include "host/posix/dl_library_loader.hpp"
 #include "host/program_runtime.hpp"
@@ -21,28 +17,15 @@ using ::testing::HasSubstr;
 
 const fs::path kPrograms = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 
-fs::path makeScratchFolder() {
-    char pattern[] = "/tmp/kv-trace-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
 class PosixProgramRuntime : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(scratch_); }
-
     CallOutcome call(std::string_view name) {
         void* blocks[] = {block_};
         return runtime_.call(name, blocks);
     }
-    std::string traced() const {
-        std::ifstream in(scratch_ / "trace.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string traced() const { return scratch_.read("trace.log"); }
 
-    fs::path scratch_ = makeScratchFolder();  // before the run-time, which traces into it
+    fake::TemporaryFolder scratch_;  // before the run-time, which traces into it
     DlLibraryLoader loader_;
     ProgramRuntime runtime_{loader_, {kPrograms}, {}, traceToFile(scratch_ / "trace.log")};
     CallTargetRegistration target_{runtime_};

@@ -52,7 +52,4 @@ protected:
     std::string value() const { return std::string(rawView(request).substr(75, 60)); }
 };
 
-/// A text blank-padded to 60 characters, as the value field holds it.
-inline std::string padded60(const std::string& text) { return text + std::string(60 - text.size(), ' '); }
-
 }  // namespace kv::testing

@@ -1,5 +1,6 @@
-#include "process_runner.hpp"
+#include "host/fake/process_runner.hpp"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,13 +9,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <vector>
+
+#include "host/fake/temporary_folder.hpp"
 
 extern char** environ;
 
-namespace kv::testing {
+namespace kv::fake {
 
 namespace fs = std::filesystem;
 
@@ -28,35 +30,34 @@ std::vector<std::string> childEnvironment(const std::map<std::string, std::strin
     return entries;
 }
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-/// Waits for the child, polling, and kills it after the time limit.
-int waitFor(pid_t child) {
+/// Polls for the child's end, killing it after the time limit; its wait
+/// status, none when the wait itself failed.
+std::optional<int> waitFor(pid_t child) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
+    for (;;) {
+        pid_t waited = waitpid(child, &status, WNOHANG);
+        if (waited == child) return status;
+        if (waited < 0 && errno != EINTR) return std::nullopt;
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            break;
+            while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+            }
+            if (waited != child) return std::nullopt;
+            return status;
         }
         const timespec pause{0, 10'000'000};
         nanosleep(&pause, nullptr);
     }
-    return status;
 }
 
 }  // namespace
 
 ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
                       const std::map<std::string, std::string>& environment) {
-    const fs::path out = folder / ".kv-run-output";
-    const fs::path err = folder / ".kv-run-errors";
+    const TemporaryFolder capture;
+    const fs::path out = capture / "output";
+    const fs::path err = capture / "errors";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -76,14 +77,12 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return run;
-    const int status = waitFor(child);
-    run.exited = WIFEXITED(status);
-    run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+    const std::optional<int> status = waitFor(child);
+    run.exited = status && WIFEXITED(*status);
+    run.exitCode = run.exited ? WEXITSTATUS(*status) : -1;
     run.output = readFile(out);
     run.errors = readFile(err);
-    fs::remove(out);
-    fs::remove(err);
     return run;
 }
 
-}  // namespace kv::testing
+}  // namespace kv::fake

@@ -6,18 +6,19 @@
 #include <map>
 #include <string>
 
-namespace kv::testing {
+namespace kv::fake {
 
 struct ProcessRun {
-    bool exited = false;  ///< false: killed by a signal, or stopped after the time limit
+    bool exited = false;  ///< false: killed by a signal, stopped after the time limit, or not waited for
     int exitCode = -1;
     std::string output;  ///< standard output
     std::string errors;  ///< standard error
 };
 
 /// Runs `binary` in `folder` with the caller's environment minus every KV_*
-/// variable, plus `environment`; waits at most a minute.
+/// variable, plus `environment`; waits at most a minute. The output is
+/// captured outside `folder`, which holds only what the binary leaves there.
 ProcessRun runProcess(const std::filesystem::path& binary, const std::filesystem::path& folder,
                       const std::map<std::string, std::string>& environment);
 
-}  // namespace kv::testing
+}  // namespace kv::fake
