@@ -98,10 +98,44 @@ static inline void demo_wait(void) {
     demo_read_line("Press Enter to go back to the main dialog. ", line, sizeof line);
 }
 
+/* Equal when only the case of ASCII letters differs, as the shell compares
+ * names (whatever the locale). */
+static inline int demo_equal_ignoring_case(const char *a, const char *b) {
+    for (; *a && *b; ++a, ++b) {
+        char x = *a >= 'a' && *a <= 'z' ? (char)(*a - 32) : *a;
+        char y = *b >= 'a' && *b <= 'z' ? (char)(*b - 32) : *b;
+        if (x != y) return 0;
+    }
+    return *a == *b;
+}
+
+/* The spelling of part in folder as the shell chooses it: the exact name
+ * when it exists, else the lowest in byte order of the entries that differ
+ * only in case, else part itself. */
+static inline void demo_entry_spelling(const char *folder, const char *part, char *name, size_t size) {
+    snprintf(name, size, "%s", part);
+    int found = 0;
+    DIR *dir = opendir(folder);
+    if (!dir) return;
+    struct dirent *entry;
+    while ((entry = readdir(dir))) {
+        if (strcmp(entry->d_name, part) == 0) {
+            snprintf(name, size, "%s", part);
+            break;
+        }
+        if (demo_equal_ignoring_case(entry->d_name, part) && (!found || strcmp(entry->d_name, name) < 0)) {
+            snprintf(name, size, "%s", entry->d_name);
+            found = 1;
+        }
+    }
+    closedir(dir);
+}
+
 /* The host folder of a Windows path ("D:\PAYROLL\BOOKS2024", quotes
  * allowed) through KV_DRIVES ("D=/srv/pay;E=/home/x", default Z=/), each
- * component matched case-insensitively as Windows would. 0 when the drive
- * is not mapped or a component climbs with "..". */
+ * component matched without regard to ASCII case, choosing among case
+ * variants as the shell does. 0 when the drive is not mapped or a component
+ * climbs with "..". */
 static inline int demo_host_path(const char *windows, char *out, size_t size) {
     char path[256];
     size_t n = 0;
@@ -129,15 +163,8 @@ static inline int demo_host_path(const char *windows, char *out, size_t size) {
     for (char *part = strtok(path + 2, "\\/"); part; part = strtok(NULL, "\\/")) {
         if (strcmp(part, "..") == 0) return 0;
         if (strcmp(part, ".") == 0) continue;
-        /* Use the existing entry's own spelling when only the case differs. */
         char name[256];
-        snprintf(name, sizeof name, "%s", part);
-        DIR *dir = opendir(out);
-        struct dirent *entry;
-        while (dir && (entry = readdir(dir)))
-            if (strcmp(entry->d_name, part) == 0) { snprintf(name, sizeof name, "%s", part); break; }
-            else if (strcasecmp(entry->d_name, part) == 0) snprintf(name, sizeof name, "%s", entry->d_name);
-        if (dir) closedir(dir);
+        demo_entry_spelling(out, part, name, sizeof name);
         size_t used = strlen(out);
         int written = snprintf(out + used, size - used, "%s%s", used && out[used - 1] == '/' ? "" : "/", name);
         if (written < 0 || (size_t)written >= size - used) return 0;
