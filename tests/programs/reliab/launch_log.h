@@ -15,7 +15,10 @@
 static void leave_from_environment(char *launch, const char *variable, size_t offset, size_t width) {
     const char *value = getenv(variable);
     if (value == NULL) return;
-    for (size_t i = 0; i < width; ++i) launch[offset + i] = value[i] != '\0' ? value[i] : ' ';
+    /* A value shorter than the field ends at its NUL: blanks after it. */
+    size_t length = strnlen(value, width);
+    memset(launch + offset, ' ', width);
+    memcpy(launch + offset, value, length);
 }
 
 static int logged_launch(const char *name, const char *upper, char *launch) {
