@@ -16,20 +16,6 @@
 
 #include "kv_program.h"
 
-/* Launch block fields: offset and width. */
-enum {
-    LB_PROGRAM_FOLDER = 0, LB_PROGRAM_FOLDER_W = 100,
-    LB_DATA_PATH = 100, LB_DATA_PATH_W = 100,
-    LB_DATA_NAME = 200, LB_DATA_NAME_W = 100,
-    LB_MASTER = 300, LB_MASTER_W = 50,
-    LB_USER = 450, LB_USER_W = 10,
-    LB_SECOND_USER = 460, LB_SECOND_USER_W = 10,
-    LB_ACCESS = 470, LB_ACCESS_W = 1,
-    LB_FUNCTION = 471, LB_FUNCTION_W = 4,
-    LB_YEAR = 477, LB_YEAR_W = 4,
-    LB_DIALOG_NUMBER = 635, LB_DIALOG_NUMBER_W = 10,
-};
-
 /* A field without its trailing blanks, as a C string in out (size >= width+1). */
 static inline void demo_field(const void *block, int offset, int width, char *out) {
     const char *field = (const char *)block + offset;
@@ -65,15 +51,15 @@ static inline void demo_title(const char *name, const char *what) {
 /* Shows what the program received in the launch block. */
 static inline void demo_show_launch_block(const void *block) {
     static const struct { const char *label; int offset, width; } rows[] = {
-        {"Program folder  ", LB_PROGRAM_FOLDER, LB_PROGRAM_FOLDER_W},
-        {"Data folder path", LB_DATA_PATH, LB_DATA_PATH_W},
-        {"Data folder name", LB_DATA_NAME, LB_DATA_NAME_W},
-        {"Master file     ", LB_MASTER, LB_MASTER_W},
-        {"User            ", LB_USER, LB_USER_W},
-        {"Access level    ", LB_ACCESS, LB_ACCESS_W},
-        {"Function code   ", LB_FUNCTION, LB_FUNCTION_W},
-        {"Year            ", LB_YEAR, LB_YEAR_W},
-        {"Dialog number   ", LB_DIALOG_NUMBER, LB_DIALOG_NUMBER_W},
+        {"Program folder  ", KV_LAUNCH_PROGRAM_FOLDER, KV_LAUNCH_PROGRAM_FOLDER_WIDTH},
+        {"Data folder path", KV_LAUNCH_DATA_PATH, KV_LAUNCH_DATA_PATH_WIDTH},
+        {"Data folder name", KV_LAUNCH_DATA_NAME, KV_LAUNCH_DATA_NAME_WIDTH},
+        {"Master file     ", KV_LAUNCH_MASTER_FILE, KV_LAUNCH_MASTER_FILE_WIDTH},
+        {"User            ", KV_LAUNCH_USER, KV_LAUNCH_USER_WIDTH},
+        {"Access level    ", KV_LAUNCH_ACCESS_LEVEL, KV_LAUNCH_ACCESS_LEVEL_WIDTH},
+        {"Function code   ", KV_LAUNCH_FUNCTION_CODE, KV_LAUNCH_FUNCTION_CODE_WIDTH},
+        {"Year            ", KV_LAUNCH_YEAR, KV_LAUNCH_YEAR_WIDTH},
+        {"Dialog number   ", KV_LAUNCH_DIALOG_NUMBER, KV_LAUNCH_DIALOG_NUMBER_WIDTH},
     };
     char text[101];
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) {

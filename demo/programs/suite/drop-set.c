@@ -42,8 +42,8 @@ KV_ENTRY int drop__set(void *block) {
     char windows[101], name[101], folder[512];
     demo_title("drop-set", "remove a data folder");
     demo_show_launch_block(block);
-    demo_field(block, LB_DATA_PATH, LB_DATA_PATH_W, windows);
-    demo_field(block, LB_DATA_NAME, LB_DATA_NAME_W, name);
+    demo_field(block, KV_LAUNCH_DATA_PATH, KV_LAUNCH_DATA_PATH_WIDTH, windows);
+    demo_field(block, KV_LAUNCH_DATA_NAME, KV_LAUNCH_DATA_NAME_WIDTH, name);
     const char *last = strrchr(windows, '\\');
     /* The path must end in the folder's own name: never its parent. */
     if (name[0] == '\0' || !last || strcasecmp(last + 1, name) != 0 ||
