@@ -35,7 +35,7 @@ char* bytesOf(DataBlock& data) { return reinterpret_cast<char*>(&data); }
 }  // namespace
 
 FuzzDialog::FuzzDialog(FuzzedDataProvider& in, World& world)
-    : in_(in), world_(world), help_(makeHelpEntry(context_)) {
+    : in_(in), world_(world), help_(makeHelpEntry(builtins_.context)) {
     world_.fake.programs.define("dsgrun", [this](BlockList blocks) { return call(blocks); });
     world_.fake.programs.define("DSONLINE", [this](BlockList blocks) { return help_->call(blocks); });
 }
