@@ -35,7 +35,7 @@ char* bytesOf(DataBlock& data) { return reinterpret_cast<char*>(&data); }
 }  // namespace
 
 FuzzDialog::FuzzDialog(FuzzedDataProvider& in, World& world)
-    : in_(in), world_(world), help_(makeHelpEntry(context_)) {
+    : in_(in), world_(world), help_(makeHelpEntry(builtins_.context)) {
     world_.fake.programs.define("dsgrun", [this](BlockList blocks) { return call(blocks); });
     world_.fake.programs.define("DSONLINE", [this](BlockList blocks) { return help_->call(blocks); });
 }
@@ -71,10 +71,10 @@ void FuzzDialog::makeMove() {
     DataBlock& data = world_.record.data;
     switch (in_.ConsumeIntegralInRange<int>(0, kMoves - 1)) {
         case RaiseFlag:
-            bytesOf(data)[in_.PickValueInArray(kRequestFlags)] = '1';
+            bytesOf(data)[in_.PickValueInArray(requestFlags())] = '1';
             break;
         case LowerFlags:
-            for (std::size_t offset : kRequestFlags) bytesOf(data)[offset] = '0';
+            for (std::size_t offset : requestFlags()) bytesOf(data)[offset] = '0';
             break;
         case FunctionCode:
             writeInto(data.functionCode.bytes, 4, drawDigitsOrBytes(in_, 4));
@@ -132,7 +132,7 @@ void FuzzDialog::callHelp() {
 
 /// The user leaves: every request lowered but the exit, no dialog failure.
 void FuzzDialog::leave() {
-    for (std::size_t offset : kRequestFlags) bytesOf(world_.record.data)[offset] = '0';
+    for (std::size_t offset : requestFlags()) bytesOf(world_.record.data)[offset] = '0';
     world_.record.data.exitRequest.set(true);
     world_.record.control.dialogErrorCode.setValue(0);
 }

@@ -11,11 +11,8 @@
 #include <string>
 
 #include "fuzz_world.hpp"
-#include "host/host_settings.hpp"
-#include "host/path_mapper.hpp"
+#include "host/fake/fake_builtin_context.hpp"
 #include "host/program.hpp"
-#include "modules/builtin_context.hpp"
-#include "modules/notice_board.hpp"
 
 namespace kv::fuzz {
 
@@ -40,10 +37,7 @@ private:
     std::string dataLeft_;
     std::string controlLeft_;
 
-    HostSettings settings_;
-    PathMapper paths_{"Z=/", std::nullopt};
-    NoticeBoard notices_{[](const Notice&) {}};
-    BuiltinContext context_{world_.host, settings_, paths_, notices_};
+    fake::FakeBuiltinContext builtins_{world_.host};
     std::unique_ptr<Program> help_;
 };
 

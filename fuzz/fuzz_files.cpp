@@ -42,23 +42,15 @@ void drawAnswers(FuzzedDataProvider& in, std::vector<SearchAnswer>& answers) {
 }  // namespace
 
 void FuzzFiles::drawSearch(FuzzedDataProvider& in) {
-    script_.startStatus = in.ConsumeBool() ? in.ConsumeIntegral<std::uint8_t>() : kSearchEntry;
-    script_.answers.clear();
+    fake::ScriptedSearch& script = everyPattern.emplace();
+    script.startStatus = in.ConsumeBool() ? in.ConsumeIntegral<std::uint8_t>() : kSearchEntry;
     for (std::size_t n = in.ConsumeIntegralInRange<std::size_t>(0, kMostAnswers); n > 0; --n)
-        drawAnswers(in, script_.answers);
+        drawAnswers(in, script.answers);
 }
 
 void FuzzFiles::drawCreation(FuzzedDataProvider& in) {
     failCreationWith.reset();
     if (in.ConsumeBool()) failCreationWith = in.ConsumeIntegral<std::uint16_t>();
-}
-
-std::uint8_t FuzzFiles::startSearch(std::string_view pattern) {
-    // The fake answers by exact pattern, without trailing blanks.
-    std::string key(pattern);
-    key.erase(key.find_last_not_of(' ') + 1);
-    searches[key] = script_;
-    return FakeFiles::startSearch(pattern);
 }
 
 }  // namespace kv::fuzz

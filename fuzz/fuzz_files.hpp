@@ -11,15 +11,13 @@ namespace kv::fuzz {
 
 class FuzzFiles : public fake::FakeFiles {
 public:
+    /// Until a search is drawn, every pattern starts and finds nothing.
+    FuzzFiles() { everyPattern.emplace(); }
+
     /// The search every pattern gets from now on.
     void drawSearch(FuzzedDataProvider& in);
     /// The status of the next creations: as the fake has it, or a fixed one.
     void drawCreation(FuzzedDataProvider& in);
-
-    std::uint8_t startSearch(std::string_view pattern) override;
-
-private:
-    fake::ScriptedSearch script_;
 };
 
 }  // namespace kv::fuzz

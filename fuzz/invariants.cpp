@@ -1,33 +1,59 @@
 #include "invariants.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+
+#include "shell/dispatch_table.hpp"
 
 namespace kv::fuzz {
 
 namespace {
 
 struct Range {
-    std::size_t first, last;  // inclusive
+    std::size_t first, size;
 };
+
+#define KV_DATA_FIELD(member) Range{offsetof(DataBlock, member), sizeof(DataBlock::member)}
 
 /// The data-block fields the shell may write after the start-up clearing.
 constexpr std::array<Range, 12> kShellFields = {{
-    {1, 4},          // environment code
-    {8, 127},        // data path
-    {128, 157},      // version text
-    {158, 187},      // version date text
-    {197, 211},      // release text
-    {233, 30232},    // folder list
-    {30233, 30235},  // folder count
-    {30336, 30337},  // current year
-    {30339, 30342},  // function code
-    {30343, 30346},  // data path status
-    {30427, 30434},  // today
-    {30502, 30505},  // list index
+    KV_DATA_FIELD(environmentCode),
+    KV_DATA_FIELD(dataPath),
+    KV_DATA_FIELD(versionText),
+    KV_DATA_FIELD(versionDateText),
+    KV_DATA_FIELD(releaseText),
+    KV_DATA_FIELD(folderList),
+    KV_DATA_FIELD(folderCount),
+    KV_DATA_FIELD(currentYear),
+    KV_DATA_FIELD(functionCode),
+    KV_DATA_FIELD(dataPathStatus),
+    KV_DATA_FIELD(today),
+    KV_DATA_FIELD(listIndex),
 }};
+
+#undef KV_DATA_FIELD
+
+/// Where a flag lies in the data block (member pointers have no constant offset).
+std::size_t offsetOfFlag(Flag DataBlock::*flag) {
+    static const DataBlock probe{};
+    return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*flag)) -
+                                    reinterpret_cast<const char*>(&probe));
+}
+
+std::array<std::size_t, 23> requestFlagOffsets() {
+    std::array<std::size_t, 23> offsets{};
+    static_assert(std::tuple_size_v<decltype(kDispatchTable)> + 1 == std::tuple_size_v<decltype(offsets)>);
+    std::size_t n = 0;
+    for (const DispatchRow& row : kDispatchTable) offsets[n++] = offsetOfFlag(row.flag);
+    offsets[n] = offsetof(DataBlock, untestedFlag30442);
+    // In offset order, so that a kept input picks the same flag as before.
+    std::sort(offsets.begin(), offsets.end());
+    return offsets;
+}
 
 constexpr std::array<std::string_view, 7> kPublishedCodes = {"030", "600", "601", "602",
                                                              "603", "704", "852"};
@@ -49,9 +75,14 @@ void fail(std::string_view what) {
     std::abort();
 }
 
+const std::array<std::size_t, 23>& requestFlags() {
+    static const std::array<std::size_t, 23> offsets = requestFlagOffsets();
+    return offsets;
+}
+
 bool shellMayWrite(std::size_t offset) {
     for (const Range& r : kShellFields)
-        if (offset >= r.first && offset <= r.last) return true;
+        if (offset >= r.first && offset - r.first < r.size) return true;
     return false;
 }
 
@@ -67,7 +98,7 @@ void checkDataBlockKept(std::string_view leftByDialog, const DataBlock& handedBa
 
 void checkStartState(const DataBlock& data) {
     const std::string_view bytes = rawView(data);
-    for (std::size_t offset : kRequestFlags)
+    for (std::size_t offset : requestFlags())
         if (bytes[offset] != '0') fail("request flag at " + std::to_string(offset) + " is not \"0\" at start");
     if (data.functionCode.view() != "0000") fail("function code is not \"0000\" at start");
     if (data.listIndex.view() != "0000") fail("list index is not \"0000\" at start");

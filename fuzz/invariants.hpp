@@ -12,11 +12,9 @@
 
 namespace kv::fuzz {
 
-/// Data-block offsets of every request flag, the untested one at 30442 included.
-inline constexpr std::array<std::size_t, 23> kRequestFlags = {
-    0,     6,     212,   213,   214,   30435, 30436, 30437, 30438, 30439, 30440, 30441,
-    30442, 30443, 30444, 30445, 30446, 30447, 30448, 30449, 30450, 30451, 30592,
-};
+/// Data-block offsets of every request flag: those of the dispatch table and
+/// the untested one at 30442, in offset order.
+const std::array<std::size_t, 23>& requestFlags();
 
 /// Reports a broken invariant and aborts.
 [[noreturn]] void fail(std::string_view what);

@@ -23,6 +23,24 @@
 
 #define KV_ENTRY KV_EXTERN_C __attribute__((visibility("default")))
 
+/* The launch block, the one parameter of every program the shell launches:
+ * offset and width in bytes of the fields a program works with (the rest are
+ * flags and free space). Text fields are left-aligned and blank-padded; digit
+ * fields are ASCII digits with leading zeros. */
+enum {
+    KV_LAUNCH_BLOCK_SIZE = 854,
+    KV_LAUNCH_PROGRAM_FOLDER = 0, KV_LAUNCH_PROGRAM_FOLDER_WIDTH = 100,
+    KV_LAUNCH_DATA_PATH = 100, KV_LAUNCH_DATA_PATH_WIDTH = 100,
+    KV_LAUNCH_DATA_NAME = 200, KV_LAUNCH_DATA_NAME_WIDTH = 100,
+    KV_LAUNCH_MASTER_FILE = 300, KV_LAUNCH_MASTER_FILE_WIDTH = 50,
+    KV_LAUNCH_USER = 450, KV_LAUNCH_USER_WIDTH = 10,
+    KV_LAUNCH_SECOND_USER = 460, KV_LAUNCH_SECOND_USER_WIDTH = 10,
+    KV_LAUNCH_ACCESS_LEVEL = 470, KV_LAUNCH_ACCESS_LEVEL_WIDTH = 1,        /* digit */
+    KV_LAUNCH_FUNCTION_CODE = 471, KV_LAUNCH_FUNCTION_CODE_WIDTH = 4,      /* digits */
+    KV_LAUNCH_YEAR = 477, KV_LAUNCH_YEAR_WIDTH = 4,                        /* digits */
+    KV_LAUNCH_DIALOG_NUMBER = 635, KV_LAUNCH_DIALOG_NUMBER_WIDTH = 10,     /* digits */
+};
+
 /* Calls a program by name exactly as the shell does. *found (when not null)
  * is set to 1 or 0; the result is the program's, 0 when it was not found. */
 KV_EXTERN_C int kv_call(const char *name, int count, void **blocks, int *found);

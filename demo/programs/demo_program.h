@@ -16,20 +16,6 @@
 
 #include "kv_program.h"
 
-/* Launch block fields: offset and width. */
-enum {
-    LB_PROGRAM_FOLDER = 0, LB_PROGRAM_FOLDER_W = 100,
-    LB_DATA_PATH = 100, LB_DATA_PATH_W = 100,
-    LB_DATA_NAME = 200, LB_DATA_NAME_W = 100,
-    LB_MASTER = 300, LB_MASTER_W = 50,
-    LB_USER = 450, LB_USER_W = 10,
-    LB_SECOND_USER = 460, LB_SECOND_USER_W = 10,
-    LB_ACCESS = 470, LB_ACCESS_W = 1,
-    LB_FUNCTION = 471, LB_FUNCTION_W = 4,
-    LB_YEAR = 477, LB_YEAR_W = 4,
-    LB_DIALOG_NUMBER = 635, LB_DIALOG_NUMBER_W = 10,
-};
-
 /* A field without its trailing blanks, as a C string in out (size >= width+1). */
 static inline void demo_field(const void *block, int offset, int width, char *out) {
     const char *field = (const char *)block + offset;
@@ -65,15 +51,15 @@ static inline void demo_title(const char *name, const char *what) {
 /* Shows what the program received in the launch block. */
 static inline void demo_show_launch_block(const void *block) {
     static const struct { const char *label; int offset, width; } rows[] = {
-        {"Program folder  ", LB_PROGRAM_FOLDER, LB_PROGRAM_FOLDER_W},
-        {"Data folder path", LB_DATA_PATH, LB_DATA_PATH_W},
-        {"Data folder name", LB_DATA_NAME, LB_DATA_NAME_W},
-        {"Master file     ", LB_MASTER, LB_MASTER_W},
-        {"User            ", LB_USER, LB_USER_W},
-        {"Access level    ", LB_ACCESS, LB_ACCESS_W},
-        {"Function code   ", LB_FUNCTION, LB_FUNCTION_W},
-        {"Year            ", LB_YEAR, LB_YEAR_W},
-        {"Dialog number   ", LB_DIALOG_NUMBER, LB_DIALOG_NUMBER_W},
+        {"Program folder  ", KV_LAUNCH_PROGRAM_FOLDER, KV_LAUNCH_PROGRAM_FOLDER_WIDTH},
+        {"Data folder path", KV_LAUNCH_DATA_PATH, KV_LAUNCH_DATA_PATH_WIDTH},
+        {"Data folder name", KV_LAUNCH_DATA_NAME, KV_LAUNCH_DATA_NAME_WIDTH},
+        {"Master file     ", KV_LAUNCH_MASTER_FILE, KV_LAUNCH_MASTER_FILE_WIDTH},
+        {"User            ", KV_LAUNCH_USER, KV_LAUNCH_USER_WIDTH},
+        {"Access level    ", KV_LAUNCH_ACCESS_LEVEL, KV_LAUNCH_ACCESS_LEVEL_WIDTH},
+        {"Function code   ", KV_LAUNCH_FUNCTION_CODE, KV_LAUNCH_FUNCTION_CODE_WIDTH},
+        {"Year            ", KV_LAUNCH_YEAR, KV_LAUNCH_YEAR_WIDTH},
+        {"Dialog number   ", KV_LAUNCH_DIALOG_NUMBER, KV_LAUNCH_DIALOG_NUMBER_WIDTH},
     };
     char text[101];
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) {
@@ -98,10 +84,44 @@ static inline void demo_wait(void) {
     demo_read_line("Press Enter to go back to the main dialog. ", line, sizeof line);
 }
 
+/* Equal when only the case of ASCII letters differs, as the shell compares
+ * names (whatever the locale). */
+static inline int demo_equal_ignoring_case(const char *a, const char *b) {
+    for (; *a && *b; ++a, ++b) {
+        char x = *a >= 'a' && *a <= 'z' ? (char)(*a - 32) : *a;
+        char y = *b >= 'a' && *b <= 'z' ? (char)(*b - 32) : *b;
+        if (x != y) return 0;
+    }
+    return *a == *b;
+}
+
+/* The spelling of part in folder as the shell chooses it: the exact name
+ * when it exists, else the lowest in byte order of the entries that differ
+ * only in case, else part itself. */
+static inline void demo_entry_spelling(const char *folder, const char *part, char *name, size_t size) {
+    snprintf(name, size, "%s", part);
+    int found = 0;
+    DIR *dir = opendir(folder);
+    if (!dir) return;
+    struct dirent *entry;
+    while ((entry = readdir(dir))) {
+        if (strcmp(entry->d_name, part) == 0) {
+            snprintf(name, size, "%s", part);
+            break;
+        }
+        if (demo_equal_ignoring_case(entry->d_name, part) && (!found || strcmp(entry->d_name, name) < 0)) {
+            snprintf(name, size, "%s", entry->d_name);
+            found = 1;
+        }
+    }
+    closedir(dir);
+}
+
 /* The host folder of a Windows path ("D:\PAYROLL\BOOKS2024", quotes
  * allowed) through KV_DRIVES ("D=/srv/pay;E=/home/x", default Z=/), each
- * component matched case-insensitively as Windows would. 0 when the drive
- * is not mapped or a component climbs with "..". */
+ * component matched without regard to ASCII case, choosing among case
+ * variants as the shell does. 0 when the drive is not mapped or a component
+ * climbs with "..". */
 static inline int demo_host_path(const char *windows, char *out, size_t size) {
     char path[256];
     size_t n = 0;
@@ -129,15 +149,8 @@ static inline int demo_host_path(const char *windows, char *out, size_t size) {
     for (char *part = strtok(path + 2, "\\/"); part; part = strtok(NULL, "\\/")) {
         if (strcmp(part, "..") == 0) return 0;
         if (strcmp(part, ".") == 0) continue;
-        /* Use the existing entry's own spelling when only the case differs. */
         char name[256];
-        snprintf(name, sizeof name, "%s", part);
-        DIR *dir = opendir(out);
-        struct dirent *entry;
-        while (dir && (entry = readdir(dir)))
-            if (strcmp(entry->d_name, part) == 0) { snprintf(name, sizeof name, "%s", part); break; }
-            else if (strcasecmp(entry->d_name, part) == 0) snprintf(name, sizeof name, "%s", entry->d_name);
-        if (dir) closedir(dir);
+        demo_entry_spelling(out, part, name, sizeof name);
         size_t used = strlen(out);
         int written = snprintf(out + used, size - used, "%s%s", used && out[used - 1] == '/' ? "" : "/", name);
         if (written < 0 || (size_t)written >= size - used) return 0;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "kv_program.h"
 #include "record/field.hpp"
 
 namespace kv {
@@ -52,5 +53,22 @@ static_assert(offsetof(LaunchBlock, free484) == 484);
 static_assert(offsetof(LaunchBlock, dialogNumber) == 635);
 static_assert(offsetof(LaunchBlock, free645) == 645);
 static_assert(offsetof(LaunchBlock, free655) == 655);
+
+// The layout published to programs in kv_program.h is this one.
+#define KV_PUBLISHED_AS(member, OFFSET)                   \
+    static_assert(offsetof(LaunchBlock, member) == OFFSET); \
+    static_assert(sizeof(LaunchBlock::member) == OFFSET##_WIDTH)
+static_assert(sizeof(LaunchBlock) == KV_LAUNCH_BLOCK_SIZE);
+KV_PUBLISHED_AS(programFolder, KV_LAUNCH_PROGRAM_FOLDER);
+KV_PUBLISHED_AS(dataFolderPath, KV_LAUNCH_DATA_PATH);
+KV_PUBLISHED_AS(dataFolderName, KV_LAUNCH_DATA_NAME);
+KV_PUBLISHED_AS(masterFileName, KV_LAUNCH_MASTER_FILE);
+KV_PUBLISHED_AS(userName, KV_LAUNCH_USER);
+KV_PUBLISHED_AS(secondUser, KV_LAUNCH_SECOND_USER);
+KV_PUBLISHED_AS(accessLevel, KV_LAUNCH_ACCESS_LEVEL);
+KV_PUBLISHED_AS(functionCode, KV_LAUNCH_FUNCTION_CODE);
+KV_PUBLISHED_AS(yearField, KV_LAUNCH_YEAR);
+KV_PUBLISHED_AS(dialogNumber, KV_LAUNCH_DIALOG_NUMBER);
+#undef KV_PUBLISHED_AS
 
 }  // namespace kv

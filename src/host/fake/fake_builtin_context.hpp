@@ -11,8 +11,11 @@
 namespace kv::fake {
 
 struct FakeBuiltinContext {
-    /// drives: the drive mapping, "D=/some/folder"; default "Z=/".
+    /// On its own fake host. drives: the drive mapping, "D=/some/folder"; default "Z=/".
     explicit FakeBuiltinContext(const std::string& drives = "Z=/") : paths(drives, std::nullopt) {}
+    /// On a host made elsewhere (fake stays unused), e.g. with services of a test's own.
+    explicit FakeBuiltinContext(const Host& outside, const std::string& drives = "Z=/")
+        : host(outside), paths(drives, std::nullopt) {}
 
     FakeHost fake;
     Host host = fake.host();

@@ -62,6 +62,7 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 std::uint8_t FakeFiles::startSearch(std::string_view pattern) {
     pattern = withoutTrailingBlanks(pattern);
     patterns.emplace_back(pattern);
+    if (everyPattern) searches[std::string(pattern)] = *everyPattern;
     auto it = searches.find(std::string(pattern));
     active_ = nullptr;
     next_ = 0;

@@ -66,6 +66,8 @@ public:
     std::optional<std::string> current = std::string("D:\\ACCOUNTS");
     /// Searches by exact pattern; an unknown pattern fails to start (status 2).
     std::map<std::string, ScriptedSearch> searches;
+    /// When set, what every pattern gets from now on (copied into searches at its start).
+    std::optional<ScriptedSearch> everyPattern;
     /// Existing directories (as given, without quotes); creation adds to it.
     std::set<std::string> directories;
     std::optional<std::uint16_t> failCreationWith;

@@ -1,8 +1,8 @@
 /* What every program of this set does: appends its name and a newline to the
- * file KV_TEST_LOG, and leaves in the launch block the function code (offset
- * 471, 4 bytes) and access level (offset 470, 1 byte) that the environment
- * names for it (KV_TEST_<NAME>_CODE, KV_TEST_<NAME>_LEVEL), verbatim, so that a
- * test can hand the shell values that are not digits. */
+ * file KV_TEST_LOG, and leaves in the launch block the function code and
+ * access level that the environment names for it (KV_TEST_<NAME>_CODE,
+ * KV_TEST_<NAME>_LEVEL), verbatim, so that a test can hand the shell values
+ * that are not digits. */
 #ifndef LAUNCH_LOG_H
 #define LAUNCH_LOG_H
 
@@ -15,7 +15,10 @@
 static void leave_from_environment(char *launch, const char *variable, size_t offset, size_t width) {
     const char *value = getenv(variable);
     if (value == NULL) return;
-    for (size_t i = 0; i < width; ++i) launch[offset + i] = value[i] != '\0' ? value[i] : ' ';
+    /* A value shorter than the field ends at its NUL: blanks after it. */
+    size_t length = strnlen(value, width);
+    memset(launch + offset, ' ', width);
+    memcpy(launch + offset, value, length);
 }
 
 static int logged_launch(const char *name, const char *upper, char *launch) {
@@ -29,9 +32,9 @@ static int logged_launch(const char *name, const char *upper, char *launch) {
     }
     char variable[64];
     snprintf(variable, sizeof variable, "KV_TEST_%s_CODE", upper);
-    leave_from_environment(launch, variable, 471, 4);
+    leave_from_environment(launch, variable, KV_LAUNCH_FUNCTION_CODE, KV_LAUNCH_FUNCTION_CODE_WIDTH);
     snprintf(variable, sizeof variable, "KV_TEST_%s_LEVEL", upper);
-    leave_from_environment(launch, variable, 470, 1);
+    leave_from_environment(launch, variable, KV_LAUNCH_ACCESS_LEVEL, KV_LAUNCH_ACCESS_LEVEL_WIDTH);
     return 0;
 }
 
