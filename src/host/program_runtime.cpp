@@ -53,7 +53,7 @@ ProgramRuntime::ProgramRuntime(LibraryLoader& loader, std::vector<fs::path> sear
     : loader_(loader), searchPath_(std::move(searchPath)), builtins_(std::move(builtins)), trace_(std::move(trace)) {}
 
 ProgramRuntime::~ProgramRuntime() {
-    // Programs first: a program's code must not outlive nothing it may refer to.
+    // Programs first: no program may outlive the library its code lies in.
     loaded_.clear();
     libraries_.clear();
 }

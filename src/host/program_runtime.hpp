@@ -1,6 +1,7 @@
 #pragma once
 // Calling programs by name, as a COBOL run-time does, written once for every
-// platform: the platform part is only the LibraryLoader.
+// platform: the platform parts are the LibraryLoader and the file lookup
+// (file_lookup.hpp, which reads folders the POSIX way for now).
 //
 // A name is resolved in this order, the first hit winning:
 //  1. an entry of that name in a library already loaded, in load order;
