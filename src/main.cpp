@@ -5,6 +5,8 @@
 #include "host/host_settings.hpp"
 #include "host/kv_call.hpp"
 #include "host/path_mapper.hpp"
+#include "host/posix/cobol_calls.hpp"
+#include "host/posix/cobol_runtime.hpp"
 #include "host/posix/dl_library_loader.hpp"
 #include "host/posix/executable_folder.hpp"
 #include "host/posix/posix_clock.hpp"
@@ -25,6 +27,8 @@ int main() {
     const kv::PathMapper paths = kv::PathMapper::fromSettings(settings);
 
     kv::DlLibraryLoader loader;
+    // Modules that cobc made need the COBOL run-time, started on the first one.
+    kv::CobolRuntime cobol(settings.programPath);
     kv::ProgramRuntime programs(loader, settings.programPath, {},
                                 settings.traceFile ? kv::traceToFile(*settings.traceFile) : nullptr);
     kv::PosixFiles files(paths);
@@ -37,6 +41,9 @@ int main() {
     kv::BuiltinContext context{host, settings, paths, notices};
     programs.setBuiltins(kv::builtinPrograms(context));
     const kv::CallTargetRegistration callTarget(programs);
+    programs.setLanguageRuntime(&cobol);
+    kv::CobolCalls cobolCalls(programs, cobol);
+    const kv::CobolCallRegistration cobolTarget(cobolCalls);
 
     kv::WorkingRecord record;
     const int exitCode = kv::runShell(host, record);

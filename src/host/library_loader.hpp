@@ -15,6 +15,8 @@ public:
     virtual ~LoadedLibrary() = default;
     /// The address of an exported symbol, or nullptr when it has none.
     virtual void* symbol(const std::string& name) const = 0;
+    /// Whether an address lies inside this library's own mapping.
+    virtual bool contains(const void* /*address*/) const { return false; }
 };
 
 /// What an open request came to: a library, or the loader's reason why not.

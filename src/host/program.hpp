@@ -16,6 +16,9 @@ public:
     virtual ~Program() = default;
     /// Calls the program with its blocks; its return value is the return code.
     virtual int call(BlockList blocks) = 0;
+    /// The C entry a caller of another language may call directly, when the
+    /// program is one (a shared object's or a library's entry).
+    virtual void* entryAddress() const { return nullptr; }
 };
 
 /// A built-in program: made afresh on its first call after each unload,

@@ -40,10 +40,29 @@ public:
     EntryProgram(void* address, std::shared_ptr<LoadedLibrary> owned)
         : address_(address), owned_(std::move(owned)) {}
     int call(BlockList blocks) override { return callEntry(address_, blocks); }
+    void* entryAddress() const override { return address_; }
 
 private:
     void* address_;
     std::shared_ptr<LoadedLibrary> owned_;
+};
+
+/// A library that a language run-time adopted: the run-time lets go of its
+/// programs before the library closes.
+class AdoptedLibrary : public LoadedLibrary {
+public:
+    AdoptedLibrary(std::unique_ptr<LoadedLibrary> library, LanguageRuntime& language)
+        : library_(std::move(library)), language_(language) {}
+    ~AdoptedLibrary() override { language_.release(*this); }
+    AdoptedLibrary(const AdoptedLibrary&) = delete;
+    AdoptedLibrary& operator=(const AdoptedLibrary&) = delete;
+
+    void* symbol(const std::string& name) const override { return library_->symbol(name); }
+    bool contains(const void* address) const override { return library_->contains(address); }
+
+private:
+    std::unique_ptr<LoadedLibrary> library_;
+    LanguageRuntime& language_;
 };
 
 }  // namespace
@@ -55,6 +74,7 @@ ProgramRuntime::ProgramRuntime(LibraryLoader& loader, std::vector<fs::path> sear
 ProgramRuntime::~ProgramRuntime() {
     // Programs first: no program may outlive the library its code lies in.
     loaded_.clear();
+    closing_.clear();
     libraries_.clear();
 }
 
@@ -89,9 +109,9 @@ ProgramRuntime::Library* ProgramRuntime::openLibrary(std::string_view fileName, 
             const fs::path path = absolutePath(*file);
             for (Library& library : libraries_)
                 if (library.path == path) return &library;  // "batch.dll" and "batch.lbr" are one batch.so
-            OpenResult opened = loader_.open(path);
+            Opened opened = openModule(path);
             if (opened.library) {
-                libraries_.push_back({std::string(fileName), std::move(opened.library), path});
+                libraries_.push_back({std::string(fileName), std::move(opened.library), path, opened.adopted});
                 return &libraries_.back();
             }
             why += (why.empty() ? "" : "; ") + path.string() + " cannot be opened: " + opened.error;
@@ -109,11 +129,35 @@ std::uintptr_t ProgramRuntime::loadLibrary(std::string_view fileName) {
     const std::string name = trimmed(fileName);
     std::string why;
     const Library* library = openLibrary(name, why);
-    trace("load " + name + ": " + (library ? "library " + library->path.string() : notFound(why)));
+    trace("load " + name + ": " + (library ? "library " + library->path.string() + kindOf(library->adopted) : notFound(why)));
     return library ? reinterpret_cast<std::uintptr_t>(library->handle.get()) : 0;
 }
 
+ProgramRuntime::Opened ProgramRuntime::openModule(const fs::path& path) {
+    OpenResult opened = loader_.open(path);
+    if (!opened.library) return {nullptr, std::move(opened.error), false};
+    if (language_ == nullptr || !language_->needs(*opened.library)) return {std::move(opened.library), {}, false};
+    auto adopted = std::make_shared<AdoptedLibrary>(std::move(opened.library), *language_);
+    const RuntimeStart start = language_->adopt(*adopted);
+    if (!start.ok) return {nullptr, "it is a " + std::string(language_->kind()) + ", and " + start.note};
+    if (!start.note.empty()) trace("start " + start.note);
+    return {std::move(adopted), {}, true};
+}
+
+std::string ProgramRuntime::kindOf(bool adopted) const {
+    return adopted ? ", " + std::string(language_->kind()) : "";
+}
+
+bool ProgramRuntime::busy(const Resolved& program) const {
+    return program.adopted != nullptr && language_->running(*program.adopted);
+}
+
+void ProgramRuntime::closeFinished() {
+    std::erase_if(closing_, [this](const Resolved& program) { return !busy(program); });
+}
+
 CallOutcome ProgramRuntime::call(std::string_view name, BlockList blocks) {
+    closeFinished();
     const std::string program = trimmed(name);
     if (blocks.size() > kMaxEntryBlocks) {
         trace("call " + program + ": not called: " + std::to_string(blocks.size()) + " blocks, at most " +
@@ -131,7 +175,7 @@ CallOutcome ProgramRuntime::callLibrary(const std::string& fileName) {
         trace("call " + fileName + ": " + notFound(why));
         return {};
     }
-    trace("call " + fileName + ": library " + library->path.string() + ": returned 0");
+    trace("call " + fileName + ": library " + library->path.string() + kindOf(library->adopted) + ": returned 0");
     return {true, 0};
 }
 
@@ -144,8 +188,11 @@ CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList block
         trace("call " + name + ": " + notFound(why));
         return {};
     }
+    ++depth_;
     const int value = resolved.program->call(blocks);
+    --depth_;
     trace("call " + name + ": " + resolved.origin + ": returned " + std::to_string(value));
+    if (depth_ == 0 && language_ != nullptr) language_->callReturned();
     return {true, value};
 }
 
@@ -171,7 +218,7 @@ ProgramRuntime::Resolved ProgramRuntime::fromLibraries(const std::string& symbol
     for (const Library& library : libraries_) {
         if (void* address = library.handle->symbol(symbol))
             return {std::make_shared<EntryProgram>(address, nullptr),
-                    "entry " + symbol + " of library " + library.path.string()};
+                    "entry " + symbol + " of library " + library.path.string() + kindOf(library.adopted)};
     }
     return {};
 }
@@ -183,7 +230,7 @@ ProgramRuntime::Resolved ProgramRuntime::fromSearchPath(const std::string& name,
         if (!file) continue;
         // The first file found is the program meant: a fault in it is reported, not searched past.
         const fs::path path = absolutePath(*file);
-        OpenResult opened = loader_.open(path);
+        Opened opened = openModule(path);
         if (!opened.library) {
             why = path.string() + " cannot be opened: " + opened.error;
             return {};
@@ -193,8 +240,9 @@ ProgramRuntime::Resolved ProgramRuntime::fromSearchPath(const std::string& name,
             why = path.string() + " has no entry " + symbol;
             return {};
         }
+        const LoadedLibrary* adopted = opened.adopted ? opened.library.get() : nullptr;
         return {std::make_shared<EntryProgram>(address, std::move(opened.library)),
-                "shared object " + path.string() + ", entry " + symbol};
+                "shared object " + path.string() + ", entry " + symbol + kindOf(opened.adopted), adopted};
     }
     return {};
 }
@@ -210,16 +258,38 @@ ProgramRuntime::Resolved ProgramRuntime::fromBuiltins(const std::string& name) {
 }
 
 void ProgramRuntime::unload(std::string_view name) {
+    closeFinished();
     const std::string program = trimmed(name);
     const auto known = loaded_.find(program);
     if (known == loaded_.end()) {
         trace("unload " + program + ": not loaded");
         return;
     }
-    const bool running = known->second.program.use_count() > 1;
+    // A program of a language run-time may run without a call of ours on the
+    // stack (one COBOL program called another directly): kept until it ends.
+    const bool runningHere = known->second.program.use_count() > 1;
+    const bool runningThere = !runningHere && busy(known->second);
     trace("unload " + program + ": " + known->second.origin + " ended" +
-          (running ? " when its running call returns" : ""));
+          (runningHere || runningThere ? " when its running call returns" : ""));
+    if (runningThere) closing_.push_back(std::move(known->second));
     loaded_.erase(known);
+}
+
+bool ProgramRuntime::loaded(std::string_view name) const { return loaded_.contains(trimmed(name)); }
+
+ProgramRuntime::EntryLookup ProgramRuntime::entryForCall(std::string_view name, std::string_view caller) {
+    closeFinished();
+    const std::string program = trimmed(name);
+    std::string why;
+    const Resolved resolved = namesLibrary(program) ? Resolved{} : resolve(program, why);
+    if (!resolved.program) {
+        if (!why.empty()) whyNotFound_[program] = why;
+        trace("resolve " + program + " for " + std::string(caller) + ": " +
+              notFound(why.empty() ? "a library name is not a program" : why));
+        return {};
+    }
+    trace("resolve " + program + " for " + std::string(caller) + ": " + resolved.origin);
+    return {true, resolved.program->entryAddress()};
 }
 
 std::string ProgramRuntime::searchedPlaces(std::string_view name) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Calling programs by name, as a COBOL run-time does, written once for every
-// platform: the platform parts are the LibraryLoader and the file lookup
-// (file_lookup.hpp, which reads folders the POSIX way for now).
+// platform: the platform parts are the LibraryLoader, the file lookup
+// (file_lookup.hpp, which reads folders the POSIX way for now) and the
+// LanguageRuntime that modules of another language need (COBOL).
 //
 // A name is resolved in this order, the first hit winning:
 //  1. an entry of that name in a library already loaded, in load order;
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "host/host.hpp"
+#include "host/language_runtime.hpp"
 #include "host/library_loader.hpp"
 #include "host/program.hpp"
 
@@ -36,6 +38,20 @@ public:
     /// The built-in programs; set after construction because they are made
     /// with a host that holds this run-time.
     void setBuiltins(std::vector<BuiltinProgram> builtins);
+    /// The run-time that modules of another language need; set once, before
+    /// the first load. Libraries that need none are opened as before.
+    void setLanguageRuntime(LanguageRuntime* language) { language_ = language; }
+
+    /// What a call by name from inside a program of another language reaches
+    /// (a COBOL CALL), by the same rules as call(): the entry to call
+    /// directly, or no address for a built-in, which is called through call().
+    struct EntryLookup {
+        bool found = false;
+        void* address = nullptr;
+    };
+    EntryLookup entryForCall(std::string_view name, std::string_view caller);
+    /// Whether a program of this name is loaded now (an unload would end it).
+    bool loaded(std::string_view name) const;
 
     std::uintptr_t loadLibrary(std::string_view fileName) override;
     CallOutcome call(std::string_view name, BlockList blocks) override;
@@ -48,13 +64,26 @@ private:
         std::string fileName;
         std::shared_ptr<LoadedLibrary> handle;
         std::filesystem::path path;
+        bool adopted = false;  ///< a language run-time's (a COBOL library)
     };
     /// A program found by name, and how it was found (for the trace).
     struct Resolved {
         std::shared_ptr<Program> program;
         std::string origin;
+        /// Its own library when a language run-time adopted it.
+        const LoadedLibrary* adopted = nullptr;
+    };
+    /// A library just opened; `adopted` when a language run-time took it.
+    struct Opened {
+        std::shared_ptr<LoadedLibrary> library;
+        std::string error;
+        bool adopted = false;
     };
 
+    Opened openModule(const std::filesystem::path& path);
+    std::string kindOf(bool adopted) const;
+    bool busy(const Resolved& program) const;
+    void closeFinished();
     Library* findLibrary(std::string_view fileName);
     Library* openLibrary(std::string_view fileName, std::string& why);
     CallOutcome callLibrary(const std::string& fileName);
@@ -76,6 +105,11 @@ private:
     /// an unload while the program runs (a nested cancel) ends it only when
     /// its call returns.
     std::map<std::string, Resolved, std::less<>> loaded_;
+    /// Unloaded programs whose language run-time still runs one of their
+    /// programs (a COBOL program that cancelled itself): closed once it ends.
+    std::vector<Resolved> closing_;
+    LanguageRuntime* language_ = nullptr;
+    int depth_ = 0;  ///< calls under way: 1 inside the shell's own call
     /// Why a name was last not found, for the message that tells the user.
     std::map<std::string, std::string, std::less<>> whyNotFound_;
 };

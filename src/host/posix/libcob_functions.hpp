@@ -1,0 +1,39 @@
+#pragma once
+// The COBOL run-time's own functions, looked up in the library itself.
+// kvshell defines some of them for the programs it loads (cobol_bridge.cpp),
+// so that a COBOL CALL follows the shell's rules; these pointers reach the
+// originals. Nothing of kvshell links to the COBOL run-time: a site without
+// it still runs a C-only suite.
+
+#include <cstddef>  // the run-time's header needs size_t and FILE declared first
+#include <cstdio>
+
+#include <libcob.h>
+
+namespace kv {
+
+struct LibcobFunctions {
+    decltype(&::cob_init) init = nullptr;
+    decltype(&::cob_resolve) resolve = nullptr;
+    decltype(&::cob_resolve_cobol) resolveCobol = nullptr;
+    decltype(&::cob_call_field) callField = nullptr;
+    decltype(&::cob_cancel) cancel = nullptr;
+    decltype(&::cob_set_cancel) setCancel = nullptr;
+    decltype(&::cob_stop_run) stopRun = nullptr;
+    decltype(&::cob_runtime_error) runtimeError = nullptr;
+    decltype(&::cob_get_global_ptr) globalPointer = nullptr;
+    /// The curses library that the run-time draws its screens with, when it has one.
+    int (*endScreen)() = nullptr;
+    bool (*screenEnded)() = nullptr;
+
+    /// The functions as `handle` (a dlopen handle, or RTLD_NEXT) finds them.
+    static LibcobFunctions from(void* handle);
+    /// Every function the shell needs was found (the curses ones may be missing).
+    bool complete() const;
+};
+
+/// The originals as found after kvshell's own definitions (RTLD_NEXT): for a
+/// process that linked the COBOL run-time itself and started it on its own.
+const LibcobFunctions& nextLibcob();
+
+}  // namespace kv
