@@ -2,7 +2,6 @@
 
 #include <curses.h>
 
-#include <clocale>
 #include <optional>
 
 #include "dialog/tui/automatic_requests.hpp"
@@ -67,7 +66,6 @@ private:
     bool start() {
         form_ = MainForm();
         if (session_) return true;
-        std::setlocale(LC_CTYPE, "");  // the terminal's character set only: nothing else of the shell may follow the locale
         session_ = TerminalSession::open();
         if (!session_) return false;
         context_.notices.setDisplay([this](const Notice& notice) { showNotice(notice); });

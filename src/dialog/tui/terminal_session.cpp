@@ -1,9 +1,11 @@
 #include "dialog/tui/terminal_session.hpp"
 
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +18,11 @@ namespace {
 /// Short, so that Esc alone answers at once; Alt+key comes as one burst.
 constexpr int kEscapeDelayMs = 25;
 constexpr int kDoubleClickMs = 300;
+
+std::string currentLocale() {
+    const char* name = std::setlocale(LC_CTYPE, nullptr);
+    return name != nullptr ? name : "C";
+}
 
 }  // namespace
 
@@ -31,8 +38,16 @@ bool terminalUsable() {
 }
 
 std::unique_ptr<TerminalSession> TerminalSession::open() {
+    const std::string outsideLocale = currentLocale();
+    // The terminal's character set only: nothing else of the shell may follow the locale.
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    const std::string terminalLocale = chosen != nullptr ? chosen : outsideLocale;
+    const SignalDispositions outsideSignals = SignalDispositions::current();
     SCREEN* screen = newterm(nullptr, stdout, stdin);
-    if (!screen) return nullptr;
+    if (!screen) {
+        std::setlocale(LC_CTYPE, outsideLocale.c_str());
+        return nullptr;
+    }
     set_term(screen);
     cbreak();
     noecho();
@@ -47,18 +62,34 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
               nullptr);
     mouseinterval(kDoubleClickMs);
     initScreenColours();
-    return std::unique_ptr<TerminalSession>(new TerminalSession(screen));
+    return std::unique_ptr<TerminalSession>(
+        new TerminalSession(screen, terminalLocale, outsideLocale, outsideSignals));
 }
 
+TerminalSession::TerminalSession(struct screen* screen, std::string terminalLocale, std::string outsideLocale,
+                                 SignalDispositions outsideSignals)
+    : screen_(screen),
+      terminalLocale_(std::move(terminalLocale)),
+      outsideLocale_(std::move(outsideLocale)),
+      dialogSignals_(SignalDispositions::current()),
+      outsideSignals_(outsideSignals) {}
+
 TerminalSession::~TerminalSession() {
-    set_term(screen_);
+    SCREEN* previous = set_term(screen_);
     if (active_) endwin();
     delscreen(screen_);
+    if (previous != nullptr && previous != screen_) set_term(previous);
 }
 
 void TerminalSession::enter() {
     if (active_) return;
-    set_term(screen_);
+    outsideLocale_ = currentLocale();
+    std::setlocale(LC_CTYPE, terminalLocale_.c_str());
+    outsideSignals_ = SignalDispositions::current();
+    dialogSignals_.install();
+    SCREEN* previous = set_term(screen_);
+    outsideScreen_ = previous != screen_ ? previous : nullptr;
+    takeSize();
     reset_prog_mode();
     clearok(curscr, TRUE);
     refresh();
@@ -69,7 +100,21 @@ void TerminalSession::leave() {
     if (!active_) return;
     def_prog_mode();
     endwin();
+    std::fflush(stdout);
+    if (outsideScreen_ != nullptr) set_term(outsideScreen_);
+    dialogSignals_ = SignalDispositions::current();
+    outsideSignals_.install();
+    std::setlocale(LC_CTYPE, outsideLocale_.c_str());
     active_ = false;
+}
+
+void TerminalSession::takeSize() {
+    // The window may have changed size while a program had the terminal and
+    // the dialog's own signal handler was not in force.
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS))
+        resizeterm(size.ws_row, size.ws_col);
 }
 
 }  // namespace kv::tui

@@ -1,8 +1,15 @@
 #pragma once
 // The curses screen of the terminal dialog: opened with newterm on standard
 // input and output, handed back to the shell in normal mode between calls.
+// While the dialog has handed it back, nothing of the dialog's stays in
+// force: its signal dispositions, its character-set locale and, where a
+// launched program's run-time uses the same curses library, its current
+// screen are the ones from before it took the terminal.
 
 #include <memory>
+#include <string>
+
+#include "dialog/tui/signal_dispositions.hpp"
 
 struct screen;
 
@@ -19,16 +26,25 @@ public:
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;
 
-    /// Back into curses mode after leave(), repainting everything (a program
-    /// may have written to the terminal meanwhile).
+    /// Back into curses mode after leave(), at the terminal's present size,
+    /// repainting everything (a program may have written to the terminal
+    /// meanwhile).
     void enter();
     /// Hands the terminal back in normal mode (def_prog_mode, endwin).
     void leave();
     bool active() const { return active_; }
 
 private:
-    explicit TerminalSession(struct screen* screen) : screen_(screen) {}
+    TerminalSession(struct screen* screen, std::string terminalLocale, std::string outsideLocale,
+                    SignalDispositions outsideSignals);
+    void takeSize();
+
     struct screen* screen_;
+    struct screen* outsideScreen_ = nullptr;  ///< current before enter(), when not ours
+    std::string terminalLocale_;              ///< the terminal's character set (LC_CTYPE)
+    std::string outsideLocale_;
+    SignalDispositions dialogSignals_;
+    SignalDispositions outsideSignals_;
     bool active_ = true;
 };
 

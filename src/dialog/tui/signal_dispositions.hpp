@@ -1,0 +1,25 @@
+#pragma once
+// The dispositions of the signals that curses takes over while it runs
+// (interrupt, quit, terminate, stop, window size), saved and put back as one:
+// the dialog's are in force only while the dialog has the terminal, so that
+// none of them interrupts a launched program's reads.
+
+#include <signal.h>
+
+#include <array>
+
+namespace kv::tui {
+
+class SignalDispositions {
+public:
+    /// The dispositions in force now.
+    static SignalDispositions current();
+    /// Puts these dispositions in force.
+    void install() const;
+
+private:
+    static constexpr std::array<int, 5> kSignals = {SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGWINCH};
+    std::array<struct sigaction, kSignals.size()> actions_{};
+};
+
+}  // namespace kv::tui
