@@ -131,6 +131,12 @@ private:
 
 /// A row of the folder list shows `name`, selected (">") or not; the folder
 /// name field may hold it too.
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 bool listed(const std::string& screen, const std::string& name) {
     return screen.find("\u2502 " + name + " ") != std::string::npos ||
            screen.find("\u2502>" + name + " ") != std::string::npos;
@@ -259,6 +265,36 @@ TEST_F(TerminalDialogEndToEnd, ALaunchedProgramReadsTheLineTypedAtTheTerminal) {
     EXPECT_NE(screen.find("limited"), std::string::npos) << screen;  // GUEST gets the read-only program
     EXPECT_NE(screen.find("Data folder name  NORTHWIND"), std::string::npos) << screen;
     EXPECT_TRUE(backToDialog(shell)) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, CobolScreenProgramsGetTheTerminalAndTheDialogIsWholeAfterwards) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-l End Enter");  // signon, a COBOL screen program
+    ASSERT_TRUE(shell.waitFor("User name: __________")) << shell.screen();
+    shell.type("clerk");
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitFor("=== payroll: the payroll program, full access ===")) << shell.screen();
+    ASSERT_TRUE(shell.waitFor("User              CLERK")) << shell.screen();
+    shell.resize(100, 30);  // while the program has the terminal
+    ASSERT_TRUE(backToDialog(shell)) << shell.screen();
+    std::string screen = shell.screen();
+    EXPECT_EQ(screen.find("payroll"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("User name"), std::string::npos) << screen;
+    // The dialog took the new size: its rule spans the wider window.
+    EXPECT_TRUE(shell.waitFor(repeated("\u2500", 100))) << screen;
+
+    // aux-menu stays loaded: its WORKING-STORAGE counts on; keys work between.
+    for (const char* count : {"Launched    1 time(s)", "Launched    2 time(s)"}) {
+        shell.retype("M-c", "0701");
+        shell.keys("M-a");
+        ASSERT_TRUE(shell.waitFor(count)) << shell.screen();
+        ASSERT_TRUE(backToDialog(shell)) << shell.screen();
+    }
+    shell.keys("F5");
+    EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+    shell.keys("F10");
+    EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, ErrorBoxesAreShownAndClosed) {
