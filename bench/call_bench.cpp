@@ -2,7 +2,8 @@
 // a shared-object program through the program run-time, against a bare
 // dlopen + dlsym + call + dlclose of the same file and, when the COBOL
 // run-time is installed, its cob_resolve + cob_call + cob_cancel with
-// physical cancel. The program counts its calls: each round trip must find it
+// physical cancel, against which a COBOL module's round trip through the
+// run-time is measured too. The program counts its calls: each round trip must find it
 // fresh (1), which proves the unload really unloaded it. (That run-time's
 // cancel unloads only modules that cobc compiled: given the C file, it keeps
 // it loaded, which would also keep it loaded for the other two loops.)
@@ -15,11 +16,12 @@
 #include <filesystem>
 #include <string>
 
-#ifdef KV_BENCH_WITH_LIBCOB
-#include <libcob.h>
-#endif
-
 #include "host/posix/dl_library_loader.hpp"
+#ifdef KV_BENCH_WITH_LIBCOB
+#include "host/posix/cobol_calls.hpp"
+#include "host/posix/cobol_runtime.hpp"
+#include "host/posix/libcob_functions.hpp"
+#endif
 #include "host/program_runtime.hpp"
 #include "record/launch_block.hpp"
 
@@ -65,21 +67,44 @@ void BM_DlopenRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_DlopenRoundTrip);
 
 #ifdef KV_BENCH_WITH_LIBCOB
-/// The COBOL run-time's round trip of a program that cobc compiled.
+/// The COBOL run-time's round trip of a program that cobc compiled. This
+/// binary defines the run-time's resolve and cancel functions for the
+/// modules the shell loads, as kvshell does: with no shell registered they
+/// pass straight on, and the loop calls the run-time's own.
 void BM_LibcobRoundTrip(benchmark::State& state) {
+    const LibcobFunctions& libcob = nextLibcob();
     LaunchBlock launch{};
     void* blocks[] = {&launch};
     for (auto _ : state) {
-        if (::cob_resolve("benchcob") == nullptr) {
+        if (libcob.resolve("benchcob") == nullptr) {
             state.SkipWithError(::cob_resolve_error());
             break;
         }
         const int value = ::cob_call("benchcob", 1, blocks);
-        ::cob_cancel("benchcob");
+        libcob.cancel("benchcob");
         if (!calledFresh(state, value)) break;
     }
 }
 BENCHMARK(BM_LibcobRoundTrip);
+
+/// The same module's round trip through the shell's run-time: found in its
+/// folder, called with the launch block, unloaded (its cancel, then closed).
+void BM_RuntimeCobolRoundTrip(benchmark::State& state) {
+    CobolRuntime cobol({kCobolFolder});
+    DlLibraryLoader loader;
+    ProgramRuntime runtime(loader, {kCobolFolder});
+    runtime.setLanguageRuntime(&cobol);
+    CobolCalls calls(runtime, cobol);
+    const CobolCallRegistration registration(calls);
+    LaunchBlock launch{};
+    void* const blocks[] = {&launch};
+    for (auto _ : state) {
+        const CallOutcome outcome = runtime.call("benchcob", blocks);
+        runtime.unload("benchcob");
+        if (!outcome.found || !calledFresh(state, outcome.value)) break;
+    }
+}
+BENCHMARK(BM_RuntimeCobolRoundTrip);
 
 /// Physical cancel and the library path are settings read once, at cob_init.
 void startCobolRuntime() {

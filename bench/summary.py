@@ -79,6 +79,8 @@ FIGURES += [
      time_ns, fmt_ns, 1.1, "ratio"),
     ("2 call round trip vs libcob physical cancel", "BM_RuntimeRoundTrip", "BM_LibcobRoundTrip",
      time_ns, fmt_ns, 1.0, "below"),
+    ("2 COBOL module round trip vs libcob physical cancel", "BM_RuntimeCobolRoundTrip",
+     "BM_LibcobRoundTrip", time_ns, fmt_ns, 1.0, "ratio"),
     ("3 dispatch passes per second", "BM_DispatchPass", None,
      passes, lambda v: f"{v / 1e6:.2f} M/s", 1e6, "min"),
     ("4 whole process vs no-op process", "BM_ShellProcess/real_time", "BM_NoopProcess/real_time",
