@@ -32,6 +32,9 @@ public:
     virtual void unload(std::string_view name) = 0;
     /// Where a name was looked for, for the message when it is not found.
     virtual std::string searchedPlaces(std::string_view name) const = 0;
+    /// Before the shell's own dialog shows something while a program runs:
+    /// the screens that programs' run-times hold are handed back.
+    virtual void handBackScreens() {}
 };
 
 /// One answer of a directory search.

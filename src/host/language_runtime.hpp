@@ -32,9 +32,11 @@ public:
     /// Ends the run-time's hold on an adopted library's programs (their
     /// cancel, which resets their state), just before the library is closed.
     virtual void release(const LoadedLibrary& library) = 0;
-    /// The shell's own call of a program has returned: whatever screen the
-    /// run-time holds is handed back, so that the terminal is in normal mode.
-    virtual void callReturned() = 0;
+    /// The shell is about to use the terminal itself (its own call of a
+    /// program has returned, or its dialog shows a note while a program
+    /// runs): whatever screen the run-time holds is handed back in normal
+    /// mode; the run-time repaints it whole when it next draws.
+    virtual void handBackScreen() = 0;
 };
 
 }  // namespace kv

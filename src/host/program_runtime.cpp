@@ -192,7 +192,7 @@ CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList block
     const int value = resolved.program->call(blocks);
     --depth_;
     trace("call " + name + ": " + resolved.origin + ": returned " + std::to_string(value));
-    if (depth_ == 0 && language_ != nullptr) language_->callReturned();
+    if (depth_ == 0 && language_ != nullptr) language_->handBackScreen();
     return {true, value};
 }
 
@@ -290,6 +290,10 @@ ProgramRuntime::EntryLookup ProgramRuntime::entryForCall(std::string_view name, 
     }
     trace("resolve " + program + " for " + std::string(caller) + ": " + resolved.origin);
     return {true, resolved.program->entryAddress()};
+}
+
+void ProgramRuntime::handBackScreens() {
+    if (language_ != nullptr) language_->handBackScreen();
 }
 
 std::string ProgramRuntime::searchedPlaces(std::string_view name) const {

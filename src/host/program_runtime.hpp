@@ -57,6 +57,7 @@ public:
     CallOutcome call(std::string_view name, BlockList blocks) override;
     void unload(std::string_view name) override;
     std::string searchedPlaces(std::string_view name) const override;
+    void handBackScreens() override;
 
 private:
     /// A library loaded by file name; it stays loaded until the run-time ends.

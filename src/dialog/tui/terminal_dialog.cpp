@@ -112,6 +112,7 @@ private:
     /// terminal is in normal mode: show the box, then hand the terminal back.
     void showNotice(const Notice& notice) {
         const bool wasActive = session_->active();
+        if (!wasActive) context_.host.programs.handBackScreens();  // a program's screen may be up
         session_->enter();
         if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS));
         const std::string title = notice.kind == Notice::Kind::Error ? "Error " + notice.code : "Message";

@@ -100,7 +100,7 @@ bool CobolRuntime::keepModule(cob_module* module) {
     return true;
 }
 
-void CobolRuntime::callReturned() {
+void CobolRuntime::handBackScreen() {
     if (!started_) return;
     std::fflush(stdout);
     // A screen program leaves the run-time's curses screen up; the shell and

@@ -28,7 +28,7 @@ public:
     RuntimeStart adopt(const LoadedLibrary& library) override;
     bool running(const LoadedLibrary& library) const override;
     void release(const LoadedLibrary& library) override;
-    void callReturned() override;
+    void handBackScreen() override;
 
     bool started() const { return started_; }
     /// The run-time's own functions; complete once started().
