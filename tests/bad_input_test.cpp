@@ -163,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                       changingPath("control character, existing", "D:\\BAD\x01" "DIR", "Error Occured on Rewrite."),
                       changingPath("tab, missing", "D:\\NO\tPE", "D:\\NO?PE does not exist."),
                       changingPath("120 characters", "D:\\" + k117, ("D:\\" + k117).substr(0, 80)),
-                      changingPath("empty", "", " does not exist.")),
+                      changingPath("empty", "", " does not exist."),
+                      // Found by the search, but not one folder: never saved as the data path.
+                      changingPath("wildcard matching a folder", "D:\\ACC*", "D:\\ACC* does not exist."),
+                      changingPath("a file", "D:\\ACCOUNTS\\KV2WIN.INI", "D:\\ACCOUNTS\\KV2WIN.INI does not exist.")),
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(BadInput, FolderNamesNoWindowsFolderCouldHoldAreNotListed) {

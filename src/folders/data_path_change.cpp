@@ -12,9 +12,16 @@ namespace {
 /// The rewrite names the settings file this way every time.
 constexpr std::string_view kRewriteFileName = "kv2win.ini";
 
-bool dataPathExists(Shell& shell) {
-    return searchFolders(shell.record, shell.host.files, kSearchStart, shell.record.data.dataPath.view()) ==
-           kSearchEntry;
+/// The data path names one existing folder. The search alone would also
+/// take a file, or a pattern that matches something (D:\PAY*), for one, and
+/// such a path, once saved, lists nothing at every later start.
+bool dataPathIsOneFolder(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    const std::string_view path = record.data.dataPath.view();
+    if (path.find_first_of("*?") != std::string_view::npos) return false;
+    if (searchFolders(record, shell.host.files, kSearchStart, path) != kSearchEntry) return false;
+    return searchFolders(record, shell.host.files, kSearchContinue, path) == kSearchEntry &&
+           (record.searchResult.attribute & kAttrDirectory) != 0;
 }
 
 /// Writes the value through readkv2; true when the settings status stays "0".
@@ -43,7 +50,7 @@ void adoptAsProgramFolder(WorkingRecord& record) {
 
 void changeDataPath(Shell& shell) {
     WorkingRecord& record = shell.record;
-    if (!dataPathExists(shell)) {
+    if (!dataPathIsOneFolder(shell)) {
         showMessage(shell, {upToBlank(record.data.dataPath.view()), " does not exist."});
         record.data.dataPathStatus.setValue(1);
         return;

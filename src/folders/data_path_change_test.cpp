@@ -29,7 +29,8 @@ protected:
         });
     }
 
-    void exists(const std::string& path) { fake.files.searches[path] = {0, {}}; }
+    /// The search finds the path as a folder.
+    void exists(const std::string& path) { fake.files.searches[path] = {0, {{0, kAttrDirectory, "X"}}}; }
     void change(const std::string& path) {
         record.data.dataPath.set(path);
         changeDataPath(shell);
@@ -81,6 +82,26 @@ TEST_F(DataPathChangeTest, MissingPathIsReportedAndNothingChanges) {
         EXPECT_EQ(record.programFolderPath.trimmed(), "APPS\\PAY");
     }
     EXPECT_EQ(fake.files.patterns[0], "D:\\NO SUCH");  // the check used the whole path
+    EXPECT_TRUE(rewrites.empty());
+}
+
+TEST_F(DataPathChangeTest, APathThatIsNotOneFolderIsRefusedLikeAMissingOne) {
+    struct Case {
+        std::string path;
+        fake::ScriptedSearch search;
+    } cases[] = {
+        {"D:\\KV2WIN.INI", {0, {{0, kAttrArchive, "KV2WIN.INI"}}}},         // a file
+        {"D:\\PAY*", {0, {{0, kAttrDirectory, "PAYROLL"}}}},                // a wildcard that matches a folder
+        {"D:\\PAY?ROLL", {0, {{0, kAttrDirectory, "PAY_ROLL"}}}},
+        {"D:\\GONE", {0, {}}},                                              // found, then gone
+    };
+    for (const Case& c : cases) {
+        fake.files.searches[c.path] = c.search;
+        change(c.path);
+        EXPECT_EQ(shownMessages().back(), c.path + " does not exist.") << c.path;
+        EXPECT_EQ(record.data.dataPathStatus.view(), "0001");
+        EXPECT_EQ(record.programFolderPath.trimmed(), "APPS\\PAY");
+    }
     EXPECT_TRUE(rewrites.empty());
 }
 
