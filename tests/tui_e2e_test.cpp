@@ -123,7 +123,7 @@ public:
         return eventually([&] { return screen().find(text) == std::string::npos; });
     }
     /// The main dialog is up, waiting for the clerk.
-    bool waitForDialog() const { return waitFor("[Exit]") && waitFor("F10 Exit"); }
+    bool waitForDialog() const { return waitFor("[Exit]") && waitFor("Payroll and personnel: start"); }
 
 private:
     std::string tmux_;

@@ -22,12 +22,19 @@ bool isForbiddenCharacter(char c) {
 
 }  // namespace
 
-bool isPlainFolderName(std::string_view name) {
-    if (name.empty() || name.size() > kMaxTypedFolderName) return false;
-    if (name == "." || name == "..") return false;
-    if (name.back() == '.' || name.back() == ' ') return false;
-    return std::none_of(name.begin(), name.end(), isForbiddenCharacter);
+std::optional<std::string_view> folderNameProblem(std::string_view name) {
+    if (name.empty()) return "A folder name may not be empty.";
+    if (name.size() > kMaxTypedFolderName) return "A folder name may have at most 40 characters.";
+    if (name == "." || name == "..") return "A folder name may not be . or ..";
+    if (std::any_of(name.begin(), name.end(), isControlCharacter))
+        return "A folder name may not contain control characters.";
+    if (std::any_of(name.begin(), name.end(), isForbiddenCharacter))
+        return "A folder name may not contain \\ / : * ? \" < > or |.";
+    if (name.back() == '.' || name.back() == ' ') return "A folder name may not end with a dot or a blank.";
+    return std::nullopt;
 }
+
+bool isPlainFolderName(std::string_view name) { return !folderNameProblem(name); }
 
 FolderPath folderPath(const WorkingRecord& record, std::string_view folderName, Quoting quoting) {
     FolderPath path{};

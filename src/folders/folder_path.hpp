@@ -3,6 +3,7 @@
 // quotes, and the rule for a folder name that the user typed.
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "record/working_record.hpp"
@@ -16,6 +17,9 @@ inline constexpr std::size_t kMaxTypedFolderName = 40;
 /// or "..", no path separator, drive colon, wildcard, quote, redirection
 /// character or control character, and no dot or blank at its end.
 bool isPlainFolderName(std::string_view name);
+/// Why a name is not one plain folder name, in words for the clerk; nothing
+/// when it is one.
+std::optional<std::string_view> folderNameProblem(std::string_view name);
 
 enum class Quoting { Plain, Quoted };
 

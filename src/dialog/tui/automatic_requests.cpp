@@ -10,7 +10,11 @@ void AutomaticRequests::start() {
 void AutomaticRequests::clerkRaised(Request request, DataBlock& block) {
     pending_.clear();
     pathChangeOut_ = request == Request::PathChange;
-    if (pathChangeOut_) block.dataPathStatus.zero();
+    // The field shows the path in use again (Show), or a new change starts:
+    // the mark of an earlier failed change goes.
+    if (pathChangeOut_ || request == Request::DataPath) block.dataPathStatus.zero();
+    // The list must show what New and Remove did, before the clerk acts on it.
+    if (request == Request::NewFolder || request == Request::RemoveFolder) pending_.push_back(Request::FolderList);
 }
 
 std::optional<Request> AutomaticRequests::next(const DataBlock& block) {

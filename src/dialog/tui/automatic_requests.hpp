@@ -2,7 +2,7 @@
 // Requests the dialog raises by itself, so that the clerk never has to ask
 // for what belongs on the screen anyway: on a new dialog the data path and
 // then the folder list; after a data path change that worked, the folder
-// list of the new path.
+// list of the new path; after New and Remove, the folder list.
 
 #include <deque>
 #include <optional>
@@ -18,7 +18,8 @@ public:
     void start();
     /// The dialog returns to the shell with the clerk's `request` raised. A
     /// path change starts from data path status "0000", so that the next
-    /// call tells whether this change worked (the shell only ever sets "0001").
+    /// call tells whether this change worked (the shell only ever sets "0001");
+    /// so does Show, which brings back the path in use.
     void clerkRaised(Request request, DataBlock& block);
     /// At the start of a call: the request to return with at once, without
     /// waiting for the clerk; nothing when it is the clerk's turn.

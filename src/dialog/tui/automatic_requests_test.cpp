@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace kv::tui {
@@ -55,13 +56,25 @@ TEST_F(TuiAutomaticRequests, AChangeAfterAFailedOneIsJudgedOnItsOwn) {
     EXPECT_EQ(drain(), std::vector{Request::FolderList});
 }
 
-TEST_F(TuiAutomaticRequests, OtherRequestsFetchNothingAndKeepTheStatus) {
-    block.dataPathStatus.setValue(1);
+TEST_F(TuiAutomaticRequests, EachRequestFetchesWhatItChangedAndShowClearsAFailedChangesMark) {
+    // After a failed change (status "0001"): what the dialog fetches next, and the status then.
+    struct Expected {
+        std::vector<Request> fetched;
+        const char* status;
+    };
+    const std::map<Request, Expected> special = {
+        {Request::PathChange, {{Request::FolderList}, "0000"}},
+        {Request::DataPath, {{}, "0000"}},  // the field shows the path in use again
+        {Request::NewFolder, {{Request::FolderList}, "0001"}},
+        {Request::RemoveFolder, {{Request::FolderList}, "0001"}},
+    };
     for (Request request : allRequests()) {
-        if (request == Request::PathChange) continue;
+        block.dataPathStatus.setValue(1);
         automatic.clerkRaised(request, block);
-        EXPECT_EQ(drain(), std::vector<Request>{}) << static_cast<int>(request);
-        EXPECT_EQ(status(), "0001");
+        const auto found = special.find(request);
+        const Expected expected = found != special.end() ? found->second : Expected{{}, "0001"};
+        EXPECT_EQ(drain(), expected.fetched) << static_cast<int>(request);
+        EXPECT_EQ(status(), expected.status) << static_cast<int>(request);
     }
 }
 

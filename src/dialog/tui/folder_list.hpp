@@ -27,6 +27,8 @@ public:
     void store(DataBlock& block) const;
 
     const std::vector<Entry>& entries() const { return entries_; }
+    /// The scan filled every entry of the data block: there may be more folders.
+    bool full() const { return entries_.size() >= kFolderListEntries; }
     std::optional<std::size_t> selected() const { return selected_; }
     const Entry* selectedEntry() const { return selected_ ? &entries_[*selected_] : nullptr; }
 

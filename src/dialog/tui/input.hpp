@@ -12,6 +12,9 @@ struct Input {
         Function,  ///< F1..F12: number
         Up, Down, Left, Right, Home, End, PageUp, PageDown,
         Tab, BackTab, Enter, Escape, Backspace, Delete,
+        WordLeft, WordRight,       ///< Ctrl+Left, Ctrl+Right
+        ClearToStart, ClearToEnd,  ///< Ctrl+U, Ctrl+K
+        Interrupt,                 ///< Ctrl+C, read as a key while the dialog has the terminal
         Resize,
         Closed,    ///< the terminal gives no more input
         Click,     ///< left button at row, col; doubleClick for a double click

@@ -1,6 +1,7 @@
 #include "dialog/tui/key_map.hpp"
 
 #include <curses.h>
+#include <term.h>
 
 namespace kv::tui {
 
@@ -28,15 +29,28 @@ struct CharCode {
 
 constexpr CharCode kControlChars[] = {
     {'\t', K::Tab}, {'\n', K::Enter}, {'\r', K::Enter}, {0x1b, K::Escape},
-    {0x7f, K::Backspace}, {0x08, K::Backspace},
+    {0x7f, K::Backspace}, {0x08, K::Backspace}, {0x03, K::Interrupt},
+    {0x15, K::ClearToStart}, {0x0b, K::ClearToEnd},
 };
+
+/// The key code curses gave the terminal's capability `name`, or -1.
+int extendedKeyCode(const char* name) {
+    const char* sequence = tigetstr(name);
+    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) return -1;
+    const int code = key_defined(sequence);
+    return code > 0 ? code : -1;
+}
 
 }  // namespace
 
-Input inputFromKey(bool isKeyCode, unsigned key) {
+ExtendedKeys ExtendedKeys::ofTerminal() { return {extendedKeyCode("kLFT5"), extendedKeyCode("kRIT5")}; }
+
+Input inputFromKey(bool isKeyCode, unsigned key, const ExtendedKeys& extended) {
     if (isKeyCode) {
         if (key >= static_cast<unsigned>(KEY_F(1)) && key <= static_cast<unsigned>(KEY_F(12)))
             return Input::function(static_cast<int>(key - KEY_F0));
+        if (static_cast<int>(key) == extended.wordLeft) return Input::key(K::WordLeft);
+        if (static_cast<int>(key) == extended.wordRight) return Input::key(K::WordRight);
         for (const KeyCode& k : kKeyCodes)
             if (static_cast<unsigned>(k.code) == key) return Input::key(k.kind);
         return {};

@@ -6,6 +6,14 @@
 
 namespace kv::tui {
 
+namespace {
+
+/// Word boundaries: blanks and the path separators, so that Ctrl+Left in
+/// "D:\PAY\BOOKS" stops at each folder.
+bool separates(char32_t c) { return c == ' ' || c == '\\' || c == '/'; }
+
+}  // namespace
+
 void LineEditor::load(std::string_view fieldBytes) {
     while (!fieldBytes.empty() && fieldBytes.back() == ' ') fieldBytes.remove_suffix(1);
     std::u32string chars = decodeField(fieldBytes);
@@ -49,11 +57,51 @@ bool LineEditor::insert(char32_t c) {
     return true;
 }
 
+void LineEditor::selectAll() {
+    cursor_ = chars_.size();
+    replaceNext_ = true;
+}
+
+bool LineEditor::erase(std::size_t from, std::size_t to) {
+    if (from >= to) return false;
+    chars_.erase(from, to - from);
+    cursor_ = from;
+    changed_ = true;
+    return true;
+}
+
+std::size_t LineEditor::wordLeft() const {
+    std::size_t at = cursor_;
+    while (at > 0 && separates(chars_[at - 1])) --at;
+    while (at > 0 && !separates(chars_[at - 1])) --at;
+    return at;
+}
+
+std::size_t LineEditor::wordRight() const {
+    std::size_t at = cursor_;
+    while (at < chars_.size() && !separates(chars_[at])) ++at;
+    while (at < chars_.size() && separates(chars_[at])) ++at;
+    return at;
+}
+
 bool LineEditor::handle(const Input& input) {
     using K = Input::Kind;
+    // A selected text goes as a whole: Backspace, Delete and the clearing keys clear it.
+    const bool wholeSelected = selected();
     switch (input.kind) {
     case K::Char:
         return insert(input.ch);
+    case K::Backspace: case K::Delete: case K::ClearToStart: case K::ClearToEnd:
+        if (wholeSelected) {
+            erase(0, chars_.size());
+            replaceNext_ = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    switch (input.kind) {
     case K::Left:
         if (cursor_ > 0) --cursor_;
         break;
@@ -75,6 +123,18 @@ bool LineEditor::handle(const Input& input) {
         if (cursor_ == chars_.size()) break;
         chars_.erase(cursor_, 1);
         changed_ = true;
+        break;
+    case K::ClearToStart:
+        erase(0, cursor_);
+        break;
+    case K::ClearToEnd:
+        erase(cursor_, chars_.size());
+        break;
+    case K::WordLeft:
+        cursor_ = wordLeft();
+        break;
+    case K::WordRight:
+        cursor_ = wordRight();
         break;
     default:
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Editing one fixed-width field of the data block on a single line that
-// scrolls sideways: cursor keys, Home/End, Backspace/Delete, typing.
+// scrolls sideways: cursor keys, Home/End, Ctrl+Left/Right by word,
+// Backspace/Delete, Ctrl+U/Ctrl+K to clear to the start/end, typing.
 
 #include <cstddef>
 #include <string>
@@ -14,8 +15,10 @@ class LineEditor {
 public:
     enum class Accepts { Text, Digits };
 
-    /// capacity: the field's width in bytes.
-    LineEditor(std::size_t capacity, Accepts accepts) : capacity_(capacity), accepts_(accepts) {}
+    /// capacity: the field's width in bytes; typed: the most bytes typing may
+    /// make of it (a folder name: 40), when less than the field holds.
+    LineEditor(std::size_t capacity, Accepts accepts, std::size_t typed = 0)
+        : capacity_(typed != 0 && typed < capacity ? typed : capacity), accepts_(accepts) {}
 
     /// Shows the field's bytes (trailing blanks are not part of the text).
     /// The same text keeps the cursor; another text puts it at the end.
@@ -32,6 +35,11 @@ public:
     /// has just got the focus).
     void armReplace() { replaceNext_ = true; }
     void disarmReplace() { replaceNext_ = false; }
+    /// A field just entered: the cursor at the end, the whole text selected,
+    /// so that typing replaces it, Backspace clears it and a cursor key keeps it.
+    void selectAll();
+    /// The whole text is selected (drawn so).
+    bool selected() const { return replaceNext_ && !chars_.empty(); }
 
     std::u32string_view chars() const { return chars_; }
     std::size_t cursor() const { return cursor_; }
@@ -47,6 +55,9 @@ public:
 
 private:
     bool insert(char32_t c);
+    bool erase(std::size_t from, std::size_t to);
+    std::size_t wordLeft() const;
+    std::size_t wordRight() const;
     std::size_t byteSize() const;
 
     std::size_t capacity_;

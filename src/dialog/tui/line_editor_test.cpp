@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kv::tui {
 namespace {
 
@@ -94,6 +96,59 @@ TEST(TuiLineEditor, ReloadingTheSameTextKeepsTheCursor) {
     EXPECT_EQ(e.cursor(), 0u);
     e.load("BOOKS");
     EXPECT_EQ(e.cursor(), 5u);
+}
+
+TEST(TuiLineEditor, ClearingAndWordKeys) {
+    struct Case {
+        std::vector<Input::Kind> keys;
+        const char* text;
+        std::size_t cursor;
+    };
+    // From "D:\PAY\BOOKS 2024" with the cursor after "D:\PAY".
+    const Case cases[] = {
+        {{K::ClearToStart}, "\\BOOKS 2024", 0},
+        {{K::ClearToEnd}, "D:\\PAY", 6},
+        {{K::WordLeft}, "D:\\PAY\\BOOKS 2024", 3},
+        {{K::WordLeft, K::WordLeft}, "D:\\PAY\\BOOKS 2024", 0},
+        {{K::WordRight}, "D:\\PAY\\BOOKS 2024", 7},
+        {{K::WordRight, K::WordRight}, "D:\\PAY\\BOOKS 2024", 13},
+        {{K::WordRight, K::WordRight, K::WordRight}, "D:\\PAY\\BOOKS 2024", 17},
+    };
+    for (const Case& c : cases) {
+        LineEditor e(120, LineEditor::Accepts::Text);
+        e.load("D:\\PAY\\BOOKS 2024");
+        e.handle(Input::key(K::Home));
+        for (int i = 0; i < 6; ++i) e.handle(Input::key(K::Right));
+        for (Input::Kind key : c.keys) EXPECT_TRUE(e.handle(Input::key(key)));
+        EXPECT_EQ(e.bytes(), c.text);
+        EXPECT_EQ(e.cursor(), c.cursor) << c.text;
+    }
+}
+
+TEST(TuiLineEditor, ASelectedTextIsReplacedOrClearedWholeAndKeptByACursorKey) {
+    LineEditor e(120, LineEditor::Accepts::Text);
+    e.load("D:\\PAYROLL");
+    e.selectAll();
+    EXPECT_TRUE(e.selected());
+    type(e, U"E:\\X");
+    EXPECT_EQ(e.bytes(), "E:\\X");
+    e.selectAll();
+    e.handle(Input::key(K::Backspace));
+    EXPECT_EQ(e.bytes(), "");
+    e.load("D:\\PAYROLL");
+    e.selectAll();
+    e.handle(Input::key(K::Left));
+    EXPECT_FALSE(e.selected());
+    type(e, U"2");
+    EXPECT_EQ(e.bytes(), "D:\\PAYROL2L");
+}
+
+TEST(TuiLineEditor, TypingStopsAtItsOwnLimitWhileATextSetMayBeLonger) {
+    LineEditor e(100, LineEditor::Accepts::Text, 40);
+    type(e, std::u32string(45, U'X'));
+    EXPECT_EQ(e.bytes().size(), 40u);
+    e.setText(std::string(60, 'Y'));  // a listed folder's longer name, chosen in the list
+    EXPECT_EQ(e.bytes().size(), 60u);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "folders/folder_path.hpp"
+#include "host/ascii_case.hpp"
+#include "record/field_writer.hpp"
+
 namespace kv::tui {
 
 namespace {
@@ -10,6 +14,30 @@ namespace {
 /// Aux menu runs only with this function code; the button supplies it when
 /// the clerk has typed none.
 constexpr std::string_view kAuxMenuCode = "0701";
+
+/// The codes the shell reports its refusals with, shown with the reason.
+constexpr std::string_view kCreationRefused = "Error 603";
+constexpr std::string_view kRemovalRefused = "Error 704";
+constexpr std::string_view kAuxMenuRefused = "Error 852";
+
+constexpr std::string_view kListFull =
+    "The list holds at most 300 data folders, and the data path holds more: the others are not "
+    "listed and cannot be opened from here. Move finished years into another folder, or change "
+    "the data path to a folder with fewer data folders.";
+
+Outcome refusal(std::string_view title, std::string text) {
+    return Outcome::note(std::move(text), std::string(title));
+}
+
+/// A field's Enter does what the clerk filled it for.
+std::optional<WidgetId> appliedBy(WidgetId field) {
+    switch (field) {
+    case WidgetId::DataPath: return WidgetId::Change;
+    case WidgetId::FolderName: return WidgetId::New;
+    case WidgetId::DialogNumber: return WidgetId::NumberCopy;
+    default: return std::nullopt;
+    }
+}
 
 /// Digits typed into a digit field, right-aligned with leading zeros.
 template <std::size_t N>
@@ -30,7 +58,7 @@ void storeText(Text<N>& field, const LineEditor& editor) {
 
 MainForm::MainForm()
     : dataPath_(120, LineEditor::Accepts::Text),
-      folderName_(100, LineEditor::Accepts::Text),
+      folderName_(100, LineEditor::Accepts::Text, kMaxTypedFolderName),
       functionCode_(4, LineEditor::Accepts::Digits),
       dialogNumber_(10, LineEditor::Accepts::Digits) {}
 
@@ -67,8 +95,8 @@ LineEditor& MainForm::editor(WidgetId field) {
 void MainForm::setFocus(WidgetId id) {
     if (widget(focus_).kind == Widget::Kind::Field) editor(focus_).disarmReplace();
     focus_ = id;
-    // A short number field is retyped rather than edited: the first digit replaces it.
-    if (id == WidgetId::FunctionCode || id == WidgetId::DialogNumber) editor(id).armReplace();
+    // A field entered shows its text selected: typing replaces it, a cursor key edits it.
+    if (widget(id).kind == Widget::Kind::Field) editor(id).selectAll();
 }
 
 void MainForm::moveFocus(int step) {
@@ -87,6 +115,13 @@ bool MainForm::folderNameBlank() const {
     return std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c == ' '; });
 }
 
+std::string MainForm::folderName() const { return std::string(upToDoubleBlank(folderName_.bytes())); }
+
+bool MainForm::listed(std::string_view name) const {
+    return std::any_of(folders_.entries().begin(), folders_.entries().end(),
+                       [name](const FolderList::Entry& entry) { return equalIgnoringCase(entry.name, name); });
+}
+
 Outcome MainForm::activate(WidgetId id, bool takeFocus) {
     const Widget& w = widget(id);
     if (w.kind != Widget::Kind::Button) {
@@ -95,32 +130,47 @@ Outcome MainForm::activate(WidgetId id, bool takeFocus) {
     }
     // A hotkey leaves the focus where the clerk works (the list after F5).
     if (takeFocus) setFocus(id);
+    return checked(id, w);
+}
+
+Outcome MainForm::checked(WidgetId id, const Widget& w) {
     switch (id) {
+    case WidgetId::Change:
+        if (dataPath_.chars().empty()) return Outcome::note("Enter a data path first.");
+        break;
     case WidgetId::New:
         if (folderNameBlank())
-            return {Outcome::Kind::Note, {}, "Type the name of the new data folder in \"Folder name\" first."};
+            return Outcome::note("Type the name of the new data folder in \"Folder name\" first.");
+        if (const auto problem = folderNameProblem(folderName())) return refusal(kCreationRefused, std::string(*problem));
+        if (listed(folderName()))
+            return refusal(kCreationRefused, "A data folder " + folderName() + " already exists.");
         break;
     case WidgetId::Remove:
         // The highlighted folder is the one meant when no name was typed.
         if (folderNameBlank() && folders_.selectedEntry()) folderName_.setText(folders_.selectedEntry()->name);
         if (folderNameBlank())
-            return {Outcome::Kind::Note, {}, "Type or select the name of the data folder to remove first."};
-        return {Outcome::Kind::Confirm, Request::RemoveFolder,
-                "Remove the data folder " + folderName_.bytes() + " and all of its files?"};
+            return Outcome::note("Type or select the name of the data folder to remove first.");
+        if (const auto problem = folderNameProblem(folderName())) return refusal(kRemovalRefused, std::string(*problem));
+        if (!listed(folderName())) return refusal(kRemovalRefused, "No data folder " + folderName() + " exists.");
+        return Outcome::confirm(Request::RemoveFolder,
+                                "Remove the data folder " + folderName() + " and all of its files?");
     case WidgetId::Open:
         if (!folders_.selectedEntry())
-            return {Outcome::Kind::Note, {}, "There is no data folder to open. Choose Refresh to list them."};
+            return Outcome::note("There is no data folder to open. Choose Refresh to list them.");
         break;
     case WidgetId::AuxMenu:
         if (std::all_of(functionCode_.chars().begin(), functionCode_.chars().end(),
                         [](char32_t c) { return c == '0'; })) {
             functionCode_.setText(kAuxMenuCode);
         }
+        if (functionCode_.bytes() != kAuxMenuCode)
+            return refusal(kAuxMenuRefused, "The Aux menu needs function code 0701. Clear the function code "
+                                            "(or type 0701) and choose Aux menu again.");
         break;
     default:
         break;
     }
-    return {Outcome::Kind::Raise, *w.request, {}};
+    return Outcome::raise(*w.request);
 }
 
 Outcome MainForm::click(const Input& input, const Layout& layout) {
@@ -152,11 +202,29 @@ Outcome MainForm::click(const Input& input, const Layout& layout) {
     return {};
 }
 
+Outcome MainForm::handleField(const Input& input) {
+    using K = Input::Kind;
+    if (input.kind == K::Enter) {
+        if (const auto applied = appliedBy(focus_)) return activate(*applied, false);
+        moveFocus(1);
+    } else if (input.kind == K::Down) {
+        moveFocus(1);
+    } else if (input.kind == K::Up) {
+        moveFocus(-1);
+    } else {
+        editor(focus_).handle(input);
+    }
+    return {};
+}
+
 Outcome MainForm::handle(const Input& input, const Layout& layout) {
     using K = Input::Kind;
     switch (input.kind) {
+    case K::Interrupt: return Outcome::confirm(Request::Exit, "Leave the shell?");
     case K::Function:
-        if (input.number == 1) return {Outcome::Kind::Help, {}, std::string(helpTopic())};
+        if (input.number == 1 && focus_ == WidgetId::FolderList && folders_.full())
+            return Outcome::note(std::string(kListFull));
+        if (input.number == 1) return Outcome::help(std::string(helpTopic()));
         if (const auto id = widgetForFunctionKey(input.number)) return activate(*id, false);
         return {};
     case K::Alt:
@@ -182,12 +250,7 @@ Outcome MainForm::handle(const Input& input, const Layout& layout) {
         if (folders_.selected() != before && folders_.selected()) selectFolder(*folders_.selected());
         return {};
     }
-    if (w.kind == Widget::Kind::Field) {
-        if (input.kind == K::Enter || input.kind == K::Down) moveFocus(1);
-        else if (input.kind == K::Up) moveFocus(-1);
-        else editor(focus_).handle(input);
-        return {};
-    }
+    if (w.kind == Widget::Kind::Field) return handleField(input);
     switch (input.kind) {  // a button
     case K::Enter: return activate(focus_);
     case K::Char: return input.ch == ' ' ? activate(focus_) : Outcome{};

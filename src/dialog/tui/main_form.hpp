@@ -25,6 +25,14 @@ struct Outcome {
     Kind kind = Kind::None;
     Request request = Request::Exit;
     std::string text;
+    std::string title;  ///< of a note: "Error 603" for a refusal; empty: "Note"
+
+    static Outcome raise(Request request) { return {Kind::Raise, request, {}, {}}; }
+    static Outcome confirm(Request request, std::string text) { return {Kind::Confirm, request, std::move(text), {}}; }
+    static Outcome note(std::string text, std::string title = {}) {
+        return {Kind::Note, Request::Exit, std::move(text), std::move(title)};
+    }
+    static Outcome help(std::string topic) { return {Kind::Help, Request::Exit, std::move(topic), {}}; }
 };
 
 class MainForm {
@@ -49,10 +57,16 @@ public:
 
 private:
     Outcome activate(WidgetId id, bool takeFocus = true);
+    /// The clerk's request, or why the shell would refuse it, said before it is asked.
+    Outcome checked(WidgetId id, const Widget& w);
+    Outcome handleField(const Input& input);
     Outcome click(const Input& input, const Layout& layout);
     void moveFocus(int step);
     void selectFolder(std::size_t position);
     bool folderNameBlank() const;
+    /// The folder name as the shell takes it: up to its first pair of blanks.
+    std::string folderName() const;
+    bool listed(std::string_view name) const;
 
     WidgetId focus_ = WidgetId::FolderList;
     LineEditor dataPath_;

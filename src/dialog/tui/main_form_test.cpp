@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace kv::tui {
 namespace {
 
@@ -14,9 +17,13 @@ protected:
         const char* names[] = {"NORTHWIND", "BOOKS2024", "CASH"};
         for (int i = 0; i < 3; ++i) block.folderList[i].set(names[i]);
         block.folderCount.setValue(3);
+        block.dataPath.set("D:\\PAYROLL");
         form.load(block);
     }
     Outcome press(const Input& input) { return form.handle(input, layout); }
+    void type(std::u32string_view text) {
+        for (char32_t c : text) press(Input::character(c));
+    }
 
     DataBlock block;
     MainForm form;
@@ -106,15 +113,98 @@ TEST_F(TuiMainForm, FunctionCodeAndDialogNumberAreStoredAsRightAlignedDigits) {
     EXPECT_EQ(block.dialogNumber.view(), "0000000123");
 }
 
-TEST_F(TuiMainForm, AuxMenuSuppliesItsCodeOnlyWhenNoneWasTyped) {
-    press(Input::alt('a'));
+TEST_F(TuiMainForm, AuxMenuSuppliesItsCodeOnlyWhenNoneWasTypedAndSaysWhichItNeeds) {
+    EXPECT_EQ(press(Input::alt('a')).kind, Outcome::Kind::Raise);
     form.store(block);
     EXPECT_EQ(block.functionCode.view(), "0701");
     block.functionCode.setValue(12);
     form.load(block);
-    press(Input::alt('a'));
+    const Outcome refused = press(Input::alt('a'));
+    EXPECT_EQ(refused.kind, Outcome::Kind::Note);
+    EXPECT_EQ(refused.title, "Error 852");
+    EXPECT_NE(refused.text.find("function code 0701"), std::string::npos) << refused.text;
     form.store(block);
     EXPECT_EQ(block.functionCode.view(), "0012");
+}
+
+TEST_F(TuiMainForm, EnterInAFieldAppliesIt) {
+    struct Case {
+        char hotkey;
+        std::u32string typed;
+        std::optional<Request> raised;  ///< none: the focus moves on
+    };
+    const Case cases[] = {
+        {'p', U"D:\\OTHER", Request::PathChange},
+        {'m', U"BOOKS2026", Request::NewFolder},
+        {'g', U"42", Request::NumberCopy},
+        {'c', U"12", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        press(Input::alt(c.hotkey));
+        type(c.typed);
+        const WidgetId field = form.focus();
+        const Outcome o = press(Input::key(K::Enter));
+        if (c.raised) {
+            EXPECT_EQ(o.kind, Outcome::Kind::Raise) << c.hotkey << " " << o.text;
+            EXPECT_EQ(o.request, *c.raised) << c.hotkey;
+        } else {
+            EXPECT_EQ(o.kind, Outcome::Kind::None);
+            EXPECT_NE(form.focus(), field);
+        }
+    }
+}
+
+TEST_F(TuiMainForm, RefusalsAreSaidInWordsBeforeAnythingIsAsked) {
+    struct Case {
+        char button;
+        std::u32string name;
+        const char* title;
+        const char* says;
+    };
+    const Case cases[] = {
+        {'n', U"A/B", "Error 603", "may not contain \\ / : * ? \" < > or |."},
+        {'n', U"..", "Error 603", "may not be . or .."},
+        {'n', U"\"Q\"", "Error 603", "may not contain"},
+        {'n', U"NEW.", "Error 603", "may not end with a dot or a blank."},
+        {'n', U"books2024", "Error 603", "A data folder books2024 already exists."},
+        {'v', U"NOPE", "Error 704", "No data folder NOPE exists."},
+        {'v', U"..", "Error 704", "may not be . or .."},
+    };
+    for (const Case& c : cases) {
+        press(Input::alt('m'));
+        type(c.name);  // replaces what the field held: it was entered selected
+        const Outcome o = press(Input::alt(c.button));
+        EXPECT_EQ(o.kind, Outcome::Kind::Note) << c.says;
+        EXPECT_EQ(o.title, c.title) << c.says;
+        EXPECT_NE(o.text.find(c.says), std::string::npos) << o.text;
+    }
+    press(Input::alt('p'));
+    press(Input::key(K::Backspace));  // the selected path goes as a whole
+    EXPECT_EQ(press(Input::alt('h')).text, "Enter a data path first.");
+}
+
+TEST_F(TuiMainForm, AFolderNameTakesAtMostFortyCharactersTyped) {
+    press(Input::alt('m'));
+    type(std::u32string(45, U'X'));
+    form.store(block);
+    EXPECT_EQ(block.folderName.trimmed(), std::string(40, 'X'));
+}
+
+TEST_F(TuiMainForm, CtrlCAsksBeforeLeaving) {
+    const Outcome o = press(Input::key(K::Interrupt));
+    EXPECT_EQ(o.kind, Outcome::Kind::Confirm);
+    EXPECT_EQ(o.request, Request::Exit);
+    EXPECT_EQ(o.text, "Leave the shell?");
+}
+
+TEST_F(TuiMainForm, HelpOnAFullListSaysWhyFoldersAreMissing) {
+    for (std::size_t i = 0; i < kFolderListEntries; ++i) block.folderList[i].set("F" + std::to_string(1000 + i));
+    block.folderCount.setValue(kFolderListEntries);
+    form.load(block);
+    EXPECT_TRUE(form.folders().full());
+    const Outcome o = press(Input::function(1));
+    EXPECT_EQ(o.kind, Outcome::Kind::Note);
+    EXPECT_NE(o.text.find("at most 300 data folders"), std::string::npos) << o.text;
 }
 
 TEST_F(TuiMainForm, UntouchedFieldsAreNotRewritten) {

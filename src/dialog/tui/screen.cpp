@@ -49,7 +49,8 @@ void drawField(MainForm& form, const Widget& w, const Layout& layout) {
     std::wstring text = screenText(chars.substr(0, width), width);
     text.resize(width, L' ');
     put(box.row, box.col - 1, first > 0 ? "<" : "[");
-    put(box.row, box.col, text, focused ? A_UNDERLINE | A_BOLD : A_UNDERLINE);
+    const attr_t selected = editor.selected() ? A_REVERSE : A_NORMAL;
+    put(box.row, box.col, text, (focused ? A_UNDERLINE | A_BOLD : A_UNDERLINE) | selected);
     put(box.row, box.col + box.width, chars.size() > width ? ">" : "]");
 }
 
@@ -60,7 +61,8 @@ void drawFolderList(MainForm& form, const Layout& layout) {
     FolderList& list = form.folders();
     putLabel(layout.label(WidgetId::FolderList).row, layout.label(WidgetId::FolderList).col,
              widget(WidgetId::FolderList), A_BOLD | colour(kHeading));
-    put(frame.row - 1, frame.col + 13, "(" + std::to_string(list.entries().size()) + ")");
+    put(frame.row - 1, frame.col + 13,
+        "(" + std::to_string(list.entries().size()) + (list.full() ? ", list full)" : ")"));
     WINDOW* sub = derwin(stdscr, frame.height, frame.width, frame.row, frame.col);
     if (sub) {
         if (focused) wattron(sub, A_BOLD);
@@ -98,8 +100,12 @@ void drawHeader(const DataBlock& block, const Layout& layout) {
     put(layout.infoRow, 2, info);
 }
 
-void drawHints(const Layout& layout) {
+void drawHints(const Layout& layout, std::string_view status) {
     mvhline(layout.ruleRow, 0, ACS_HLINE, layout.cols);
+    if (!status.empty()) {
+        put(layout.hintRow, 1, screenText(status, static_cast<std::size_t>(layout.cols) - 1), A_BOLD);
+        return;
+    }
     const std::string hints =
         " F1 Help  Tab Move  Enter Choose  Alt+underlined letter  F5 Refresh  F10 Exit";
     put(layout.hintRow, 0, hints.substr(0, static_cast<std::size_t>(layout.cols)), A_DIM);
@@ -130,7 +136,7 @@ void initScreenColours() {
     init_pair(kHeading, COLOR_CYAN, -1);
 }
 
-void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout) {
+void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout, std::string_view status) {
     erase();
     if (!layout.fits) {
         drawTooSmall(layout);
@@ -146,7 +152,7 @@ void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout
         if (w.kind == Widget::Kind::Button) drawButton(w, layout.box(w.id), form.focus() == w.id);
         if (w.kind == Widget::Kind::Field) drawField(form, w, layout);
     }
-    drawHints(layout);
+    drawHints(layout, status);
 }
 
 void placeCursor(MainForm& form, const Layout& layout) {

@@ -2,6 +2,8 @@
 // Draws the main dialog on the current curses screen. Thin: every decision
 // about what is shown lives in MainForm and Layout.
 
+#include <string_view>
+
 #include "dialog/tui/layout.hpp"
 #include "dialog/tui/main_form.hpp"
 #include "record/data_block.hpp"
@@ -10,8 +12,9 @@ namespace kv::tui {
 
 /// Colour pairs, set up once per screen when the terminal has colours.
 void initScreenColours();
-/// Draws everything into the standard screen (no refresh).
-void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout);
+/// Draws everything into the standard screen (no refresh); a status line,
+/// when there is one, in place of the key hints.
+void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout, std::string_view status = {});
 /// Puts the terminal cursor where the focused field wants it.
 void placeCursor(MainForm& form, const Layout& layout);
 

@@ -5,11 +5,13 @@
 #include <optional>
 
 #include "dialog/tui/automatic_requests.hpp"
+#include "dialog/tui/feedback.hpp"
 #include "dialog/tui/main_form.hpp"
 #include "dialog/tui/modal_box.hpp"
 #include "dialog/tui/screen.hpp"
 #include "dialog/tui/terminal_input.hpp"
 #include "dialog/tui/terminal_session.hpp"
+#include "host/posix/help_viewer.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
 #include "record/help_block.hpp"
@@ -49,15 +51,18 @@ public:
             raiseRequest(data, *request);
             return 0;
         }
+        status_ = feedback_.settle(data);
         session_->enter();
         const std::optional<Request> request = run(data);
         form_.store(data);
+        if (request == Request::Exit) session_->leaveForGood();
         session_->leave();
         if (!request) {
             control.dialogErrorCode.setValue(kTerminalLostError);
             return kTerminalLostError;
         }
         raiseRequest(data, *request);
+        feedback_.clerkRaised(*request, data);
         automatic_.clerkRaised(*request, data);
         return 0;
     }
@@ -76,14 +81,15 @@ private:
     std::optional<Request> run(DataBlock& data) {
         for (;;) {
             const Layout layout = redraw(data);
-            const Input input = readInput();
+            const Input input = readInput(session_->extendedKeys());
             if (input.kind == Input::Kind::Closed) return std::nullopt;
             if (input.kind == Input::Kind::Resize || input.kind == Input::Kind::None) continue;
-            if (!layout.fits && input.kind == Input::Kind::Click) continue;
+            if (!layout.fits && !servedWhenTooSmall(input)) continue;
+            status_.clear();  // said once: the clerk has moved on
             Outcome outcome = form_.handle(input, layout);
             switch (outcome.kind) {
             case Outcome::Kind::None: break;
-            case Outcome::Kind::Note: ask("Note", outcome.text, false); break;
+            case Outcome::Kind::Note: ask(outcome.title.empty() ? "Note" : outcome.title, outcome.text, false); break;
             case Outcome::Kind::Help: openHelp(outcome.text); break;
             case Outcome::Kind::Confirm:
                 if (ask("Please confirm", outcome.text, true)) return outcome.request;
@@ -93,9 +99,14 @@ private:
         }
     }
 
+    /// While the screen is too small only F10 and Ctrl+C act: the clerk sees none of the rest.
+    static bool servedWhenTooSmall(const Input& input) {
+        return (input.kind == Input::Kind::Function && input.number == 10) || input.kind == Input::Kind::Interrupt;
+    }
+
     Layout redraw(const DataBlock& data) {
         const Layout layout = computeLayout(LINES, COLS);
-        drawMainScreen(form_, data, layout);
+        drawMainScreen(form_, data, layout, status_);
         placeCursor(form_, layout);
         refresh();
         return layout;
@@ -115,12 +126,17 @@ private:
         if (!wasActive) context_.host.programs.handBackScreens();  // a program's screen may be up
         session_->enter();
         if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS));
+        feedback_.noticeShown();
         const std::string title = notice.kind == Notice::Kind::Error ? "Error " + notice.code : "Message";
         ask(title, notice.text.empty() ? "The shell reported " + title + "." : notice.text, false);
         if (!wasActive) session_->leave();
     }
 
     void openHelp(std::string_view topic) {
+        if (!helpViewerProgram(context_.settings.helpViewer)) {
+            status_ = "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md";
+            return;
+        }
         HelpRequestBlock help;
         fillBlock(help, ' ');
         help.topic.set(topic);
@@ -134,6 +150,8 @@ private:
     std::unique_ptr<TerminalSession> session_;
     MainForm form_;
     AutomaticRequests automatic_;
+    Feedback feedback_;
+    std::string status_;  ///< shown in the bottom line until the next key
     const DataBlock* data_ = nullptr;
 };
 

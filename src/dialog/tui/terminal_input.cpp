@@ -13,11 +13,11 @@ namespace {
 constexpr int kAltWaitMs = 40;
 constexpr int kReadAttempts = 5;
 
-Input readKey() {
+Input readKey(const ExtendedKeys& extended) {
     wint_t key = 0;
     const int status = get_wch(&key);
     if (status == ERR) return {};
-    return inputFromKey(status == KEY_CODE_YES, static_cast<unsigned>(key));
+    return inputFromKey(status == KEY_CODE_YES, static_cast<unsigned>(key), extended);
 }
 
 Input mouseInput() {
@@ -34,17 +34,17 @@ Input mouseInput() {
 
 }  // namespace
 
-Input readInput() {
+Input readInput(const ExtendedKeys& extended) {
     wint_t probe = 0;
     int status = ERR;
     // A blocking read fails only when input is gone (or, once, on a signal).
     for (int attempt = 0; attempt < kReadAttempts && status == ERR; ++attempt) status = get_wch(&probe);
     if (status == ERR) return Input::key(Input::Kind::Closed);
-    Input input = inputFromKey(status == KEY_CODE_YES, static_cast<unsigned>(probe));
+    Input input = inputFromKey(status == KEY_CODE_YES, static_cast<unsigned>(probe), extended);
     if (input.kind == Input::Kind::Click) return mouseInput();
     if (input.kind != Input::Kind::Escape) return input;
     timeout(kAltWaitMs);
-    const Input next = readKey();
+    const Input next = readKey(extended);
     timeout(-1);
     if (next.kind == Input::Kind::None) return input;
     return altOf(next);

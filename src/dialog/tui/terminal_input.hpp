@@ -2,10 +2,11 @@
 // Reads one input from the terminal (curses).
 
 #include "dialog/tui/input.hpp"
+#include "dialog/tui/key_map.hpp"
 
 namespace kv::tui {
 
 /// Blocks for the next key, click or resize of the current screen.
-Input readInput();
+Input readInput(const ExtendedKeys& extended = {});
 
 }  // namespace kv::tui

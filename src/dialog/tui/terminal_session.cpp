@@ -19,6 +19,11 @@ namespace {
 constexpr int kEscapeDelayMs = 25;
 constexpr int kDoubleClickMs = 300;
 
+void clearNormalScreen() {
+    const char* clear = tigetstr("clear");
+    if (clear != nullptr && clear != reinterpret_cast<const char*>(-1)) putp(clear);
+}
+
 std::string currentLocale() {
     const char* name = std::setlocale(LC_CTYPE, nullptr);
     return name != nullptr ? name : "C";
@@ -49,7 +54,10 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
         return nullptr;
     }
     set_term(screen);
-    cbreak();
+    // Raw: Ctrl+C reaches the dialog as a key (it asks before leaving);
+    // while a program runs, the terminal is back in normal mode and Ctrl+C
+    // is the program's.
+    raw();
     noecho();
     nonl();
     keypad(stdscr, TRUE);
@@ -62,8 +70,10 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
               nullptr);
     mouseinterval(kDoubleClickMs);
     initScreenColours();
-    return std::unique_ptr<TerminalSession>(
+    auto session = std::unique_ptr<TerminalSession>(
         new TerminalSession(screen, terminalLocale, outsideLocale, outsideSignals));
+    session->extendedKeys_ = ExtendedKeys::ofTerminal();
+    return session;
 }
 
 TerminalSession::TerminalSession(struct screen* screen, std::string terminalLocale, std::string outsideLocale,
@@ -100,6 +110,7 @@ void TerminalSession::leave() {
     if (!active_) return;
     def_prog_mode();
     endwin();
+    if (clearOnLeave_) clearNormalScreen();
     std::fflush(stdout);
     if (outsideScreen_ != nullptr) set_term(outsideScreen_);
     dialogSignals_ = SignalDispositions::current();

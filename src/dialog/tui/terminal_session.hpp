@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "dialog/tui/key_map.hpp"
 #include "dialog/tui/signal_dispositions.hpp"
 
 struct screen;
@@ -32,7 +33,11 @@ public:
     void enter();
     /// Hands the terminal back in normal mode (def_prog_mode, endwin).
     void leave();
+    /// The last hand-back before the shell ends: afterwards the normal screen
+    /// is cleared, so that no program's screen stays behind the prompt.
+    void leaveForGood() { clearOnLeave_ = true; }
     bool active() const { return active_; }
+    const ExtendedKeys& extendedKeys() const { return extendedKeys_; }
 
 private:
     TerminalSession(struct screen* screen, std::string terminalLocale, std::string outsideLocale,
@@ -45,7 +50,9 @@ private:
     std::string outsideLocale_;
     SignalDispositions dialogSignals_;
     SignalDispositions outsideSignals_;
+    ExtendedKeys extendedKeys_;
     bool active_ = true;
+    bool clearOnLeave_ = false;
 };
 
 }  // namespace kv::tui
