@@ -297,6 +297,81 @@ TEST_F(TerminalDialogEndToEnd, CobolScreenProgramsGetTheTerminalAndTheDialogIsWh
     EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
 }
 
+TEST_F(TerminalDialogEndToEnd, NewAndRemoveRefreshTheListAndTheStatusLineSaysWhatWorked) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-m");
+    shell.type("WESTWIND");
+    shell.keys("Enter");  // Enter in the folder name field creates the folder
+    ASSERT_TRUE(shell.waitFor("User              SUPERVISOR")) << shell.screen();
+    ASSERT_TRUE(backToDialog(shell)) << shell.screen();
+    EXPECT_TRUE(shell.waitFor("Folder WESTWIND created")) << shell.screen();
+    EXPECT_TRUE(listed(shell.screen(), "WESTWIND")) << shell.screen();
+
+    shell.keys("M-v");
+    ASSERT_TRUE(shell.waitFor("Remove the data folder WESTWIND")) << shell.screen();
+    shell.keys("y");
+    ASSERT_TRUE(backToDialog(shell)) << shell.screen();  // drop-set shows what it removed
+    ASSERT_TRUE(shell.waitFor("Folder WESTWIND removed")) << shell.screen();
+    EXPECT_FALSE(listed(shell.screen(), "WESTWIND")) << shell.screen();
+
+    // A folder that is not listed is refused before anything is asked or run.
+    shell.retype("M-m", "NOPE");
+    shell.keys("M-v");
+    ASSERT_TRUE(shell.waitFor("No data folder NOPE exists.")) << shell.screen();
+    EXPECT_NE(shell.screen().find("Error 704"), std::string::npos) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, EnterInTheDataPathFieldChangesThePath) {
+    fs::create_directories(demo.path() / "OTHER" / "ACME");
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-p");
+    shell.type("D:\\OTHER");  // replaces the path: the field was entered with it selected
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitFor("Data path changed to D:\\OTHER")) << shell.screen();
+    EXPECT_TRUE(listed(shell.screen(), "ACME")) << shell.screen();
+    EXPECT_NE(kv::fake::readFile(demo.path() / "KV2WIN.INI").find("D:\\OTHER"), std::string::npos);
+}
+
+TEST_F(TerminalDialogEndToEnd, CtrlCAsksBeforeLeavingAndTheScreenIsClearedAfterwards) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-k");  // a program writes its screen, then the dialog comes back
+    ASSERT_TRUE(backToDialog(shell)) << shell.screen();
+    shell.keys("C-c");
+    ASSERT_TRUE(shell.waitFor("Leave the shell?")) << shell.screen();
+    shell.keys("Escape");
+    ASSERT_TRUE(shell.waitUntilGone("Leave the shell?")) << shell.screen();
+    EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+    shell.keys("C-c");
+    ASSERT_TRUE(shell.waitFor("Leave the shell?")) << shell.screen();
+    shell.keys("y");
+    ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
+    EXPECT_EQ(shell.screen().find("kv1kv2"), std::string::npos) << "no program's screen stays behind\n"
+                                                                << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole) {
+    const kv::fake::TemporaryFolder logFolder;
+    const fs::path log = logFolder.path() / "lines";
+    ShellInTmux shell(demo, 80, 24,
+                      {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/terminal:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
+                       {"KV_TEST_LOG", log.string()}});
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-i");
+    ASSERT_TRUE(shell.waitFor("pick-run: type a line")) << shell.screen();
+    shell.type("n");
+    shell.resize(81, 24);
+    shell.resize(90, 26);
+    shell.type("orth");
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_EQ(kv::fake::readFile(log), "north\n");
+    // Nothing of the line reached the dialog: the list still has its first folder selected.
+    EXPECT_TRUE(shell.screen().find("\u2502>BOOKS2024") != std::string::npos) << shell.screen();
+}
+
 TEST_F(TerminalDialogEndToEnd, ErrorBoxesAreShownAndClosed) {
     struct Case {
         const char* keys;      ///< what raises the error
@@ -348,6 +423,28 @@ TEST_F(TerminalDialogEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
                    arguments.starts_with(demo.path().string() + "/");
         })) << c.page << ": " << kv::fake::readFile(record);
         EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+    }
+}
+
+TEST_F(TerminalDialogEndToEnd, F1WithoutAViewerOrAHelpFileSaysSo) {
+    struct Case {
+        ShellInTmux::Environment environment;
+        bool helpFile;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{{"PATH", "/nonexistent"}}, true, "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md"},
+        {{{"KV_HELP_VIEWER", "/bin/true"}}, false, "No help file: D://kvalhp.chm is missing"},
+    };
+    for (const Case& c : cases) {
+        DemoCopy copy;
+        if (!c.helpFile) fs::remove_all(copy.path() / "kvalhp.chm");
+        ShellInTmux shell(copy, 80, 24, c.environment);
+        ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+        shell.keys("F1");
+        EXPECT_TRUE(shell.waitFor(c.said)) << shell.screen();
+        shell.keys("Down");  // the next key takes the line away
+        EXPECT_TRUE(shell.waitFor("F1 Help  Tab Move")) << shell.screen();
     }
 }
 

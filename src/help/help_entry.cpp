@@ -16,6 +16,22 @@ constexpr std::size_t kCommandArea = 512;
 constexpr std::string_view kSourceFolder = "\\Source";
 constexpr std::uint32_t kStartWithoutWaiting = 1;
 
+/// Blanks every "\Source" (case-sensitive), then turns backslashes into slashes.
+void prepareFolderArea(char* area, std::size_t size) {
+    for (std::size_t p = 0; p + kSourceFolder.size() <= size; ++p)
+        if (std::string_view(area + p, kSourceFolder.size()) == kSourceFolder)
+            std::memset(area + p, ' ', kSourceFolder.size());
+    for (std::size_t p = 0; p < size; ++p)
+        if (area[p] == '\\') area[p] = '/';
+}
+
+/// The folder an area holds: up to its first blank or NUL.
+std::string_view folderInArea(std::string_view area) {
+    return area.substr(0, area.find_first_of(std::string_view(" \0", 2)));
+}
+
+constexpr std::string_view kHelpFileName = "/kvalhp.chm";
+
 /// DSONLINE. Its record persists between calls: only the directory area
 /// carries anything over, and it starts as zero bytes.
 class HelpEntry : public Program {
@@ -43,26 +59,16 @@ private:
         return static_cast<int>(current->size());
     }
 
-    /// Blanks every "\Source" (case-sensitive), then turns backslashes into slashes.
-    void prepareHelpFolder() {
-        for (std::size_t p = 0; p + kSourceFolder.size() <= kDirectoryArea; ++p)
-            if (std::string_view(directory_.data() + p, kSourceFolder.size()) == kSourceFolder)
-                std::memset(directory_.data() + p, ' ', kSourceFolder.size());
-        for (char& c : directory_)
-            if (c == '\\') c = '/';
-    }
+    void prepareHelpFolder() { prepareFolderArea(directory_.data(), directory_.size()); }
 
-    std::string_view helpFolder() const {
-        const std::string_view area(directory_.data(), kDirectoryArea);
-        return area.substr(0, area.find_first_of(std::string_view(" \0", 2)));
-    }
+    std::string_view helpFolder() const { return folderInArea(std::string_view(directory_.data(), kDirectoryArea)); }
 
     /// "hh.exe " + help folder + "/kvalhp.chm::/html/" + topic, then one blank.
     std::string buildCommand(const HelpRequestBlock& request) const {
         std::array<char, kCommandArea> command;
         command.fill(' ');
         FieldWriter writer(command.data(), command.size());
-        writer.append("hh.exe ").append(helpFolder()).append("/kvalhp.chm::/html/");
+        writer.append("hh.exe ").append(helpFolder()).append(kHelpFileName).append("::/html/");
         writer.append(upToBlank(request.topic.view()));
         const std::size_t length = std::min(writer.written() + 1, kCommandArea);
         return std::string(command.data(), length);
@@ -78,6 +84,12 @@ private:
 
 std::unique_ptr<Program> makeHelpEntry(BuiltinContext& context) {
     return std::make_unique<HelpEntry>(context.host);
+}
+
+std::string helpFileFor(std::string_view currentDirectory) {
+    std::string area(currentDirectory);
+    prepareFolderArea(area.data(), area.size());
+    return std::string(folderInArea(area)) + std::string(kHelpFileName);
 }
 
 }  // namespace kv

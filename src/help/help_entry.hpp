@@ -2,6 +2,8 @@
 // DSONLINE: opens one page of the suite's help in the help viewer.
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "host/program.hpp"
 #include "modules/builtin_context.hpp"
@@ -9,5 +11,10 @@
 namespace kv {
 
 std::unique_ptr<Program> makeHelpEntry(BuiltinContext& context);
+
+/// The help file that DSONLINE names for a current directory: the directory
+/// with every "\Source" blanked and its backslashes turned into slashes, up
+/// to its first blank, then "/kvalhp.chm" ("D:/APPS/PAY/kvalhp.chm").
+std::string helpFileFor(std::string_view currentDirectory);
 
 }  // namespace kv

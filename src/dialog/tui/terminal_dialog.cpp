@@ -2,15 +2,20 @@
 
 #include <curses.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include <optional>
 
 #include "dialog/tui/automatic_requests.hpp"
 #include "dialog/tui/feedback.hpp"
 #include "dialog/tui/main_form.hpp"
 #include "dialog/tui/modal_box.hpp"
+#include "dialog/tui/path_message.hpp"
 #include "dialog/tui/screen.hpp"
 #include "dialog/tui/terminal_input.hpp"
 #include "dialog/tui/terminal_session.hpp"
+#include "help/help_entry.hpp"
 #include "host/posix/help_viewer.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
@@ -128,13 +133,18 @@ private:
         if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS));
         feedback_.noticeShown();
         const std::string title = notice.kind == Notice::Kind::Error ? "Error " + notice.code : "Message";
-        ask(title, notice.text.empty() ? "The shell reported " + title + "." : notice.text, false);
+        const std::string text = data_ ? pathMessageForClerk(notice.text, data_->dataPath.view()) : notice.text;
+        ask(title, text.empty() ? "The shell reported " + title + "." : text, false);
         if (!wasActive) session_->leave();
     }
 
     void openHelp(std::string_view topic) {
         if (!helpViewerProgram(context_.settings.helpViewer)) {
             status_ = "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md";
+            return;
+        }
+        if (const auto missing = missingHelpFile()) {
+            status_ = "No help file: " + *missing + " is missing";
             return;
         }
         HelpRequestBlock help;
@@ -144,6 +154,17 @@ private:
         session_->leave();  // the help module may start a program on this terminal
         context_.host.programs.call("DSONLINE", blocks);
         session_->enter();
+    }
+
+    /// The help file DSONLINE would name, when it does not exist on this host.
+    std::optional<std::string> missingHelpFile() const {
+        const std::optional<std::string> current = context_.host.files.currentDirectory();
+        if (!current) return std::nullopt;  // DSONLINE then names none either
+        const std::string file = helpFileFor(*current);
+        const std::optional<std::filesystem::path> host = context_.paths.toHost(file);
+        std::error_code error;
+        if (host && std::filesystem::exists(*host, error)) return std::nullopt;
+        return file;
     }
 
     BuiltinContext& context_;
