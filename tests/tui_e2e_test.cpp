@@ -92,7 +92,8 @@ public:
         };
         for (const auto& [name, value] : extra) environment[name] = value;
         // Only the variables of the demo: a KV_DIALOG_SCRIPT of the caller would replace the terminal dialog.
-        std::string shell = unsetInheritedKvVariables() + "cd '" + demo.path().string() + "' &&";
+        // The pane's shell outlives a Ctrl+C that ends kvshell, to show how it ended.
+        std::string shell = "trap true INT; " + unsetInheritedKvVariables() + "cd '" + demo.path().string() + "' &&";
         for (const auto& [name, value] : environment) shell += " " + name + "='" + value + "'";
         // "\\$?": the pane's shell expands it, not the one that starts tmux.
         shell += " '" + std::string(KV_SHELL_BINARY) + "'; echo KVSHELL-EXIT=\\$?; exec cat";
@@ -350,6 +351,19 @@ TEST_F(TerminalDialogEndToEnd, CtrlCAsksBeforeLeavingAndTheScreenIsClearedAfterw
     ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
     EXPECT_EQ(shell.screen().find("kv1kv2"), std::string::npos) << "no program's screen stays behind\n"
                                                                 << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, CtrlCInAProgramWithoutAHandlerEndsTheRunOnACleanLine) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-k");
+    ASSERT_TRUE(shell.waitFor("Press Enter to go back")) << shell.screen();
+    shell.keys("C-c");
+    ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=130")) << shell.screen();
+    // On a line of its own, not after the program's prompt.
+    EXPECT_NE(shell.screen().find("\nKVSHELL-EXIT=130"), std::string::npos) << shell.screen();
+    shell.type("echo typed");  // the pane's terminal echoes again: its modes are back
+    EXPECT_TRUE(shell.waitFor("echo typed")) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole) {

@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <array>
+#include <initializer_list>
 
 namespace kv::tui {
 
@@ -16,6 +17,8 @@ public:
     static SignalDispositions current();
     /// Puts these dispositions in force.
     void install() const;
+    /// `handler` for each of `signals` whose disposition here is the default.
+    void replaceDefaults(void (*handler)(int), std::initializer_list<int> signals);
 
 private:
     static constexpr std::array<int, 5> kSignals = {SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGWINCH};

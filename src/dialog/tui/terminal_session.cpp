@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialog/tui/clean_ending.hpp"
 #include "dialog/tui/screen.hpp"
 
 namespace kv::tui {
@@ -47,7 +48,8 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
     // The terminal's character set only: nothing else of the shell may follow the locale.
     const char* chosen = std::setlocale(LC_CTYPE, "");
     const std::string terminalLocale = chosen != nullptr ? chosen : outsideLocale;
-    const SignalDispositions outsideSignals = SignalDispositions::current();
+    SignalDispositions outsideSignals = SignalDispositions::current();
+    armCleanEnding(outsideSignals);  // modes saved before curses changes them
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
         std::setlocale(LC_CTYPE, outsideLocale.c_str());

@@ -1,0 +1,14 @@
+#pragma once
+// How the run ends when a launched program is interrupted (Ctrl+C, a kill)
+// and has no handler of its own: as a console program would, but with the
+// terminal left clean: its normal modes back and the cursor on a fresh line.
+
+#include "dialog/tui/signal_dispositions.hpp"
+
+namespace kv::tui {
+
+/// Remembers the terminal's normal modes (standard input's, now) and puts
+/// the clean ending in place of every default disposition of `outside`.
+void armCleanEnding(SignalDispositions& outside);
+
+}  // namespace kv::tui
