@@ -481,9 +481,12 @@ TEST_F(TerminalDialogEndToEnd, ResizingRedrawsAndATooSmallScreenSaysSo) {
     shell.resize(60, 20);
     EXPECT_TRUE(shell.waitFor("too small")) << shell.screen();
     EXPECT_EQ(shell.screen().find("[Exit]"), std::string::npos);
+    shell.keys("M-k");  // a hotkey the clerk cannot see does nothing
+    EXPECT_TRUE(shell.waitFor("too small")) << shell.screen();
     shell.resize(100, 30);
     EXPECT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
     EXPECT_EQ(shell.screen().find("too small"), std::string::npos);
+    EXPECT_EQ(shell.screen().find("kv1kv2"), std::string::npos) << shell.screen();
 }
 
 }  // namespace
