@@ -1,54 +1,56 @@
-// Builds the real host and runs the shell.
+// The kvshell program: runs the shell, or, with an option, tells an
+// administrator about it (--help, --version, --check).
 
+#include <cstdio>
 #include <cstdlib>
+#include <span>
 
-#include "host/host_settings.hpp"
-#include "host/kv_call.hpp"
-#include "host/path_mapper.hpp"
-#include "host/posix/cobol_calls.hpp"
-#include "host/posix/cobol_runtime.hpp"
-#include "host/posix/dl_library_loader.hpp"
-#include "host/posix/executable_folder.hpp"
-#include "host/posix/posix_clock.hpp"
-#include "host/posix/posix_console.hpp"
-#include "host/posix/posix_files.hpp"
-#include "host/posix/posix_processes.hpp"
-#include "host/program_runtime.hpp"
-#include "host/trace_file.hpp"
-#include "modules/builtin_context.hpp"
-#include "modules/builtins.hpp"
-#include "modules/notice_board.hpp"
-#include "modules/notice_texts.hpp"
+#include "assembly/check_report.hpp"
+#include "assembly/options.hpp"
+#include "assembly/real_process.hpp"
+#include "assembly/start_check.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
 
-int main() {
-    const kv::HostSettings settings = kv::HostSettings::fromEnvironment(kv::executableFolder() / "programs");
-    const kv::PathMapper paths = kv::PathMapper::fromSettings(settings);
+#ifndef KV_BUILD_COMMIT
+#define KV_BUILD_COMMIT "unknown"
+#endif
 
-    kv::DlLibraryLoader loader;
-    // Modules that cobc made need the COBOL run-time, started on the first one.
-    kv::CobolRuntime cobol(settings.programPath);
-    kv::ProgramRuntime programs(loader, settings.programPath, {},
-                                settings.traceFile ? kv::traceToFile(*settings.traceFile) : nullptr);
-    kv::PosixFiles files(paths);
-    kv::PosixClock clock;
-    kv::PosixConsole console;
-    kv::PosixProcesses processes(paths, settings.helpViewer);
-    kv::Host host{programs, files, clock, console, processes};
+namespace {
 
-    kv::NoticeBoard notices([&console](const kv::Notice& notice) { console.diagnostic("kvshell: " + kv::noticeLine(notice)); });
-    kv::BuiltinContext context{host, settings, paths, notices};
-    programs.setBuiltins(kv::builtinPrograms(context));
-    const kv::CallTargetRegistration callTarget(programs);
-    programs.setLanguageRuntime(&cobol);
-    kv::CobolCalls cobolCalls(programs, cobol);
-    const kv::CobolCallRegistration cobolTarget(cobolCalls);
-
+int runShell() {
+    kv::RealProcess process;
     kv::WorkingRecord record;
-    const int exitCode = kv::runShell(host, record);
+    const int exitCode = kv::runShell(process.host, record);
     // Ends here, with every library still loaded: the system unmaps them all
     // at once, where a dlclose of each would unmap them one by one; their
     // finalizers run at exit all the same.
     std::exit(exitCode);
+}
+
+int checkStart(bool json) {
+    kv::RealProcess process;
+    const kv::CheckReport report = kv::checkStart(process);
+    const std::string text = json ? kv::reportJson(report) : kv::reportText(report);
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    // As after a run: the libraries the check loaded are unmapped by the system.
+    std::exit(report.clean() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const kv::Options options = kv::parseOptions(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "kvshell: %s\n\n%s", options.error.c_str(), kv::usageText().c_str());
+        return kv::kExitUsage;
+    }
+    switch (options.action) {
+    case kv::Options::Action::Help: std::fputs(kv::usageText().c_str(), stdout); return EXIT_SUCCESS;
+    case kv::Options::Action::Version: std::fputs(kv::versionText(KV_BUILD_COMMIT).c_str(), stdout); return EXIT_SUCCESS;
+    case kv::Options::Action::Check: return checkStart(options.json);
+    case kv::Options::Action::Run: break;
+    }
+    return runShell();
 }

@@ -36,6 +36,10 @@ public:
     /// component holds a backslash (its Windows form would name another path).
     std::optional<std::string> toWindows(const std::filesystem::path& hostPath) const;
 
+    /// The drive letters (upper case) and their host folders.
+    const std::map<char, std::filesystem::path>& drives() const { return drives_; }
+    const std::optional<std::filesystem::path>& uncRoot() const { return uncRoot_; }
+
 private:
     std::optional<std::filesystem::path> uncToHost(const std::vector<std::string>& parts) const;
     std::optional<std::filesystem::path> relativeToHost(std::string_view windowsPath) const;

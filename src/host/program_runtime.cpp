@@ -16,6 +16,9 @@ namespace {
 /// Names arrive from blank-padded fields; trailing blanks are not part of them.
 std::string trimmed(std::string_view name) { return std::string(withoutTrailingBlanks(name)); }
 
+/// How the trace names a built-in program.
+constexpr std::string_view kBuiltinOrigin = "built-in";
+
 /// A name with an extension ("KVAL1.lbr") names a library, not a program.
 bool namesLibrary(std::string_view name) { return name.find('.') != std::string_view::npos; }
 
@@ -251,7 +254,7 @@ ProgramRuntime::Resolved ProgramRuntime::fromBuiltins(const std::string& name) {
     for (const BuiltinProgram& builtin : builtins_) {
         if (builtin.name == name) {
             std::shared_ptr<Program> program = builtin.make();
-            if (program) return {std::move(program), "built-in"};
+            if (program) return {std::move(program), std::string(kBuiltinOrigin)};
         }
     }
     return {};
@@ -276,6 +279,26 @@ void ProgramRuntime::unload(std::string_view name) {
 }
 
 bool ProgramRuntime::loaded(std::string_view name) const { return loaded_.contains(trimmed(name)); }
+
+bool ProgramRuntime::isBuiltinName(std::string_view name) const {
+    const std::string program = trimmed(name);
+    for (const BuiltinProgram& builtin : builtins_)
+        if (builtin.name == program) return true;
+    return false;
+}
+
+ProgramRuntime::Description ProgramRuntime::describe(std::string_view name) {
+    const std::string program = trimmed(name);
+    std::string why;
+    if (namesLibrary(program)) {
+        const Library* library = openLibrary(program, why);
+        if (!library) return {false, false, notFound(why)};
+        return {true, false, "library " + library->path.string() + kindOf(library->adopted)};
+    }
+    const Resolved resolved = resolve(program, why);
+    if (!resolved.program) return {false, false, notFound(why)};
+    return {true, resolved.origin == kBuiltinOrigin, resolved.origin};
+}
 
 ProgramRuntime::EntryLookup ProgramRuntime::entryForCall(std::string_view name, std::string_view caller) {
     closeFinished();

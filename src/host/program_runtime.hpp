@@ -53,6 +53,18 @@ public:
     /// Whether a program of this name is loaded now (an unload would end it).
     bool loaded(std::string_view name) const;
 
+    /// Where a program or library name resolves, without calling anything:
+    /// how it was found (as the trace says it), or why not and where it was
+    /// looked for. A library found is loaded, as a start would load it.
+    struct Description {
+        bool found = false;
+        bool builtin = false;  ///< one of kvshell's own programs
+        std::string where;
+    };
+    Description describe(std::string_view name);
+    /// One of the built-in programs is called so (a site's file may replace it).
+    bool isBuiltinName(std::string_view name) const;
+
     std::uintptr_t loadLibrary(std::string_view fileName) override;
     CallOutcome call(std::string_view name, BlockList blocks) override;
     void unload(std::string_view name) override;

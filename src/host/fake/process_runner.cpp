@@ -54,7 +54,7 @@ std::optional<int> waitFor(pid_t child) {
 }  // namespace
 
 ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
-                      const std::map<std::string, std::string>& environment) {
+                      const std::map<std::string, std::string>& environment, const std::vector<std::string>& arguments) {
     const TemporaryFolder capture;
     const fs::path out = capture / "output";
     const fs::path err = capture / "errors";
@@ -70,11 +70,14 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
     for (std::string& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string program = binary.string();
-    char* argv[] = {program.data(), nullptr};
+    std::vector<std::string> words = arguments;
+    std::vector<char*> argv{program.data()};
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
 
     ProcessRun run;
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return run;
     const std::optional<int> status = waitFor(child);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kv::fake {
 
@@ -15,10 +16,12 @@ struct ProcessRun {
     std::string errors;  ///< standard error
 };
 
-/// Runs `binary` in `folder` with the caller's environment minus every KV_*
-/// variable, plus `environment`; waits at most a minute. The output is
-/// captured outside `folder`, which holds only what the binary leaves there.
+/// Runs `binary` with `arguments` in `folder` with the caller's environment
+/// minus every KV_* variable, plus `environment`; waits at most a minute. The
+/// output is captured outside `folder`, which holds only what the binary
+/// leaves there.
 ProcessRun runProcess(const std::filesystem::path& binary, const std::filesystem::path& folder,
-                      const std::map<std::string, std::string>& environment);
+                      const std::map<std::string, std::string>& environment,
+                      const std::vector<std::string>& arguments = {});
 
 }  // namespace kv::fake

@@ -1,0 +1,93 @@
+#include "assembly/options.hpp"
+
+#include "shell/release.hpp"
+
+namespace kv {
+
+namespace {
+
+struct OptionName {
+    std::string_view name;
+    Options::Action action;
+};
+
+constexpr OptionName kActions[] = {
+    {"--help", Options::Action::Help},
+    {"-h", Options::Action::Help},
+    {"--version", Options::Action::Version},
+    {"--check", Options::Action::Check},
+};
+
+constexpr std::string_view kJson = "--json";
+
+struct Variable {
+    std::string_view name;
+    std::string_view meaning;
+};
+
+constexpr Variable kVariables[] = {
+    {"KV_PATH", "folders searched for programs and libraries, ':'-separated"},
+    {"KV_DRIVES", "drive letters to host folders, D=/srv/accounts;E=/home/pay (default Z=/)"},
+    {"KV_UNC_ROOT", "host folder holding SERVER/SHARE/... for \\\\SERVER\\SHARE\\..."},
+    {"KV_INI_DIR", "folder of the settings file (default: the current directory)"},
+    {"KV_DIALOG_SCRIPT", "a script for the scripted dialog instead of the terminal dialog"},
+    {"KV_DIALOG_TRANSCRIPT", "file that receives what the scripted dialog shows"},
+    {"KV_HELP_VIEWER", "the program that shows the help pages"},
+    {"KV_TRACE", "file that receives one line per call, load and unload"},
+};
+
+}  // namespace
+
+Options parseOptions(std::span<const char* const> arguments) {
+    Options options;
+    bool actionGiven = false;
+    for (const char* argument : arguments) {
+        const std::string_view text = argument != nullptr ? argument : "";
+        if (text == kJson) {
+            options.json = true;
+            continue;
+        }
+        bool known = false;
+        for (const OptionName& option : kActions) {
+            if (option.name != text) continue;
+            known = true;
+            if (actionGiven && options.action != option.action) {
+                options.error = "only one of --help, --version and --check at a time";
+                return options;
+            }
+            options.action = option.action;
+            actionGiven = true;
+        }
+        if (!known) {
+            options.error = "unknown option '" + std::string(text) + "'";
+            return options;
+        }
+    }
+    if (options.json && options.action != Options::Action::Check) options.error = "--json goes with --check";
+    return options;
+}
+
+std::string usageText() {
+    std::string text =
+        "Usage: kvshell [--check [--json] | --help | --version]\n"
+        "\n"
+        "Without options kvshell runs the start-up shell of the payroll suite.\n"
+        "  --check     report what a start would find (program folders, programs,\n"
+        "              settings file, drives, dialog, help) and exit 0 when the\n"
+        "              suite would start cleanly, 1 otherwise; --json as JSON\n"
+        "  --help      show this text\n"
+        "  --version   show the version and the build\n"
+        "\n"
+        "Environment:\n";
+    for (const Variable& variable : kVariables)
+        text += "  " + std::string(variable.name) + std::string(22 - variable.name.size(), ' ') +
+                std::string(variable.meaning) + "\n";
+    return text;
+}
+
+std::string versionText(std::string_view buildCommit) {
+    return "kvshell " + std::string(kVersionText) + ", " + std::string(kVersionDateText) + ", " +
+           std::string(kReleaseText) + "\nbuilt from commit " + std::string(buildCommit) + "\n";
+}
+
+}  // namespace kv

@@ -1,0 +1,30 @@
+#include "assembly/real_process.hpp"
+
+#include "host/posix/executable_folder.hpp"
+#include "host/trace_file.hpp"
+#include "modules/builtins.hpp"
+#include "modules/notice_texts.hpp"
+
+namespace kv {
+
+RealProcess::RealProcess(NoticeBoard::Display showNotice)
+    : settings(HostSettings::fromEnvironment(executableFolder() / "programs")),
+      paths(PathMapper::fromSettings(settings)),
+      cobol(settings.programPath),
+      programs(loader, settings.programPath, {}, settings.traceFile ? traceToFile(*settings.traceFile) : nullptr),
+      files(paths),
+      processes(paths, settings.helpViewer),
+      host{programs, files, clock, console, processes},
+      notices(showNotice ? std::move(showNotice)
+                         : NoticeBoard::Display([this](const Notice& notice) {
+                               console.diagnostic("kvshell: " + noticeLine(notice));
+                           })),
+      context{host, settings, paths, notices},
+      callTarget_(programs),
+      cobolCalls_(programs, cobol),
+      cobolTarget_(cobolCalls_) {
+    programs.setBuiltins(builtinPrograms(context));
+    programs.setLanguageRuntime(&cobol);
+}
+
+}  // namespace kv

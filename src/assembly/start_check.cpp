@@ -1,0 +1,231 @@
+#include "assembly/start_check.hpp"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "assembly/suite_names.hpp"
+#include "dialog/tui/terminal_session.hpp"
+#include "help/help_entry.hpp"
+#include "host/ascii_case.hpp"
+#include "host/posix/help_viewer.hpp"
+#include "modules/posix/terminal_probe.hpp"
+#include "record/field.hpp"
+#include "record/field_writer.hpp"
+#include "record/working_record.hpp"
+#include "shell/program_folder.hpp"
+#include "shell/shell.hpp"
+#include "shell/startup.hpp"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using State = CheckItem::State;
+
+bool isFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::string folderState(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::exists(folder, error)) return "missing";
+    if (!fs::is_directory(folder, error)) return "not a folder";
+    if (access(folder.c_str(), R_OK | X_OK) != 0) return "cannot be read";
+    return {};
+}
+
+CheckSection programFolders(const HostSettings& settings) {
+    CheckSection section{"Program folders (KV_PATH)", {}};
+    if (settings.programPath.empty()) section.items.push_back({"KV_PATH", State::Fault, "names no folder"});
+    for (const fs::path& folder : settings.programPath) {
+        const std::string problem = folderState(folder);
+        std::error_code error;
+        const fs::path shown = fs::absolute(folder, error);
+        section.items.push_back({(error ? folder : shown).string(), problem.empty() ? State::Ok : State::Fault,
+                                 problem.empty() ? "readable" : problem});
+    }
+    return section;
+}
+
+State stateOfMissing(SuiteName::Need need) {
+    return need == SuiteName::Need::Optional ? State::Note : State::Fault;
+}
+
+CheckSection programs(RealProcess& process) {
+    CheckSection section{"Programs and libraries", {}};
+    for (const SuiteName& name : suiteNames()) {
+        const ProgramRuntime::Description found = process.programs.describe(name.name);
+        std::string detail = found.where;
+        if (found.found && !found.builtin && process.programs.isBuiltinName(name.name))
+            detail = "the site's own, in place of the built-in: " + detail;
+        if (!found.found && name.need == SuiteName::Need::Optional) detail = "not installed (optional)";
+        section.items.push_back({std::string(name.name), found.found ? State::Ok : stateOfMissing(name.need),
+                                 std::string(name.role) + ": " + detail});
+    }
+    return section;
+}
+
+/// The file names a name is looked for under, as the run-time looks for them.
+std::vector<std::string> fileNamesOf(std::string_view name) {
+    const std::string text(name);
+    if (text.find('.') == std::string::npos) return {text + ".so"};
+    std::vector<std::string> names{text};
+    const std::string asSharedObject = fs::path(text).replace_extension(".so").string();
+    if (asSharedObject != text) names.push_back(asSharedObject);
+    return names;
+}
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = upperAscii(c);
+    return result;
+}
+
+CheckSection letterCase(const HostSettings& settings) {
+    CheckSection section{"Names that differ only in letter case", {}};
+    for (const fs::path& folder : settings.programPath) {
+        std::map<std::string, std::vector<std::string>> byUpper;
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+            byUpper[upper(entry->path().filename().string())].push_back(entry->path().filename().string());
+        for (const SuiteName& name : suiteNames())
+            for (const std::string& file : fileNamesOf(name.name)) {
+                const auto found = byUpper.find(upper(file));
+                if (found == byUpper.end() || found->second.size() < 2) continue;
+                std::string files;
+                for (const std::string& each : found->second) files += (files.empty() ? "" : ", ") + each;
+                section.items.push_back({std::string(name.name), State::Fault,
+                                         "several files in " + folder.string() + ": " + files});
+            }
+    }
+    if (section.items.empty()) section.items.push_back({"program folders", State::Ok, "no name is ambiguous"});
+    return section;
+}
+
+std::string hostText(const PathMapper& paths, std::string_view windowsPath) {
+    const std::optional<fs::path> host = paths.toHost(windowsPath);
+    return host ? " (" + host->string() + ")" : " (on no mapped drive)";
+}
+
+/// Runs the shell's own start-up steps on a fresh record: the settings file
+/// found, its Payroll-Path, and the data path that follows.
+CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notices) {
+    CheckSection section{"Settings", {}};
+    WorkingRecord record;
+    Shell shell{record, process.host};
+    const std::size_t before = notices.size();
+    startUp(shell);
+    for (std::size_t i = before; i < notices.size(); ++i)
+        section.items.push_back({notices[i].kind == Notice::Kind::Error ? "error " + notices[i].code : "message",
+                                 State::Fault, notices[i].text});
+    const std::string folder(upToDoubleBlank(record.settingsFile.folder.view()));
+    const std::string file = folder + (folder.ends_with('\\') ? "" : "\\") +
+                             std::string(upToBlank(record.settingsFile.fileName.view()));
+    const bool read = record.settingsFile.status.bytes[0] != '0';
+    section.items.push_back({"settings file", read ? State::Ok : State::Fault,
+                             file + hostText(process.paths, file) + (read ? "" : ": not read")});
+    if (read)
+        section.items.push_back({"Payroll-Path", State::Ok, std::string(withoutTrailingBlanks(record.settingsRequest.value()))});
+    const std::string dataPath = programFolderText(record);
+    const std::optional<fs::path> host = process.paths.toHost(dataPath);
+    const bool exists = host && isFolder(*host);
+    section.items.push_back({"data path", exists ? State::Ok : State::Fault,
+                             dataPath + hostText(process.paths, dataPath) + (exists ? "" : ": no such folder")});
+    return section;
+}
+
+CheckSection drives(const PathMapper& paths) {
+    CheckSection section{"Drives (KV_DRIVES, KV_UNC_ROOT)", {}};
+    for (const auto& [letter, folder] : paths.drives())
+        section.items.push_back({std::string(1, letter) + ":", isFolder(folder) ? State::Ok : State::Fault,
+                                 folder.string() + (isFolder(folder) ? "" : ": no such folder")});
+    if (const auto& root = paths.uncRoot())
+        section.items.push_back({"\\\\SERVER\\SHARE", isFolder(*root) ? State::Ok : State::Fault,
+                                 root->string() + "/SERVER/SHARE" + (isFolder(*root) ? "" : ": no such folder")});
+    else
+        section.items.push_back({"\\\\SERVER\\SHARE", State::Note, "KV_UNC_ROOT is not set: network paths do not exist"});
+    return section;
+}
+
+std::string terminalText() {
+    const char* term = std::getenv("TERM");
+    std::string text = "TERM=" + std::string(term ? term : "");
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0)
+        text += ", " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row);
+    text += probeTerminal().colours ? ", colours" : ", no colours";
+    return text;
+}
+
+CheckSection dialog(RealProcess& process) {
+    CheckSection section{"Dialog", {}};
+    const ProgramRuntime::Description dsgrun = process.programs.describe("dsgrun");
+    if (dsgrun.found && !dsgrun.builtin) {
+        section.items.push_back({"dialog", State::Ok, "the site's own: " + dsgrun.where});
+    } else if (const auto& script = process.settings.dialogScript) {
+        const bool readable = access(script->c_str(), R_OK) == 0;
+        section.items.push_back({"scripted dialog", readable ? State::Ok : State::Fault,
+                                 script->string() + (readable ? "" : ": cannot be read")});
+    } else if (tui::terminalUsable()) {
+        const bool bigEnough = [] {
+            winsize size{};
+            return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || (size.ws_col >= 80 && size.ws_row >= 24);
+        }();
+        section.items.push_back({"terminal dialog", bigEnough ? State::Ok : State::Note,
+                                 terminalText() + (bigEnough ? "" : ": smaller than the 80x24 the dialog needs")});
+    } else {
+        section.items.push_back({"terminal dialog", State::Fault,
+                                 "cannot run here: standard input and output must be a terminal that TERM names "
+                                 "(" + terminalText() + "); or set KV_DIALOG_SCRIPT"});
+    }
+    return section;
+}
+
+CheckSection help(RealProcess& process) {
+    CheckSection section{"Help", {}};
+    const std::optional<std::string> viewer = helpViewerProgram(process.settings.helpViewer);
+    section.items.push_back({"help viewer", viewer ? State::Ok : State::Note,
+                             viewer ? *viewer : "none: set KV_HELP_VIEWER (F1 shows no pages)"});
+    if (const std::optional<std::string> current = process.files.currentDirectory()) {
+        const std::string file = helpFileFor(*current);
+        const std::optional<fs::path> host = process.paths.toHost(file);
+        std::error_code error;
+        const bool exists = host && fs::exists(*host, error);
+        section.items.push_back({"help file", exists ? State::Ok : State::Note,
+                                 file + hostText(process.paths, file) + (exists ? "" : ": missing")});
+    }
+    return section;
+}
+
+}  // namespace
+
+bool CheckReport::clean() const {
+    for (const CheckSection& section : sections)
+        for (const CheckItem& item : section.items)
+            if (item.state == State::Fault) return false;
+    return true;
+}
+
+CheckReport checkStart(RealProcess& process) {
+    std::vector<Notice> notices;
+    process.notices.setDisplay([&notices](const Notice& notice) { notices.push_back(notice); });
+    CheckReport report;
+    report.sections.push_back(programFolders(process.settings));
+    report.sections.push_back(programs(process));
+    report.sections.push_back(letterCase(process.settings));
+    report.sections.push_back(settingsFile(process, notices));
+    report.sections.push_back(drives(process.paths));
+    report.sections.push_back(dialog(process));
+    report.sections.push_back(help(process));
+    process.notices.setDisplay({});
+    return report;
+}
+
+}  // namespace kv

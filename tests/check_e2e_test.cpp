@@ -1,0 +1,127 @@
+// kvshell --check on the real host: a sound installation (a copy of the demo
+// suite's programs, a settings file, the data path) and each kind of fault
+// an administrator meets, by exit code and by the line that names it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "host/fake/process_runner.hpp"
+#include "host/fake/temporary_folder.hpp"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const fs::path kDemoPrograms = fs::path(KV_DEMO_PROGRAMS_DIR) / "suite";
+
+/// A sound installation in a temporary folder, drive D: a copy of the demo
+/// suite's programs, a settings file naming the data path, a dialog script,
+/// a help file and viewer.
+struct Installation {
+    Installation() {
+        root.folder("programs");
+        for (const fs::directory_entry& entry : fs::directory_iterator(kDemoPrograms))
+            fs::copy_file(entry.path(), root / "programs" / entry.path().filename());
+        root.folder("PAYROLL/BOOKS2024");
+        root.file("KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\PAYROLL\n");
+        root.file("run.kvs", "raise exit\n");
+        root.folder("kvalhp.chm/html");
+        environment = {{"KV_DRIVES", "D=" + root.path().string()},
+                       {"KV_PATH", (root / "programs").string()},
+                       {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
+                       {"KV_HELP_VIEWER", "/bin/true"}};
+    }
+    fake::ProcessRun check(std::vector<std::string> options = {"--check"}) const {
+        return fake::runProcess(KV_SHELL_BINARY, root.path(), environment, options);
+    }
+    fs::path programs() const { return root / "programs"; }
+
+    fake::TemporaryFolder root;
+    std::map<std::string, std::string> environment;
+};
+
+TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
+    const fake::ProcessRun run = Installation().check();
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("The suite would start cleanly."));
+    EXPECT_THAT(run.output, HasSubstr("ok    payroll "));
+    EXPECT_THAT(run.output, HasSubstr("COBOL module"));
+    EXPECT_THAT(run.output, HasSubstr("ok    Payroll-Path       D:\\PAYROLL"));
+    EXPECT_THAT(run.output, HasSubstr("scripted dialog"));
+}
+
+TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
+    using I = Installation;
+    struct Case {
+        const char* what;
+        std::function<void(I&)> make;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"missing folder", [](I& t) { t.environment["KV_PATH"] = (t.root / "nope").string(); }, "missing"},
+        {"missing program", [](I& t) { fs::remove(t.programs() / "payroll.so"); }, "FAULT payroll "},
+        {"case clash", [](I& t) { fs::copy_file(t.programs() / "signon.so", t.programs() / "SIGNON.so"); },
+         "SIGNON.so"},
+        {"a site's file in place of a built-in, without its entry",
+         [](I& t) { fs::copy_file(t.programs() / "hrsub.so", t.programs() / "readcfg.so"); },
+         "has no entry readcfg"},
+        {"missing settings", [](I& t) { fs::remove(t.root / "KV2WIN.INI"); }, "not read"},
+        {"data path missing", [](I& t) { fs::remove_all(t.root / "PAYROLL"); }, "no such folder"},
+        {"unreadable dialog script", [](I& t) { fs::remove(t.root / "run.kvs"); }, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        Installation world;
+        c.make(world);
+        const fake::ProcessRun run = world.check();
+        ASSERT_TRUE(run.exited) << c.what;
+        EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.line)) << c.what;
+        EXPECT_THAT(run.output, HasSubstr("the suite would not start cleanly")) << c.what;
+    }
+}
+
+TEST(CheckEndToEnd, JsonSaysTheSameForScripts) {
+    const Installation world;
+    fs::remove(world.programs() / "payroll.so");
+    const fake::ProcessRun run = world.check();
+    const fake::ProcessRun json = world.check({"--check", "--json"});
+    ASSERT_TRUE(json.exited);
+    EXPECT_EQ(json.exitCode, run.exitCode);
+    const nlohmann::json document = nlohmann::json::parse(json.output);
+    EXPECT_FALSE(document["clean"].get<bool>());
+    EXPECT_EQ(document["faults"].get<int>(), 1);
+    bool named = false;
+    for (const auto& section : document["sections"])
+        for (const auto& item : section["items"])
+            if (item["name"] == "payroll") named = item["state"] == "fault";
+    EXPECT_TRUE(named) << json.output;
+}
+
+TEST(KvshellOptions, HelpVersionAndAnUnknownOption) {
+    const fake::TemporaryFolder folder;
+    const fake::ProcessRun help = fake::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, HasSubstr("Usage: kvshell"));
+    EXPECT_THAT(help.output, HasSubstr("KV_PATH"));
+    const fake::ProcessRun version = fake::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.output, HasSubstr("Version 20.04, Version Date 2025/09/05, July 2025"));
+    EXPECT_THAT(version.output, HasSubstr("built from commit "));
+    const fake::ProcessRun unknown = fake::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--fly"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.output, "");
+    EXPECT_THAT(unknown.errors, HasSubstr("unknown option '--fly'"));
+    EXPECT_THAT(unknown.errors, HasSubstr("Usage: kvshell"));
+}
+
+}  // namespace
+}  // namespace kv
