@@ -10,12 +10,16 @@
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "host/fake/temporary_folder.hpp"
 #include "host/posix/dl_library_loader.hpp"
 #ifdef KV_BENCH_WITH_LIBCOB
 #include "host/posix/cobol_calls.hpp"
@@ -52,6 +56,28 @@ void BM_RuntimeRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RuntimeRoundTrip);
+
+/// The same round trip where the program folder holds thousands of other
+/// programs, installed a while ago, and the file's name differs in letter
+/// case from the program's (so that the exact name is not there and the
+/// folder's listing is needed).
+void BM_RuntimeRoundTripInABigFolder(benchmark::State& state) {
+    const fake::TemporaryFolder folder;
+    fs::copy_file(kProgramFolder / "benchprog.so", folder / "BenchProg.so");
+    for (long i = 0; i < state.range(0); ++i) std::ofstream(folder / ("prog" + std::to_string(100000 + i) + ".so"));
+    const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ::utimensat(AT_FDCWD, folder.path().c_str(), installed, 0);
+    DlLibraryLoader loader;
+    ProgramRuntime runtime(loader, {folder.path()});
+    LaunchBlock launch{};
+    void* const blocks[] = {&launch};
+    for (auto _ : state) {
+        const CallOutcome outcome = runtime.call("benchprog", blocks);
+        runtime.unload("benchprog");
+        if (!outcome.found || !calledFresh(state, outcome.value)) break;
+    }
+}
+BENCHMARK(BM_RuntimeRoundTripInABigFolder)->Arg(3000)->Arg(30000);
 
 void BM_DlopenRoundTrip(benchmark::State& state) {
     const std::string path = (kProgramFolder / "benchprog.so").string();

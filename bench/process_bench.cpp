@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -34,13 +35,19 @@ constexpr std::string_view kLibraries[] = {
     "KVAL1",   "KVAL2",   "KVAL3",   "KVAL4",   "KVAL5",
 };
 
-/// A program folder for the shell: the libraries and the dialog.
+/// A program folder for the shell: the libraries and the dialog, and
+/// `others` files of other programs beside them, as a real suite's folder
+/// holds thousands.
 class ProgramFolder {
 public:
-    ProgramFolder() {
+    explicit ProgramFolder(int others = 0) {
         for (std::string_view library : kLibraries)
             fs::copy_file(kPrograms / "library" / "empty.so", folder_ / (std::string(library) + ".so"));
         fs::copy_file(kPrograms / "shell" / "dsgrun.so", folder_ / "dsgrun.so");
+        for (int i = 0; i < others; ++i) std::ofstream(folder_ / ("prog" + std::to_string(100000 + i) + ".so"));
+        // Installed a while ago, as a site's program folder is.
+        const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+        ::utimensat(AT_FDCWD, folder_.path().c_str(), installed, 0);
     }
     const fs::path& path() const { return folder_.path(); }
 
@@ -92,10 +99,11 @@ std::optional<long> peakKib(const std::string& binary, std::vector<std::string>&
     return kib;
 }
 
-void timeProcess(benchmark::State& state, const std::string& binary, std::vector<std::string> environment) {
+void timeProcess(benchmark::State& state, const std::string& binary, std::vector<std::string> environment,
+                 int others = 0) {
     // Both run in the shell's program folder, which its drive maps: its
     // current folder can be read, as at a real start.
-    const ProgramFolder programs;
+    const ProgramFolder programs(others);
     environment.push_back("KV_PATH=" + programs.path().string());
     environment.push_back("KV_DRIVES=Z=" + programs.path().string());
     // Its peak memory from one run outside the timing.
@@ -116,6 +124,12 @@ void timeProcess(benchmark::State& state, const std::string& binary, std::vector
 
 void BM_ShellProcess(benchmark::State& state) { timeProcess(state, KV_SHELL_BINARY, environmentWithoutKv()); }
 BENCHMARK(BM_ShellProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The same start with other programs' files beside the libraries.
+void BM_ShellProcessInABigFolder(benchmark::State& state) {
+    timeProcess(state, KV_SHELL_BINARY, environmentWithoutKv(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ShellProcessInABigFolder)->Arg(3000)->Arg(30000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_NoopProcess(benchmark::State& state) { timeProcess(state, KV_NOOP_BINARY, environmentWithoutKv()); }
 BENCHMARK(BM_NoopProcess)->UseRealTime()->Unit(benchmark::kMillisecond);

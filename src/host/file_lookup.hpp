@@ -1,6 +1,7 @@
 #pragma once
-// Finding a file by name in a folder as Windows would: the exact name first,
-// then a name that differs only in letter case.
+// Finding an entry by name in a folder as Windows would: the exact name
+// first, then a name that differs only in letter case. (Program files are
+// found through the run-time's FolderListings, which keeps the listings.)
 
 #include <filesystem>
 #include <optional>
@@ -8,12 +9,6 @@
 #include <string_view>
 
 namespace kv {
-
-/// The regular file (or link to one) of a folder whose name matches, exact
-/// match preferred; of several case-insensitive matches the lowest name wins,
-/// so that the answer does not depend on directory order.
-std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem::path& folder,
-                                                          std::string_view name);
 
 /// The name of the existing entry of a folder (of any kind) for a name: the
 /// exact name first, then the lowest in byte order of those equal ignoring

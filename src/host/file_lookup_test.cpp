@@ -1,6 +1,10 @@
 #include "host/file_lookup.hpp"
+#include "host/folder_listings.hpp"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -19,7 +23,7 @@ protected:
     const fs::path folder_ = temp_.path();
 };
 
-TEST_F(FileLookup, PrefersTheExactNameThenIgnoresCase) {
+TEST_F(FileLookup, AProgramFileIsTheExactNameElseTheLowestSpelling) {
     touch("Counter.so");
     touch("counter.SO");
     touch("COUNTER.so");
@@ -37,8 +41,9 @@ TEST_F(FileLookup, PrefersTheExactNameThenIgnoresCase) {
         {"../x.so", std::nullopt},
         {std::string("Counter.so\0x", 12), std::nullopt},
     };
+    FolderListings listings;
     for (const Row& row : table) {
-        const auto found = findFileIgnoringCase(folder_, row.asked);
+        const auto found = listings.findFile(folder_, row.asked);
         if (row.found)
             EXPECT_EQ(found, folder_ / *row.found) << row.asked;
         else
@@ -68,8 +73,44 @@ TEST_F(FileLookup, LowestSpellingWinsOverTheExactName) {
 }
 
 TEST_F(FileLookup, MissingFolderFindsNothing) {
-    EXPECT_FALSE(findFileIgnoringCase(folder_ / "absent", "a.so"));
+    EXPECT_FALSE(FolderListings().findFile(folder_ / "absent", "a.so"));
     EXPECT_FALSE(lowestEntryNameIgnoringCase(folder_ / "absent", "a.so"));
+}
+
+/// Sets a folder's modification time, as a time-stamp tick that did not move would leave it.
+void setModified(const fs::path& folder, timespec when) {
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+timespec modifiedOf(const fs::path& folder) {
+    struct stat status {};
+    ::stat(folder.c_str(), &status);
+    return status.st_mtim;
+}
+
+TEST_F(FileLookup, AListingIsReadOnceWhileTheFolderStaysTheSame) {
+    touch("module1.so");
+    setModified(folder_, {1'000'000'000, 0});  // changed long ago
+    FolderListings listings;
+    EXPECT_FALSE(listings.findFile(folder_, "module1.dll"));
+    EXPECT_FALSE(listings.findFile(folder_, "KVAL1.lbr"));
+    EXPECT_EQ(listings.findFile(folder_, "MODULE1.SO"), folder_ / "module1.so");
+    EXPECT_EQ(listings.findFile(folder_, "module1.so"), folder_ / "module1.so");  // exact: no listing needed
+    EXPECT_EQ(listings.reads(), 1u);
+    touch("kval1.lbr");  // the folder's time moves on: read again
+    EXPECT_EQ(listings.findFile(folder_, "KVAL1.lbr"), folder_ / "kval1.lbr");
+    EXPECT_EQ(listings.reads(), 2u);
+}
+
+TEST_F(FileLookup, AProgramInstalledInTheSameTickAsTheLastReadIsFound) {
+    FolderListings listings;
+    touch("other.so");
+    EXPECT_FALSE(listings.findFile(folder_, "PAYROLL.so"));
+    const timespec tick = modifiedOf(folder_);
+    touch("payroll.so");
+    setModified(folder_, tick);  // the tick did not move: the folder's time is the same
+    EXPECT_EQ(listings.findFile(folder_, "PAYROLL.so"), folder_ / "payroll.so");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "host/entry_call.hpp"
-#include "host/file_lookup.hpp"
+#include "host/folder_listings.hpp"
 #include "host/symbol_name.hpp"
 #include "record/field.hpp"
 
@@ -107,7 +107,7 @@ ProgramRuntime::Library* ProgramRuntime::openLibrary(std::string_view fileName, 
     if (Library* known = findLibrary(fileName)) return known;
     for (const std::string& candidate : libraryFileNames(std::string(fileName))) {
         for (const fs::path& folder : searchPath_) {
-            const auto file = findFileIgnoringCase(folder, candidate);
+            const auto file = listings_.findFile(folder, candidate);
             if (!file) continue;
             const fs::path path = absolutePath(*file);
             for (Library& library : libraries_)
@@ -229,7 +229,7 @@ ProgramRuntime::Resolved ProgramRuntime::fromLibraries(const std::string& symbol
 ProgramRuntime::Resolved ProgramRuntime::fromSearchPath(const std::string& name, const std::string& symbol,
                                                         std::string& why) {
     for (const fs::path& folder : searchPath_) {
-        const auto file = findFileIgnoringCase(folder, name + ".so");
+        const auto file = listings_.findFile(folder, name + ".so");
         if (!file) continue;
         // The first file found is the program meant: a fault in it is reported, not searched past.
         const fs::path path = absolutePath(*file);

@@ -1,7 +1,7 @@
 #pragma once
 // Calling programs by name, as a COBOL run-time does, written once for every
-// platform: the platform parts are the LibraryLoader, the file lookup
-// (file_lookup.hpp, which reads folders the POSIX way for now) and the
+// platform: the platform parts are the LibraryLoader, the folder listings
+// (folder_listings.hpp, which reads folders the POSIX way for now) and the
 // LanguageRuntime that modules of another language need (COBOL).
 //
 // A name is resolved in this order, the first hit winning:
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host/folder_listings.hpp"
 #include "host/host.hpp"
 #include "host/language_runtime.hpp"
 #include "host/library_loader.hpp"
@@ -114,6 +115,7 @@ private:
     std::vector<BuiltinProgram> builtins_;
     TraceSink trace_;
     std::vector<Library> libraries_;  ///< in load order
+    FolderListings listings_;         ///< the KV_PATH folders' names, kept between look-ups
     /// Shared objects and built-in instances by program name. Shared, so that
     /// an unload while the program runs (a nested cancel) ends it only when
     /// its call returns.
