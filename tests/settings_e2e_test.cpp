@@ -59,20 +59,28 @@ TEST_F(SettingsEndToEnd, MissingSettingsFileIsToldAndTheCurrentFolderIsUsed) {
 /// shell must take from it.
 struct SettingsRead {
     const char* name;
-    std::string text;
+    std::string text;  ///< "<long>" stands for a run of 70,000 x, longer than any 16-bit line buffer
     std::string dataPath;
 };
+
+/// The text with its long runs written out. They are made only when a row
+/// runs: as test parameters they would sit on the heap of every test process,
+/// where the long-run tests measure the heap's mappings.
+std::string withLongRuns(std::string text) {
+    const std::string_view marker = "<long>";
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
+        text.replace(at, marker.size(), std::string(70000, 'x'));
+    return text;
+}
 
 class SettingsReadEndToEnd : public SettingsEndToEnd, public ::testing::WithParamInterface<SettingsRead> {};
 
 TEST_P(SettingsReadEndToEnd, StartUpTakesTheDataPathASiteMeant) {
-    root.file("APPS/KV2WIN.INI", GetParam().text);
+    root.file("APPS/KV2WIN.INI", withLongRuns(GetParam().text));
     EXPECT_EQ(run("raise data-path\nexpect data-path " + GetParam().dataPath + "\n"), 0)
         << last.errors << transcript();
     EXPECT_EQ(last.errors.find("Default-Path"), std::string::npos) << last.errors;
 }
-
-const std::string kLongLine(100000, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SettingsReadEndToEnd,
@@ -87,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsRead{"OneQuote", "[Settings]\nPayroll-Path='\n", "':\\APPS"},
         SettingsRead{"EmptyValue", "[Settings]\nPayroll-Path=\n", "D:\\APPS"},
         SettingsRead{"BlanksTabsAndCase", "\t[settings] \r\n \tPAYROLL-path\t = \tD:\\DATA \t\r\n", "D:\\DATA"},
-        SettingsRead{"VeryLongLines", "; " + kLongLine + "\n" + kLongLine + "\nPayroll-Path=D:\\DATA\n", "D:\\DATA"},
-        SettingsRead{"VeryLongValue", "Payroll-Path=D:\\" + kLongLine + "\n", "D:\\" + kLongLine.substr(0, 57)},
+        SettingsRead{"VeryLongLine", "<long>\nPayroll-Path=D:\\DATA\n", "D:\\DATA"},
+        SettingsRead{"VeryLongValue", "Payroll-Path=D:\\<long>\n", "D:\\" + std::string(57, 'x')},
         SettingsRead{"KeyBeforeAnySection", "Payroll-Path=D:\\DATA\n[Settings]\nPayroll-Path=D:\\OTHER\n",
                      "D:\\DATA"},
         SettingsRead{"RepeatedSection",
