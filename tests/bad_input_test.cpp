@@ -178,25 +178,37 @@ TEST_F(BadInput, FolderNamesNoWindowsFolderCouldHoldAreNotListed) {
         << transcript();
 }
 
-/// A settings file the rewrite must not touch: the path exists, the file stays
-/// byte for byte and no other file appears.
-class UnwritableSettings : public BadInput, public ::testing::WithParamInterface<std::string> {};
+/// A settings file with lines that hold no setting: the path change rewrites
+/// the value's line alone, or adds the key, and every other byte of the drive
+/// stays as it was.
+struct StraySettingsRow {
+    std::string before;
+    std::string after;
+};
+std::ostream& operator<<(std::ostream& out, const StraySettingsRow& row) { return out << row.before; }
 
-TEST_P(UnwritableSettings, PathChangeSaysErrorOnRewriteAndKeepsTheFile) {
-    root.file("ACCOUNTS/KV2WIN.INI", GetParam());
-    const auto before = tree();
+class StraySettings : public BadInput, public ::testing::WithParamInterface<StraySettingsRow> {};
+
+TEST_P(StraySettings, PathChangeRewritesOnlyTheValuesLine) {
+    root.file("ACCOUNTS/KV2WIN.INI", GetParam().before);
+    std::map<std::string, std::string> expected = tree();
+    std::string& settings = expected["ACCOUNTS/KV2WIN.INI"];
+    settings = settings.substr(0, settings.find(':') + 1) + GetParam().after;  // the permission bits stay
     run("set data-path D:\\ACCOUNTS\\BOOKS2024\nraise path-change\nraise data-path\n");
-    EXPECT_NE(transcript().find("  data path status: 0001\n  message: Error Occured on Rewrite.\n"), std::string::npos)
+    EXPECT_NE(transcript().find("(end of script)\n  data path: D:\\ACCOUNTS\\BOOKS2024\n"), std::string::npos)
         << transcript();
-    // The program folder stayed D:\ACCOUNTS.
-    EXPECT_NE(transcript().find("(end of script)\n  data path: D:\\ACCOUNTS\n"), std::string::npos) << transcript();
-    EXPECT_EQ(tree(), before);
+    EXPECT_EQ(tree(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, UnwritableSettings,
-                         ::testing::Values("[Paths\nPayroll-Path=D:\\ACCOUNTS\n", "no equals sign\n",
-                                           std::string("Payroll-Path=D:\\ACCOUNTS\n\0\n", 26),
-                                           "[A]\nx=1\n[A]\ny=2\n"));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StraySettings,
+    ::testing::Values(
+        StraySettingsRow{"[Paths\nPayroll-Path=D:\\ACCOUNTS\n", "[Paths\nPayroll-Path=D:\\ACCOUNTS\\BOOKS2024\n"},
+        StraySettingsRow{"no equals sign\n", "Payroll-Path=D:\\ACCOUNTS\\BOOKS2024\nno equals sign\n"},
+        StraySettingsRow{std::string("Payroll-Path=D:\\ACCOUNTS\n\0\n", 26),
+                         std::string("Payroll-Path=D:\\ACCOUNTS\\BOOKS2024\n\0\n", 36)},
+        StraySettingsRow{"[A]\nx=1\n[A]\ny=2\n", "Payroll-Path=D:\\ACCOUNTS\\BOOKS2024\n[A]\nx=1\n[A]\ny=2\n"}),
+    [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(BadInput, PathChangeOverASettingsFolderKeepsIt) {
     fs::remove(root / "ACCOUNTS/KV2WIN.INI");
@@ -207,8 +219,8 @@ TEST_F(BadInput, PathChangeOverASettingsFolderKeepsIt) {
     EXPECT_EQ(tree(), before);
 }
 
-/// A settings file start-up cannot read: the message on standard error, the
-/// current directory as program folder, the file untouched.
+/// A settings file start-up gets no data path from: the message on standard
+/// error, the current directory as program folder, the file untouched.
 class UnreadableSettings : public BadInput {
 protected:
     void expectDefaultFolder() {
@@ -228,8 +240,8 @@ TEST_F(UnreadableSettings, Missing) {
     expectDefaultFolder();
 }
 
-TEST_F(UnreadableSettings, Malformed) {
-    root.file("ACCOUNTS/KV2WIN.INI", "[Paths\nPayroll-Path=D:\\BAD\x01" "DIR\n");
+TEST_F(UnreadableSettings, NoSettingAmongStrayLines) {
+    root.file("ACCOUNTS/KV2WIN.INI", std::string("[Paths\nPayroll-Path D:\\BAD\x01" "DIR\n\0=\n\x1a", 35));
     expectDefaultFolder();
 }
 

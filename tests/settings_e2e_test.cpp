@@ -55,8 +55,59 @@ TEST_F(SettingsEndToEnd, MissingSettingsFileIsToldAndTheCurrentFolderIsUsed) {
         << transcript();
 }
 
+/// A settings file as a site may keep it by hand, and the data path the
+/// shell must take from it.
+struct SettingsRead {
+    const char* name;
+    std::string text;  ///< "<long>" stands for a run of 70,000 x, longer than any 16-bit line buffer
+    std::string dataPath;
+};
+
+/// The text with its long runs written out. They are made only when a row
+/// runs: as test parameters they would sit on the heap of every test process,
+/// where the long-run tests measure the heap's mappings.
+std::string withLongRuns(std::string text) {
+    const std::string_view marker = "<long>";
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
+        text.replace(at, marker.size(), std::string(70000, 'x'));
+    return text;
+}
+
+class SettingsReadEndToEnd : public SettingsEndToEnd, public ::testing::WithParamInterface<SettingsRead> {};
+
+TEST_P(SettingsReadEndToEnd, StartUpTakesTheDataPathASiteMeant) {
+    root.file("APPS/KV2WIN.INI", withLongRuns(GetParam().text));
+    EXPECT_EQ(run("raise data-path\nexpect data-path " + GetParam().dataPath + "\n"), 0)
+        << last.errors << transcript();
+    EXPECT_EQ(last.errors.find("Default-Path"), std::string::npos) << last.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SettingsReadEndToEnd,
+    ::testing::Values(
+        SettingsRead{"StrayLine", "[Settings]\nthis line is a note\nPayroll-Path=D:\\DATA\n", "D:\\DATA"},
+        SettingsRead{"EndOfFileMark", "[Settings]\r\nPayroll-Path=D:\\DATA\r\n\x1a", "D:\\DATA"},
+        SettingsRead{"EndOfFileMarkOnTheLastLine", "[Settings]\r\nPayroll-Path=D:\\DATA\x1a", "D:\\DATA"},
+        SettingsRead{"DoubleQuotes", "[Settings]\nPayroll-Path=\"D:\\DATA\"\n", "D:\\DATA"},
+        SettingsRead{"SingleQuotes", "[Settings]\nPayroll-Path = 'D:\\DATA'  \n", "D:\\DATA"},
+        SettingsRead{"QuotesThatDoNotMatch", "[Settings]\nPayroll-Path=\"D:\\DATA'\n", "\":\\DATA'"},
+        SettingsRead{"OnlyQuotes", "[Settings]\nPayroll-Path=\"\"\n", "D:\\APPS"},
+        SettingsRead{"OneQuote", "[Settings]\nPayroll-Path='\n", "':\\APPS"},
+        SettingsRead{"EmptyValue", "[Settings]\nPayroll-Path=\n", "D:\\APPS"},
+        SettingsRead{"BlanksTabsAndCase", "\t[settings] \r\n \tPAYROLL-path\t = \tD:\\DATA \t\r\n", "D:\\DATA"},
+        SettingsRead{"VeryLongLine", "<long>\nPayroll-Path=D:\\DATA\n", "D:\\DATA"},
+        SettingsRead{"VeryLongValue", "Payroll-Path=D:\\<long>\n", "D:\\" + std::string(57, 'x')},
+        SettingsRead{"KeyBeforeAnySection", "Payroll-Path=D:\\DATA\n[Settings]\nPayroll-Path=D:\\OTHER\n",
+                     "D:\\DATA"},
+        SettingsRead{"RepeatedSection",
+                     "[Settings]\nx=1\n[Other]\nPayroll-Path=D:\\OTHER\n[SETTINGS]\nPayroll-Path=D:\\DATA\n",
+                     "D:\\OTHER"}),
+    [](const ::testing::TestParamInfo<SettingsRead>& info) { return std::string(info.param.name); });
+
 TEST_F(SettingsEndToEnd, PathChangeIsStoredKeptAndReadByTheNextStart) {
-    const std::string original = "; site settings\nLanguage=EN\n[Paths]\nPayroll-Path=D:\\DATA\nHelp=D:\\HELP\n";
+    const std::string original =
+        "; site settings\r\nLanguage=EN\r\nthis line is a note\r\n\r\n[Paths]\r\nPayroll-Path = D:\\DATA\r\n"
+        "Help=D:\\HELP\r\n\x1a";
     root.file("APPS/KV2WIN.INI", original);
 
     // A path that does not exist changes nothing.
@@ -71,10 +122,9 @@ TEST_F(SettingsEndToEnd, PathChangeIsStoredKeptAndReadByTheNextStart) {
                   "raise data-path\nexpect data-path D:\\OTHER\n"),
               0)
         << last.errors << transcript();
-    const std::string rewritten = root.read("APPS/KV2WIN.INI");
-    for (const char* kept : {"; site settings", "Language=EN", "[Paths]", "Help=D:\\HELP", "Payroll-Path=D:\\OTHER"})
-        EXPECT_NE(rewritten.find(kept), std::string::npos) << kept << "\n" << rewritten;
-    EXPECT_EQ(rewritten.find("D:\\DATA"), std::string::npos) << rewritten;
+    EXPECT_EQ(root.read("APPS/KV2WIN.INI"),
+              "; site settings\r\nLanguage=EN\r\nthis line is a note\r\n\r\n[Paths]\r\nPayroll-Path = D:\\OTHER\r\n"
+              "Help=D:\\HELP\r\n\x1a");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "APPS"), {}), 1);  // no temporary file left
 
     EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n"), 0) << last.errors << transcript();

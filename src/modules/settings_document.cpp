@@ -1,7 +1,10 @@
 #include "modules/settings_document.hpp"
 
 #include <algorithm>
-#include <cstddef>
+
+#include "modules/settings_line.hpp"
+#include "modules/settings_value.hpp"
+#include "modules/text_lines.hpp"
 
 namespace kv {
 
@@ -9,130 +12,86 @@ namespace {
 
 constexpr std::string_view kSignature = "\xEF\xBB\xBF";
 
-// SimpleIni keeps a comment only with the entry after it, so a comment at the
-// end of a file would be lost on a rewrite. An extra last section holds it and
-// is taken away again when the text is written. Its name is a control
-// character, which no section name of a readable file has.
-constexpr std::string_view kEndLine = "[\x01]\n";
+/// The DOS end-of-file mark that old editors leave at the end of a file. It
+/// belongs to no line, so that a last line without an ending does not hold it
+/// in its value.
+constexpr char kEndOfFileMark = '\x1a';
 
-bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
-
-/// A control character that has no place in a text file.
-bool isStrayControl(char c) { return isControl(c) && c != '\t' && c != '\r' && c != '\n'; }
-
-/// Lines with something on them, as SimpleIni sees blanks.
-std::size_t filledLines(std::string_view text) {
-    std::size_t count = 0;
-    bool filled = false;
-    for (char c : text) {
-        if (c == '\n') {
-            count += filled;
-            filled = false;
-        } else if (c != ' ' && c != '\t' && c != '\r') {
-            filled = true;
-        }
-    }
-    return count + filled;
-}
-
-bool usesCrlf(std::string_view text) {
-    const std::size_t newline = text.find('\n');
-    return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r';
-}
-
-std::string saved(const CSimpleIniA& ini) {
-    std::string text;
-    if (ini.Save(text) < 0) return {};
+/// The part of the text that holds lines: without a UTF-8 signature at the
+/// start and an end-of-file mark at the end.
+std::string_view linesPart(std::string_view text) {
+    if (text.starts_with(kSignature)) text.remove_prefix(kSignature.size());
+    if (text.ends_with(kEndOfFileMark)) text.remove_suffix(1);
     return text;
+}
+
+/// Where the value SimpleIni read from a setting's line stands in the line:
+/// after its first "=" and the blanks that follow. Nothing should SimpleIni
+/// ever read it otherwise, so that such a line is never rewritten.
+std::optional<std::size_t> valueOffsetInLine(std::string_view line, std::string_view value) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const std::size_t start = std::min(line.find_first_not_of(" \t", equals + 1), line.size());
+    if (line.substr(start, value.size()) != value) return std::nullopt;
+    return start;
 }
 
 }  // namespace
 
-SettingsDocument::SettingsDocument() : ini_(std::make_unique<CSimpleIniA>()) {
-    ini_->SetUnicode(true);   // UTF-8: the signature is recognised and kept
-    ini_->SetMultiKey(true);  // a repeated key stays, so "first" can be found
-    ini_->SetSpaces(false);   // key=value, as Windows writes it
-}
-
-std::optional<SettingsDocument> SettingsDocument::parse(std::string_view text) {
-    if (std::any_of(text.begin(), text.end(), isStrayControl)) return std::nullopt;
-    SettingsDocument document;
-    document.signature_ = text.starts_with(kSignature);
-    if (document.signature_) text.remove_prefix(kSignature.size());
-    document.crlf_ = usesCrlf(text);
-
-    std::string data(text);
-    data += '\n';
-    data += kEndLine;
-    if (document.ini_->LoadData(data) < 0) return std::nullopt;
-    // Every filled line must come back: otherwise SimpleIni skipped some.
-    if (filledLines(saved(*document.ini_)) != filledLines(data)) return std::nullopt;
-    return document;
-}
-
-std::optional<std::string> SettingsDocument::firstSection(std::string_view key) const {
-    const std::string name(key);
-    CSimpleIniA::TNamesDepend sections;
-    ini_->GetAllSections(sections);
-    std::optional<std::string> first;
-    int firstOrder = 0;
-    for (const CSimpleIniA::Entry& section : sections) {
-        CSimpleIniA::TNamesDepend values;
-        if (!ini_->GetAllValues(section.pItem, name.c_str(), values)) continue;
-        for (const CSimpleIniA::Entry& value : values) {
-            if (first && value.nOrder >= firstOrder) continue;
-            first = section.pItem;
-            firstOrder = value.nOrder;
-        }
+SettingsDocument::SettingsDocument(std::string_view text) : text_(text) {
+    const std::string_view lines = linesPart(text_);
+    top_ = static_cast<std::size_t>(lines.data() - text_.data());
+    bool inSections = false;
+    LineCursor cursor(lines);
+    while (const std::optional<TextLine> line = cursor.next()) {
+        if (ending_.empty()) ending_ = line->ending;
+        SettingsLine entry = readSettingsLine(line->content);
+        if (entry.kind == SettingsLine::Kind::Section) inSections = true;
+        if (entry.kind != SettingsLine::Kind::Setting) continue;
+        const std::size_t offset = top_ + line->offset;
+        std::optional<std::size_t> start = valueOffsetInLine(line->content, entry.value);
+        if (start) *start += offset;
+        settings_.push_back({std::move(entry.key), std::move(entry.value), start,
+                             offset + line->content.size(), line->ending.size(), !inSections});
     }
-    return first;
+    if (ending_.empty()) ending_ = "\n";
+}
+
+const SettingsDocument::Setting* SettingsDocument::firstSetting(std::string_view key) const {
+    const auto found = std::find_if(settings_.begin(), settings_.end(), [key](const Setting& setting) {
+        return sameSettingsName(setting.key, key);
+    });
+    return found == settings_.end() ? nullptr : &*found;
 }
 
 std::optional<std::string> SettingsDocument::firstValue(std::string_view key) const {
-    const std::optional<std::string> section = firstSection(key);
-    if (!section) return std::nullopt;
-    const std::string name(key);
-    CSimpleIniA::TNamesDepend values;
-    ini_->GetAllValues(section->c_str(), name.c_str(), values);
-    values.sort(CSimpleIniA::Entry::LoadOrder());
-    return std::string(values.front().pItem);
+    const Setting* setting = firstSetting(key);
+    if (!setting) return std::nullopt;
+    return std::string(withoutSurroundingQuotes(setting->value));
 }
 
 bool SettingsDocument::setFirstValue(std::string_view key, std::string_view value) {
     if (!isStorableKey(key) || !isStorableValue(value)) return false;
-    const std::string section = firstSection(key).value_or("");
-    const std::string name(key);
-    const std::string text(value);
-    // Forced replacement keeps the first occurrence's place and comment.
-    return ini_->SetValue(section.c_str(), name.c_str(), text.c_str(), nullptr, true) >= 0;
-}
-
-std::string SettingsDocument::text() const {
-    std::string text = saved(*ini_);
-    const std::size_t end = text.rfind(kEndLine);
-    if (end != std::string::npos) text.erase(end, kEndLine.size());
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    if (!text.empty()) text += '\n';
-    if (crlf_) {
-        std::string crlf;
-        crlf.reserve(text.size() + text.size() / 16);
-        for (char c : text) {
-            if (c == '\n') crlf += '\r';
-            crlf += c;
-        }
-        text = std::move(crlf);
+    const std::string text = settingText(value);
+    std::string changed;
+    if (const Setting* setting = firstSetting(key)) {
+        if (!setting->valueStart) return false;
+        changed = std::string(text_).replace(*setting->valueStart, setting->value.size(), text);
+    } else {
+        changed = withNewLine(std::string(key) + '=' + text);
     }
-    return signature_ ? std::string(kSignature) + text : text;
+    *this = SettingsDocument(changed);
+    return true;
 }
 
-bool isStorableKey(std::string_view key) {
-    return !key.empty() && key.front() != ' ' && key.back() != ' ' && key.front() != ';' &&
-           key.front() != '#' && key.front() != '[' && key.find('=') == std::string_view::npos &&
-           std::none_of(key.begin(), key.end(), isControl);
-}
-
-bool isStorableValue(std::string_view value) {
-    return std::none_of(value.begin(), value.end(), isControl);
+std::string SettingsDocument::withNewLine(const std::string& line) const {
+    std::string text = text_;
+    const auto last = std::find_if(settings_.rbegin(), settings_.rend(),
+                                   [](const Setting& setting) { return setting.beforeSections; });
+    if (last == settings_.rend()) return text.insert(top_, line + ending_);
+    // The file's last line has no ending of its own: it gets one before the new line.
+    if (last->endingSize == 0) return text.insert(last->lineEnd, ending_ + line + ending_);
+    return text.insert(last->lineEnd + last->endingSize, line + ending_);
 }
 
 }  // namespace kv

@@ -1,57 +1,55 @@
 #pragma once
-// The text of a settings file as SimpleIni holds it: reading a key's first
-// value and replacing it while every other key, section and comment stays.
+// The text of a settings file: reading a key's first value, and changing it
+// as Windows' profile writer does, in its own line alone, so that a file a
+// site keeps by hand comes back byte for byte but for that value.
 //
-// Keys and section names are matched without regard to case, as Windows reads
-// its INI files. A key may stand before any section or inside one; its first
-// occurrence in the file is the one that counts.
+// Every line is read as SimpleIni reads it (settings_line.hpp). A line that
+// is neither a section header nor a setting is passed over, whatever it
+// holds. readcfg is asked for a key, not a section, so every section counts:
+// the key's first setting in the file is the one read and rewritten.
 
-#include <memory>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <SimpleIni.h>
+#include <vector>
 
 namespace kv {
 
 class SettingsDocument {
 public:
-    /// The document of a file's text; nothing when the text is malformed: it
-    /// holds a control character other than tab, CR and LF (a NUL byte would
-    /// end SimpleIni's reading), or a line SimpleIni would drop on a rewrite (a line
-    /// that is neither a comment, a [section], nor key=value; a repeated
-    /// section header). Such a file is neither read nor rewritten, so no
-    /// rewrite can lose a line of it.
-    static std::optional<SettingsDocument> parse(std::string_view text);
+    explicit SettingsDocument(std::string_view text);
 
-    /// The value of the key's first occurrence.
+    /// The value of the key's first setting, its surrounding quotes removed.
     std::optional<std::string> firstValue(std::string_view key) const;
 
-    /// Replaces the value where the key first stands (other occurrences of it
-    /// in that section go), or adds it before any section.
+    /// Replaces the value of the key's first setting, in quotes only where it
+    /// needs them, or adds the key after the last setting before any section
+    /// (at the top when there is none). False, and the text unchanged, for a
+    /// key or value the file cannot hold.
     bool setFirstValue(std::string_view key, std::string_view value);
 
-    /// The file's new text, with the line endings (LF or CRLF) and the UTF-8
-    /// signature the original had.
-    std::string text() const;
+    /// The file's text: every byte as it was, but for the one setting.
+    const std::string& text() const { return text_; }
 
 private:
-    SettingsDocument();
+    struct Setting {
+        std::string key;
+        std::string value;                      ///< as SimpleIni read it, quotes kept
+        std::optional<std::size_t> valueStart;  ///< where that value stands in the text
+        std::size_t lineEnd = 0;                ///< after the line's content
+        std::size_t endingSize = 0;             ///< of the line's ending
+        bool beforeSections = false;
+    };
 
-    /// The section of the key's first occurrence.
-    std::optional<std::string> firstSection(std::string_view key) const;
+    const Setting* firstSetting(std::string_view key) const;
+    /// The text with the key's line added where a missing key goes.
+    std::string withNewLine(const std::string& line) const;
 
-    std::unique_ptr<CSimpleIniA> ini_;  // SimpleIni cannot be moved or copied
-    bool crlf_ = false;
-    bool signature_ = false;
+    std::string text_;
+    std::vector<Setting> settings_;
+    std::size_t top_ = 0;  ///< after a UTF-8 signature
+    std::string ending_;   ///< of the file's first ended line; LF when none
 };
-
-/// A key the file can hold: not empty, no control character, no "=", not
-/// beginning with a comment mark or "[", no blank at either end.
-bool isStorableKey(std::string_view key);
-
-/// A value the file can hold on one line: no control character.
-bool isStorableValue(std::string_view value);
 
 }  // namespace kv

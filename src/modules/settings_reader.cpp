@@ -9,8 +9,8 @@ namespace kv {
 
 namespace {
 
-/// The key's value in the named file; nothing when the file is missing,
-/// unreadable or malformed, or the key is not in it.
+/// The key's value in the named file; nothing when the file is missing or
+/// unreadable, or the key is not in it.
 std::optional<std::string> storedValue(const SettingsRequestBlock& request,
                                        const SettingsFileBlock& file, const PathMapper& paths) {
     const std::string_view key = request.key.trimmed();
@@ -19,9 +19,7 @@ std::optional<std::string> storedValue(const SettingsRequestBlock& request,
     if (!path) return std::nullopt;
     const SettingsFileText content = readSettingsFile(*path);
     if (content.state != SettingsFileText::State::Read) return std::nullopt;
-    const std::optional<SettingsDocument> document = SettingsDocument::parse(content.text);
-    if (!document) return std::nullopt;
-    return document->firstValue(key);
+    return SettingsDocument(content.text).firstValue(key);
 }
 
 }  // namespace

@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OtherFileOnly", "OTHER.INI", "KV2WIN.INI", "Payroll-Path=D:\\X\n", '0', ""},
         ReadCase{"NoSuchKey", "KV2WIN.INI", "KV2WIN.INI", "[Paths]\nData-Path=D:\\X\n", '0', ""},
         ReadCase{"EmptyFile", "KV2WIN.INI", "KV2WIN.INI", "", '0', ""},
-        ReadCase{"MalformedLine", "KV2WIN.INI", "KV2WIN.INI", "not a setting\nPayroll-Path=D:\\X\n",
-                 '0', ""},
-        ReadCase{"MalformedSection", "KV2WIN.INI", "KV2WIN.INI", "[Paths\nPayroll-Path=D:\\X\n", '0',
-                 ""},
-        ReadCase{"MalformedNulByte", "KV2WIN.INI", "KV2WIN.INI",
-                 std::string("Payroll-Path=D:\\X\n\0junk\n", 24), '0', ""},
+        ReadCase{"StrayLine", "KV2WIN.INI", "KV2WIN.INI", "not a setting\nPayroll-Path=D:\\X\n",
+                 '1', "D:\\X"},
+        ReadCase{"UnclosedSection", "KV2WIN.INI", "KV2WIN.INI", "[Paths\nPayroll-Path=D:\\X\n", '1',
+                 "D:\\X"},
+        ReadCase{"NulByte", "KV2WIN.INI", "KV2WIN.INI",
+                 std::string("\0junk\nPayroll-Path=D:\\X\n\0junk\n", 30), '1', "D:\\X"},
         ReadCase{"PathInFileName", "KV2WIN.INI", "..\\KV2WIN.INI", "Payroll-Path=D:\\X\n", '0', ""}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 

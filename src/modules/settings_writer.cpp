@@ -32,12 +32,11 @@ bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& 
     if (!path) return false;
     const SettingsFileText content = readSettingsFile(*path);
     if (content.state == SettingsFileText::State::Unreadable) return false;
-    std::optional<SettingsDocument> document = SettingsDocument::parse(content.text);
-    if (!document ||
-        !document->setFirstValue(request.key.trimmed(), withoutTrailingBlanks(request.value())))
+    SettingsDocument document(content.text);
+    if (!document.setFirstValue(request.key.trimmed(), withoutTrailingBlanks(request.value())))
         return false;
     const std::optional<fs::path> target = replacementTarget(*path);
-    return target && replaceFile(*target, document->text(), steps);
+    return target && replaceFile(*target, document.text(), steps);
 }
 
 /// readkv2's call: status "0" when the value was stored, "1" when not.

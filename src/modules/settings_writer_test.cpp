@@ -34,56 +34,74 @@ protected:
     }
 };
 
-TEST_F(SettingsWriterTest, ReplacesTheValueAndKeepsEverythingElse) {
-    folder.file("KV2WIN.INI",
-                 "; suite settings\n"
-                 "Language=EN\n"
-                 "[Paths]\n"
-                 "; where the books are\n"
-                 "Payroll-Path=D:\\OLD\n"
-                 "Help-Path=D:\\HELP\n"
-                 "[Printing]\n"
-                 "Printer=LPT1\n"
-                 "; end of settings\n");
-    EXPECT_EQ(store("D:\\NEW"), '0');
-    // SimpleIni sets the file's opening comment and each section apart by blank lines.
-    EXPECT_EQ(folder.read("KV2WIN.INI"),
-              "; suite settings\n"
-              "\n\n"
-              "Language=EN\n"
-              "\n\n"
-              "[Paths]\n"
-              "\n"
-              "; where the books are\n"
-              "Payroll-Path=D:\\NEW\n"
-              "Help-Path=D:\\HELP\n"
-              "\n\n"
-              "[Printing]\n"
-              "Printer=LPT1\n"
-              "\n\n"
-              "; end of settings\n");
+/// A rewrite: the file before, the value stored, the file after, byte for byte.
+struct Rewrite {
+    const char* name;
+    std::string before;
+    std::string value;
+    std::string after;
+};
+
+class SettingsWriterRewrite : public SettingsWriterTest, public ::testing::WithParamInterface<Rewrite> {};
+
+TEST_P(SettingsWriterRewrite, ChangesOnlyTheValuesLine) {
+    const Rewrite& c = GetParam();
+    folder.file("KV2WIN.INI", c.before);
+    EXPECT_EQ(store(c.value), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), c.after);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
 }
 
-TEST_F(SettingsWriterTest, ReplacesOnlyTheFirstOccurrence) {
-    folder.file("KV2WIN.INI", "[A]\nPayroll-Path=D:\\ONE\n[B]\nPayroll-Path=D:\\TWO\n");
-    EXPECT_EQ(store("D:\\NEW"), '0');
-    EXPECT_EQ(folder.read("KV2WIN.INI"),
-              "[A]\nPayroll-Path=D:\\NEW\n\n\n[B]\nPayroll-Path=D:\\TWO\n");
-}
-
-TEST_F(SettingsWriterTest, AddsAnAbsentKeyBeforeAnySection) {
-    folder.file("KV2WIN.INI", "Language=EN\n[Paths]\nHelp-Path=D:\\HELP\n");
-    EXPECT_EQ(store("D:\\NEW"), '0');
-    EXPECT_EQ(folder.read("KV2WIN.INI"),
-              "Language=EN\nPayroll-Path=D:\\NEW\n\n\n[Paths]\nHelp-Path=D:\\HELP\n");
-}
-
-TEST_F(SettingsWriterTest, AddsAnAbsentKeyToAFileOfSectionsOnly) {
-    folder.file("KV2WIN.INI", "[Paths]\nHelp-Path=D:\\HELP\n");
-    EXPECT_EQ(store("D:\\NEW"), '0');
-    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n\n\n[Paths]\nHelp-Path=D:\\HELP\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsWriterRewrite,
+    ::testing::Values(
+        Rewrite{"CrlfWithComments",
+                "; suite settings\r\n\r\nLanguage=EN\r\n[Paths]\r\n; where the books are\r\n"
+                "Payroll-Path=D:\\OLD\r\nHelp-Path=D:\\HELP\r\n\r\n; end of settings\r\n",
+                "D:\\NEW",
+                "; suite settings\r\n\r\nLanguage=EN\r\n[Paths]\r\n; where the books are\r\n"
+                "Payroll-Path=D:\\NEW\r\nHelp-Path=D:\\HELP\r\n\r\n; end of settings\r\n"},
+        Rewrite{"OddSpacingAndSpelling", "x=1\n \tpayroll-PATH \t=   D:\\OLD  \t\ny = 2\n", "D:\\NEW",
+                "x=1\n \tpayroll-PATH \t=   D:\\NEW  \t\ny = 2\n"},
+        Rewrite{"EmptyValueWithBlanks", "Payroll-Path = \r\n", "D:\\NEW", "Payroll-Path = D:\\NEW\r\n"},
+        Rewrite{"SeveralSections",
+                "[Printing]\nPrinter=LPT1\n\n[Paths]\nHelp=D:\\HELP\nPayroll-Path=D:\\OLD\n\n[Empty]\n",
+                "D:\\NEW",
+                "[Printing]\nPrinter=LPT1\n\n[Paths]\nHelp=D:\\HELP\nPayroll-Path=D:\\NEW\n\n[Empty]\n"},
+        Rewrite{"FirstOfSeveralSections", "[A]\nPayroll-Path=D:\\ONE\n[B]\nPayroll-Path=D:\\TWO\n",
+                "D:\\NEW", "[A]\nPayroll-Path=D:\\NEW\n[B]\nPayroll-Path=D:\\TWO\n"},
+        Rewrite{"FirstInItsSection", "[A]\nPayroll-Path=D:\\ONE\nPayroll-Path=D:\\TWO\n", "D:\\NEW",
+                "[A]\nPayroll-Path=D:\\NEW\nPayroll-Path=D:\\TWO\n"},
+        Rewrite{"KeyBeforeAnySection", "; top\nPayroll-Path=D:\\OLD\n[Paths]\nPayroll-Path=D:\\IN\n",
+                "D:\\NEW", "; top\nPayroll-Path=D:\\NEW\n[Paths]\nPayroll-Path=D:\\IN\n"},
+        Rewrite{"KeyInARepeatedSection", "[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\OLD\n", "D:\\NEW",
+                "[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\NEW\n"},
+        Rewrite{"KeyMissingAfterTheLastSettingBeforeAnySection",
+                "; top\r\nLanguage=EN\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n", "D:\\NEW",
+                "; top\r\nLanguage=EN\r\nPayroll-Path=D:\\NEW\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n"},
+        Rewrite{"KeyMissingAtTheTopOfSections", "; site\n[Paths]\nHelp=D:\\HELP\n", "D:\\NEW",
+                "Payroll-Path=D:\\NEW\n; site\n[Paths]\nHelp=D:\\HELP\n"},
+        Rewrite{"KeyMissingAfterALastLineWithoutEnding", "Language=EN\r\nx=1", "D:\\NEW",
+                "Language=EN\r\nx=1\r\nPayroll-Path=D:\\NEW\r\n"},
+        Rewrite{"KeyMissingInAnEmptyFile", "", "D:\\NEW", "Payroll-Path=D:\\NEW\n"},
+        Rewrite{"StrayLines", "this line is a note\n[Paths\nPayroll-Path=D:\\OLD\n=x\n", "D:\\NEW",
+                "this line is a note\n[Paths\nPayroll-Path=D:\\NEW\n=x\n"},
+        Rewrite{"EndOfFileMarkAfterTheLastLine", "Payroll-Path=D:\\OLD\r\n\x1a", "D:\\NEW",
+                "Payroll-Path=D:\\NEW\r\n\x1a"},
+        Rewrite{"EndOfFileMarkOnTheLastLine", "Payroll-Path=D:\\OLD\x1a", "D:\\NEW",
+                "Payroll-Path=D:\\NEW\x1a"},
+        Rewrite{"KeyMissingBeforeAnEndOfFileMark", "x=1\x1a", "D:\\NEW", "x=1\nPayroll-Path=D:\\NEW\n\x1a"},
+        Rewrite{"NulBytes", std::string("Payroll-Path=D:\\OLD\n\0rest\n", 26), "D:\\NEW",
+                std::string("Payroll-Path=D:\\NEW\n\0rest\n", 26)},
+        Rewrite{"LoneCarriageReturns", "x=1\rPayroll-Path=D:\\OLD\r", "D:\\NEW",
+                "x=1\rPayroll-Path=D:\\NEW\r"},
+        Rewrite{"SignatureKept", "\xEF\xBB\xBF; top\r\nPayroll-Path=D:\\OLD\r\nx=1\r\n", "D:\\NEW",
+                "\xEF\xBB\xBF; top\r\nPayroll-Path=D:\\NEW\r\nx=1\r\n"},
+        Rewrite{"QuotesDroppedWhereNotNeeded", "Payroll-Path = 'D:\\MY DATA'\n", "D:\\NEW DATA",
+                "Payroll-Path = D:\\NEW DATA\n"},
+        Rewrite{"QuotesAddedWhereNeeded", "Payroll-Path=D:\\OLD\n", "'D:\\NEW'",
+                "Payroll-Path=\"'D:\\NEW'\"\n"}),
+    [](const ::testing::TestParamInfo<Rewrite>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsWriterTest, CreatesAMissingFileWithTheNameGiven) {
     EXPECT_EQ(store("D:\\ACCOUNTS"), '0');
@@ -92,12 +110,6 @@ TEST_F(SettingsWriterTest, CreatesAMissingFileWithTheNameGiven) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(modeOf("kv2win.ini"), 0666 & ~mask);
-}
-
-TEST_F(SettingsWriterTest, EmptyFileGetsTheKey) {
-    folder.file("KV2WIN.INI", "");
-    EXPECT_EQ(store("D:\\NEW"), '0');
-    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
 }
 
 TEST_F(SettingsWriterTest, LowerCaseNameRewritesTheUpperCaseFile) {
@@ -122,13 +134,6 @@ TEST_F(SettingsWriterTest, WritingTheSameValueAgainChangesNoByte) {
     const std::string once = folder.read("KV2WIN.INI");
     ASSERT_EQ(store("D:\\NEW"), '0');
     EXPECT_EQ(folder.read("KV2WIN.INI"), once);
-}
-
-TEST_F(SettingsWriterTest, KeepsCrlfLineEndingsAndSignature) {
-    folder.file("KV2WIN.INI", "\xEF\xBB\xBF; top\r\nPayroll-Path=D:\\OLD\r\nx=1\r\n");
-    EXPECT_EQ(store("D:\\NEW"), '0');
-    EXPECT_EQ(folder.read("KV2WIN.INI"),
-              "\xEF\xBB\xBF; top\r\n\r\n\r\nPayroll-Path=D:\\NEW\r\nx=1\r\n");
 }
 
 TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
@@ -183,12 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EscapeInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x1b[2J"},
         Refusal{"NewlineInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\n[X]"},
         Refusal{"DeleteInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x7f"},
-        Refusal{"LineSimpleIniWouldDrop", "junk line\nPayroll-Path=D:\\OLD\n", "D:\\NEW"},
-        Refusal{"UnclosedSection", "[Paths\nPayroll-Path=D:\\OLD\n", "D:\\NEW"},
-        Refusal{"RepeatedSection", "[A]\nx=1\n[B]\ny=2\n[A]\nz=3\n", "D:\\NEW"},
         Refusal{"LargerThanASettingsFile", "Payroll-Path=D:\\OLD\n;" + std::string(1 << 20, '-'),
-                "D:\\NEW"},
-        Refusal{"NulByte", std::string("Payroll-Path=D:\\OLD\n\0rest\n", 26), "D:\\NEW"}),
+                "D:\\NEW"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsWriterTest, BlankKeyIsRefused) {

@@ -1,0 +1,32 @@
+#include "modules/settings_line.hpp"
+
+#include <SimpleIni.h>
+
+namespace kv {
+
+SettingsLine readSettingsLine(std::string_view line) {
+    CSimpleIniA ini;  // multi-line values stay off: the line is all it sees
+    if (line.empty() || ini.LoadData(line.data(), line.size()) < 0) return {};
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    if (sections.empty()) return {};
+    // One line holds one entry: a section header with no key, or a key
+    // before any section.
+    const char* section = sections.front().pItem;
+    CSimpleIniA::TNamesDepend keys;
+    ini.GetAllKeys(section, keys);
+    if (keys.empty()) return {SettingsLine::Kind::Section, {}, {}};
+    const char* key = keys.front().pItem;
+    return {SettingsLine::Kind::Setting, key, ini.GetValue(section, key, "")};
+}
+
+bool sameSettingsName(std::string_view left, std::string_view right) {
+    const std::string leftName(left);
+    const std::string rightName(right);
+    const CSimpleIniA::Entry leftEntry(leftName.c_str());
+    const CSimpleIniA::Entry rightEntry(rightName.c_str());
+    const CSimpleIniA::Entry::KeyOrder less;
+    return !less(leftEntry, rightEntry) && !less(rightEntry, leftEntry);
+}
+
+}  // namespace kv
