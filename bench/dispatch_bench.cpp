@@ -6,7 +6,7 @@
 
 #include "host/fake/fake_host.hpp"
 #include "shell/dialog_loop.hpp"
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 namespace {

@@ -18,7 +18,7 @@
 #include "host/fake/temporary_folder.hpp"
 #include "host/path_mapper.hpp"
 #include "host/posix/posix_files.hpp"
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "fuzz_world.hpp"
-#include "host/fake/fake_builtin_context.hpp"
+#include "testing/fake_builtin_context.hpp"
 #include "host/program.hpp"
 
 namespace kv::fuzz {

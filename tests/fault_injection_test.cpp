@@ -11,7 +11,7 @@
 
 #include "folders/folder_steps.hpp"
 #include "folders/scan.hpp"
-#include "host/fake/shell_fixture.hpp"
+#include "testing/shell_fixture.hpp"
 #include "host/fake/temporary_folder.hpp"
 #include "host/posix/posix_files.hpp"
 #include "shell/dialog_loop.hpp"

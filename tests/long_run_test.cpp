@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/fake/shell_fixture.hpp"
+#include "testing/shell_fixture.hpp"
 #include "host/posix/dl_library_loader.hpp"
 #include "host/program_runtime.hpp"
 #include "shell/dialog_loop.hpp"

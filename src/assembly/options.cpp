@@ -1,6 +1,6 @@
 #include "assembly/options.hpp"
 
-#include "shell/release.hpp"
+#include "context/release.hpp"
 
 namespace kv {
 

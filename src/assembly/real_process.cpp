@@ -2,7 +2,7 @@
 
 #include "host/posix/executable_folder.hpp"
 #include "host/trace_file.hpp"
-#include "modules/builtins.hpp"
+#include "assembly/builtins.hpp"
 #include "modules/notice_texts.hpp"
 
 namespace kv {

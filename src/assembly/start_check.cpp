@@ -16,8 +16,8 @@
 #include "record/field.hpp"
 #include "record/field_writer.hpp"
 #include "record/working_record.hpp"
-#include "shell/program_folder.hpp"
-#include "shell/shell.hpp"
+#include "context/program_folder.hpp"
+#include "context/shell.hpp"
 #include "shell/startup.hpp"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialog/tui/terminal_session.hpp"
-#include "host/fake/fake_builtin_context.hpp"
+#include "testing/fake_builtin_context.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
 #include "record/data_block.hpp"

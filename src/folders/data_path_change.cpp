@@ -2,8 +2,8 @@
 
 #include "folders/directory_search_call.hpp"
 #include "record/field_writer.hpp"
-#include "shell/module_calls.hpp"
-#include "shell/program_folder.hpp"
+#include "context/module_calls.hpp"
+#include "context/program_folder.hpp"
 
 namespace kv {
 

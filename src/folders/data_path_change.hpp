@@ -1,7 +1,7 @@
 #pragma once
 // The data path change: checks the edited data path, stores it, adopts it.
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

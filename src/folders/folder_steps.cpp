@@ -6,7 +6,7 @@
 #include "launch/folder_session.hpp"
 #include "launch/launch_routines.hpp"
 #include "record/field_writer.hpp"
-#include "shell/module_calls.hpp"
+#include "context/module_calls.hpp"
 
 namespace kv {
 

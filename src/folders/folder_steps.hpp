@@ -1,7 +1,7 @@
 #pragma once
 // The steps on one data folder: creation, set-up, removal and sign-on preparation.
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The data folder scan: lists the program folder's sub-folders in the folder list.
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/shell_fixture.hpp"
+#include "testing/shell_fixture.hpp"
 
 namespace kv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/fake_builtin_context.hpp"
+#include "testing/fake_builtin_context.hpp"
 #include "record/help_block.hpp"
 
 namespace kv {

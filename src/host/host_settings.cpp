@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "host/list_items.hpp"
+
 namespace kv {
 
 namespace {
@@ -14,12 +16,8 @@ std::optional<std::string> environment(const char* name) {
 
 std::vector<std::filesystem::path> splitFolders(const std::string& list) {
     std::vector<std::filesystem::path> folders;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t end = std::min(list.find(':', start), list.size());
-        if (end > start) folders.emplace_back(list.substr(start, end - start));
-        start = end + 1;
-    }
+    for (const std::string_view folder : listItems(list, ':'))
+        if (!folder.empty()) folders.emplace_back(folder);
     return folders;
 }
 

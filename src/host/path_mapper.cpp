@@ -4,6 +4,7 @@
 
 #include "host/ascii_case.hpp"
 #include "host/file_lookup.hpp"
+#include "host/list_items.hpp"
 #include "record/field.hpp"
 
 namespace kv {
@@ -70,15 +71,11 @@ std::optional<fs::path> descend(fs::path root, const std::vector<std::string>& p
 
 PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot) {
     if (uncRoot) uncRoot_ = normalFolder(*uncRoot);
-    std::size_t start = 0;
-    while (start < drives.size()) {
-        const std::size_t end = std::min(drives.find(';', start), drives.size());
-        std::string_view entry = drives.substr(start, end - start);
+    for (std::string_view entry : listItems(drives, ';')) {
         while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
         entry = withoutTrailingBlanks(entry);
         if (entry.size() > 2 && entry[1] == '=' && isLetter(entry[0]))
             drives_[upperAscii(entry[0])] = normalFolder(entry.substr(2));
-        start = end + 1;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "record/launch_block.hpp"
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

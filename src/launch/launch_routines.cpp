@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/module_calls.hpp"
+#include "context/module_calls.hpp"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

@@ -13,7 +13,7 @@
 
 #include "host/fake/fake_host.hpp"
 #include "record/launch_block.hpp"
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv::testing {
 

@@ -1,8 +1,8 @@
 #include "launch/request_launches.hpp"
 
 #include "launch/launch_routines.hpp"
-#include "shell/module_calls.hpp"
-#include "shell/program_folder.hpp"
+#include "context/module_calls.hpp"
+#include "context/program_folder.hpp"
 
 namespace kv {
 

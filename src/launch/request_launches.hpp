@@ -1,7 +1,7 @@
 #pragma once
 // The request launches: each prepares the launch block and launches one program.
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

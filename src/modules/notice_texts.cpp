@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "record/control_bytes.hpp"
+
 namespace kv {
 
 namespace {
@@ -27,9 +29,7 @@ constexpr std::string_view kUnknownError = "an unexpected error occurred";
 /// terminal, where it could move the cursor or change its settings.
 std::string printable(std::string_view text) {
     std::string shown(text);
-    std::replace_if(
-        shown.begin(), shown.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, '?');
+    std::replace_if(shown.begin(), shown.end(), isControlByte, '?');
     return shown;
 }
 

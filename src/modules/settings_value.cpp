@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "record/control_bytes.hpp"
+
 namespace kv {
 
 namespace {
-
-bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -28,11 +28,11 @@ std::string settingText(std::string_view value) {
 bool isStorableKey(std::string_view key) {
     return !key.empty() && key.front() != ' ' && key.back() != ' ' && key.front() != ';' &&
            key.front() != '#' && key.front() != '[' && key.find('=') == std::string_view::npos &&
-           std::none_of(key.begin(), key.end(), isControl);
+           std::none_of(key.begin(), key.end(), isControlByte);
 }
 
 bool isStorableValue(std::string_view value) {
-    return std::none_of(value.begin(), value.end(), isControl);
+    return std::none_of(value.begin(), value.end(), isControlByte);
 }
 
 }  // namespace kv

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/dispatch_table.hpp"
-#include "shell/module_calls.hpp"
+#include "context/module_calls.hpp"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 // The main dialog loop: call the dialog, act on the first raised request,
 // call the dialog again, until the exit request or a dialog failure.
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

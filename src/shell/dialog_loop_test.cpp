@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "host/fake/shell_fixture.hpp"
+#include "testing/shell_fixture.hpp"
 #include "shell/small_steps.hpp"
 
 namespace kv {

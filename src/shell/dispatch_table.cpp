@@ -3,7 +3,7 @@
 #include "folders/data_path_change.hpp"
 #include "folders/folder_steps.hpp"
 #include "folders/scan.hpp"
-#include "launch/folder_opening.hpp"
+#include "folders/folder_opening.hpp"
 #include "launch/request_launches.hpp"
 #include "shell/small_steps.hpp"
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "record/data_block.hpp"
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "shell/dialog_loop.hpp"
-#include "shell/module_calls.hpp"
-#include "shell/shell.hpp"
+#include "context/module_calls.hpp"
+#include "context/shell.hpp"
 #include "shell/startup.hpp"
 
 namespace kv {

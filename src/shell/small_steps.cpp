@@ -2,8 +2,8 @@
 
 #include "folders/scan.hpp"
 #include "launch/request_launches.hpp"
-#include "shell/module_calls.hpp"
-#include "shell/program_folder.hpp"
+#include "context/module_calls.hpp"
+#include "context/program_folder.hpp"
 
 namespace kv {
 

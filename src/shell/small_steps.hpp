@@ -2,7 +2,7 @@
 // The loop's own small steps: document output, number copy, data path fill,
 // PDF tool check, and the transfer step of the six transfer requests.
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "record/field_writer.hpp"
-#include "shell/module_calls.hpp"
-#include "shell/program_folder.hpp"
-#include "shell/release.hpp"
+#include "context/module_calls.hpp"
+#include "context/program_folder.hpp"
+#include "context/release.hpp"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 // today's date, and settles the program folder from Payroll-Path or the
 // current directory.
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "host/fake/shell_fixture.hpp"
+#include "testing/shell_fixture.hpp"
 
 namespace kv {
 namespace {

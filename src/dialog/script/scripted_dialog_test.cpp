@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "host/fake/fake_builtin_context.hpp"
+#include "testing/fake_builtin_context.hpp"
 #include "host/fake/temporary_folder.hpp"
 #include "record/report_blocks.hpp"
 #include "record/working_record.hpp"

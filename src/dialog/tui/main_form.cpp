@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "folders/folder_path.hpp"
+#include "record/folder_name.hpp"
 #include "host/ascii_case.hpp"
 #include "record/field_writer.hpp"
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/ascii_case.hpp"
+#include "host/list_items.hpp"
 
 namespace kv {
 
@@ -23,15 +24,11 @@ bool isWindowsPath(std::string_view text) {
 /// Whether PATH names an executable file of that name, as posix_spawnp would find it.
 bool inPath(std::string_view name) {
     const char* path = std::getenv("PATH");
-    std::string_view folders = path != nullptr ? path : "/usr/bin:/bin";
-    while (true) {
-        const std::size_t end = std::min(folders.find(':'), folders.size());
-        const std::string_view folder = folders.substr(0, end);
+    for (const std::string_view folder : listItems(path != nullptr ? path : "/usr/bin:/bin", ':')) {
         const std::filesystem::path candidate = std::filesystem::path(folder.empty() ? "." : folder) / name;
         if (::access(candidate.c_str(), X_OK) == 0) return true;
-        if (end == folders.size()) return false;
-        folders.remove_prefix(end + 1);
     }
+    return false;
 }
 
 }  // namespace

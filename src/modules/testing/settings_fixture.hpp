@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/fake/fake_builtin_context.hpp"
+#include "testing/fake_builtin_context.hpp"
 #include "modules/builtin_context.hpp"
 #include "modules/notice_board.hpp"
 #include "host/fake/temporary_folder.hpp"

@@ -1,11 +1,11 @@
-#include "launch/folder_opening.hpp"
+#include "folders/folder_opening.hpp"
 
 #include <cstdint>
 #include <optional>
 
 #include "folders/folder_steps.hpp"
 #include "launch/folder_session.hpp"
-#include "shell/module_calls.hpp"
+#include "context/module_calls.hpp"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "shell/module_calls.hpp"
+#include "context/module_calls.hpp"
 
 #include <string>
 #include <vector>

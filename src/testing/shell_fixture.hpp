@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/fake/fake_host.hpp"
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv::fake {
 

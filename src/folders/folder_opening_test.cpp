@@ -1,4 +1,4 @@
-#include "launch/folder_opening.hpp"
+#include "folders/folder_opening.hpp"
 
 #include "launch/launch_testing.hpp"
 

@@ -1,4 +1,4 @@
-#include "shell/program_folder.hpp"
+#include "context/program_folder.hpp"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Opening a data folder: sign-on, then the suite's main program between usebegin and useend.
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/shell.hpp"
+#include "context/shell.hpp"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "modules/builtins.hpp"
+#include "assembly/builtins.hpp"
 
 #include "dialog/dialog_runtime.hpp"
 #include "help/help_entry.hpp"
