@@ -43,12 +43,10 @@ fuzz:
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Repetitions in random order, so that a load on the machine weighs on ours
-# and the reference alike; the summary takes their medians. -O2: g++ 12 at -O3
-# warns falsely (-Wrestrict) in std::string code.
+# and the reference alike; the summary takes their medians.
 BENCHMARKS = scan_bench call_bench dispatch_bench process_bench
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target $(BENCHMARKS)
 	@for b in $(BENCHMARKS); do \
 	  $(BENCH_BUILD)/bench/$$b --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
