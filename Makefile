@@ -8,7 +8,8 @@ FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
-CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings are errors here, where kvshell is developed (KV_WERROR).
+CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WERROR=ON
 
 .PHONY: deps build build-asan test test-fast run fuzz bench clean
 
@@ -46,7 +47,7 @@ fuzz:
 # and the reference alike; the summary takes their medians.
 BENCHMARKS = scan_bench call_bench dispatch_bench process_bench
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_WERROR=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target $(BENCHMARKS)
 	@for b in $(BENCHMARKS); do \
 	  $(BENCH_BUILD)/bench/$$b --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
