@@ -1,16 +1,19 @@
 # Entry points: `make run` (the shell on a fresh copy of the demo),
 # `make test` (every test, normal and sanitizer builds) and
-# `make fuzz FUZZ_SECONDS=60` (the libFuzzer harness, clang) and
-# `make bench` (the benchmarks in a Release build, then their summary).
+# `make fuzz FUZZ_SECONDS=60` (the libFuzzer harness, clang),
+# `make bench` (the benchmarks in a Release build, then their summary) and
+# `make package` (the Debian package, from a Release build).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
-CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings are errors here, where kvshell is developed (KV_WERROR).
+CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WERROR=ON
 
-.PHONY: deps build build-asan test test-fast run fuzz bench clean
+.PHONY: deps build build-asan test test-fast run fuzz bench package clean
 
 deps:
 	@scripts/install-deps
@@ -43,12 +46,10 @@ fuzz:
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Repetitions in random order, so that a load on the machine weighs on ours
-# and the reference alike; the summary takes their medians. -O2: g++ 12 at -O3
-# warns falsely (-Wrestrict) in std::string code.
+# and the reference alike; the summary takes their medians.
 BENCHMARKS = scan_bench call_bench dispatch_bench process_bench
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_WERROR=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target $(BENCHMARKS)
 	@for b in $(BENCHMARKS); do \
 	  $(BENCH_BUILD)/bench/$$b --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
@@ -57,5 +58,11 @@ bench: deps
 	done
 	@echo; python3 bench/summary.py $(addprefix $(BENCH_BUILD)/,$(addsuffix .json,$(BENCHMARKS)))
 
+# $(PACKAGE_BUILD)/kvshell_<version>_amd64.deb, built as a packager builds:
+# Release, every target; scripts/test-package tries it out.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_WERROR=ON >/dev/null
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -51,7 +51,7 @@ class Folders {
 public:
     /// The name of the folder of that many entries, below root().
     std::string folder(int size) {
-        const std::string name = "F" + std::to_string(size);
+        const std::string name = 'F' + std::to_string(size);
         if (built_.insert(size).second) {
             const fs::path folder = root_.folder(name);
             for (int i = 0; i < size; ++i) makeEntry(folder, i);

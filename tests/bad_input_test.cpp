@@ -57,7 +57,7 @@ protected:
             const std::string name = fs::relative(entry.path(), root.path()).string();
             if (name == "transcript.txt" || name == "launches.log" || name == "run.kvs") continue;
             const auto perms = static_cast<unsigned>(entry.symlink_status().permissions());
-            entries[name] = std::to_string(perms) + (entry.is_regular_file() ? ":" + fake::readFile(entry.path()) : "/");
+            entries[name] = std::to_string(perms) + (entry.is_regular_file() ? ':' + fake::readFile(entry.path()) : "/");
         }
         return entries;
     }

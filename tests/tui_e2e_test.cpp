@@ -58,7 +58,7 @@ std::string unsetInheritedKvVariables() {
         constexpr std::string_view kShellNameCharacters =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
         const bool shellName = name.find_first_not_of(kShellNameCharacters) == std::string_view::npos;
-        if (name.starts_with("KV_") && shellName) names += " " + std::string(name);
+        if (name.starts_with("KV_") && shellName) names.append(" ").append(name);
     }
     return names.empty() ? "" : "unset" + names + "; ";
 }
@@ -93,7 +93,8 @@ public:
         for (const auto& [name, value] : extra) environment[name] = value;
         // Only the variables of the demo: a KV_DIALOG_SCRIPT of the caller would replace the terminal dialog.
         // The pane's shell outlives a Ctrl+C that ends kvshell, to show how it ended.
-        std::string shell = "trap true INT; " + unsetInheritedKvVariables() + "cd '" + demo.path().string() + "' &&";
+        std::string shell = "trap true INT; ";
+        shell += unsetInheritedKvVariables() + "cd '" + demo.path().string() + "' &&";
         for (const auto& [name, value] : environment) shell += " " + name + "='" + value + "'";
         // "\\$?": the pane's shell expands it, not the one that starts tmux.
         shell += " '" + std::string(KV_SHELL_BINARY) + "'; echo KVSHELL-EXIT=\\$?; exec cat";

@@ -80,7 +80,7 @@ TEST_F(ScanTest, Failures) {
 
 TEST_F(ScanTest, MoreThan300FoldersOverwriteTheLastEntry) {
     fake::ScriptedSearch search{0, {}};
-    for (int i = 1; i <= 301; ++i) search.answers.push_back(folder("F" + std::to_string(i)));
+    for (int i = 1; i <= 301; ++i) search.answers.push_back(folder('F' + std::to_string(i)));
     fake.files.searches[pattern] = search;
     scanDataFolders(shell);
     EXPECT_EQ(entry(1), fake::padded("F1", 100));

@@ -39,7 +39,7 @@ bool replaceFile(const std::filesystem::path& target, std::string_view content, 
     const std::string targetName = target.string();
     const unsigned mode = steps.modeFor(targetName);
     TemporaryFile temporary(
-        steps, (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
+        steps, (target.parent_path() / ('.' + target.filename().string() + ".XXXXXX")).string());
     return temporary.opened() && steps.write(temporary.fd(), content) &&
            steps.setMode(temporary.fd(), mode) && steps.flush(temporary.fd()) && temporary.close() &&
            temporary.placeAt(targetName);

@@ -62,6 +62,13 @@ constexpr std::array kFields = {
     field<&DataBlock::folderCount>("folder-count"),
 };
 
+/// "NAME takes WHAT, not 'VALUE'", appended piece by piece into one string.
+std::string refusal(const ScriptField& field, std::string_view what, std::string_view value) {
+    std::string message(field.name);
+    message.append(" takes ").append(what).append(", not '").append(value).append("'");
+    return message;
+}
+
 }  // namespace
 
 const ScriptField* findScriptField(std::string_view name) {
@@ -72,12 +79,10 @@ const ScriptField* findScriptField(std::string_view name) {
 
 std::optional<std::string> checkFieldValue(const ScriptField& field, std::string_view value) {
     if (field.kind == FieldKind::Text) return std::nullopt;
-    const std::string quoted = "'" + std::string(value) + "'";
     if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::string(field.name) + " takes digits only, not " + quoted;
+        return refusal(field, "digits only", value);
     if (value.size() > field.width)
-        return std::string(field.name) + " takes at most " + std::to_string(field.width) +
-               " digits, not " + quoted;
+        return refusal(field, "at most " + std::to_string(field.width) + " digits", value);
     return std::nullopt;
 }
 

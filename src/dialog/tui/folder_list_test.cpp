@@ -10,7 +10,7 @@ using K = Input::Kind;
 DataBlock listOf(int count, int filled) {
     DataBlock block;
     block.clear();
-    for (int i = 0; i < filled; ++i) block.folderList[i].set("F" + std::to_string(i + 1));
+    for (int i = 0; i < filled; ++i) block.folderList[i].set('F' + std::to_string(i + 1));
     block.folderCount.setValue(static_cast<unsigned>(count));
     return block;
 }

@@ -198,7 +198,7 @@ TEST_F(TuiMainForm, CtrlCAsksBeforeLeaving) {
 }
 
 TEST_F(TuiMainForm, HelpOnAFullListSaysWhyFoldersAreMissing) {
-    for (std::size_t i = 0; i < kFolderListEntries; ++i) block.folderList[i].set("F" + std::to_string(1000 + i));
+    for (std::size_t i = 0; i < kFolderListEntries; ++i) block.folderList[i].set('F' + std::to_string(1000 + i));
     block.folderCount.setValue(kFolderListEntries);
     form.load(block);
     EXPECT_TRUE(form.folders().full());

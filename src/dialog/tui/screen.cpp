@@ -62,7 +62,7 @@ void drawFolderList(MainForm& form, const Layout& layout) {
     putLabel(layout.label(WidgetId::FolderList).row, layout.label(WidgetId::FolderList).col,
              widget(WidgetId::FolderList), A_BOLD | colour(kHeading));
     put(frame.row - 1, frame.col + 13,
-        "(" + std::to_string(list.entries().size()) + (list.full() ? ", list full)" : ")"));
+        '(' + std::to_string(list.entries().size()) + (list.full() ? ", list full)" : ")"));
     WINDOW* sub = derwin(stdscr, frame.height, frame.width, frame.row, frame.col);
     if (sub) {
         if (focused) wattron(sub, A_BOLD);

@@ -62,7 +62,8 @@ std::string CobolRuntime::applySettings() const {
     for (const fs::path& folder : programPath_) {
         std::error_code error;
         const fs::path absolute = fs::absolute(folder, error);
-        libraryPath += (libraryPath.empty() ? "" : ":") + (error ? folder : absolute).string();
+        if (!libraryPath.empty()) libraryPath += ':';
+        libraryPath += (error ? folder : absolute).string();
     }
     // A run unit that ends with a screen shown must not wait for a key nobody is asked for.
     return "COB_PHYSICAL_CANCEL=1, " + settle("COB_LIBRARY_PATH", libraryPath) + ", " + settle("COB_EXIT_WAIT", "0");

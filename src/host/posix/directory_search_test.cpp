@@ -193,7 +193,7 @@ TEST(DirectorySearch, ListsAHundredThousandEntries) {
     const fs::path folder = temp.folder("BIG");
     constexpr int count = 100000;
     for (int i = 0; i < count; ++i) {
-        const int file = ::open((folder / ("F" + std::to_string(i))).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        const int file = ::open((folder / ('F' + std::to_string(i))).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
         ASSERT_GE(file, 0);
         ::close(file);
     }

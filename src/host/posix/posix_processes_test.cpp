@@ -96,7 +96,7 @@ TEST_F(ProcessStartTest, ReapsAProgramItDidNotWaitFor) {
 TEST_F(ProcessStartTest, SplitsOtherCommandLinesAsWindowsDoes) {
     const fs::path program = stub("tool");
     PosixProcesses processes(paths, std::nullopt);
-    EXPECT_NE(processes.start("\"" + program.string() + "\" \"a b\" c\\\"d D:/APPS/x \"\"", 0), 0);
+    EXPECT_NE(processes.start('"' + program.string() + "\" \"a b\" c\\\"d D:/APPS/x \"\"", 0), 0);
     EXPECT_EQ(recorded("tool"), "4\n[a b]\n[c\"d]\n[D:/APPS/x]\n[]\n");
 }
 

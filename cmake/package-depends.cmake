@@ -1,0 +1,36 @@
+# CPack pre-build script: the Debian package's Depends and Recommends, worked
+# out by dpkg-shlibdeps from the files as they are staged.
+# - Depends: what kvshell itself links (the C library; ncurses and the C++
+#   run-time too when they are not linked in, see KV_STATIC_RUNTIME).
+# - Recommends: what the demo's programs link, the COBOL run-time above all.
+#   kvshell loads that run-time only when a COBOL module needs it, so a site
+#   without COBOL programs does without it.
+# CPack's own CPACK_DEBIAN_PACKAGE_SHLIBDEPS cannot tell the two apart: it
+# would make the COBOL run-time a Depends.
+set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+file(GLOB_RECURSE shell_files LIST_DIRECTORIES false "${root}/${CPACK_KV_SHELL_DIR}/*")
+file(GLOB_RECURSE demo_programs LIST_DIRECTORIES false "${root}/${CPACK_KV_DEMO_PROGRAMS_DIR}/*.so")
+if(NOT shell_files OR NOT demo_programs)
+  message(FATAL_ERROR "package-depends: nothing staged in ${root}/${CPACK_KV_SHELL_DIR} "
+                      "or ${root}/${CPACK_KV_DEMO_PROGRAMS_DIR}")
+endif()
+
+# dpkg-shlibdeps wants a debian/control in the folder it runs in; an empty one does.
+set(work "${CPACK_TOPLEVEL_DIRECTORY}/shlibdeps")
+file(WRITE "${work}/debian/control" "")
+execute_process(
+  COMMAND dpkg-shlibdeps -O ${shell_files} -dRecommends ${demo_programs}
+  WORKING_DIRECTORY "${work}"
+  OUTPUT_VARIABLE substvars
+  ERROR_VARIABLE diagnostics
+  RESULT_VARIABLE status)
+file(REMOVE_RECURSE "${work}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "package-depends: dpkg-shlibdeps failed:\n${diagnostics}")
+endif()
+
+string(REGEX MATCH "shlibs:Depends=([^\n]*)" found "${substvars}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
+string(REGEX MATCH "shlibs:Recommends=([^\n]*)" found "${substvars}")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${CMAKE_MATCH_1}")
+message(STATUS "Depends: ${CPACK_DEBIAN_PACKAGE_DEPENDS}; Recommends: ${CPACK_DEBIAN_PACKAGE_RECOMMENDS}")

@@ -1,0 +1,21 @@
+# The Debian package: `make package` (a Release build) makes
+# kvshell_<version>_amd64.deb of what cmake/install.cmake installs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kvshell)
+set(CPACK_PACKAGE_CONTACT "kvshell maintainers <maintainers@kvshell.invalid>"
+  CACHE STRING "Maintainer of the Debian package: a site that packages its own build puts itself here")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "start-up shell of the payroll and personnel suite")
+set(CPACK_PACKAGE_DESCRIPTION
+  "kvshell preloads the suite's modules, settles where the data lies, runs the
+main dialog, and from it launches the suite's programs by name. It includes
+the interface for the suite's C and COBOL programs, the manual page kvshell(1)
+and a demo (/usr/share/kvshell/demo/run-demo).")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_STRIP_FILES TRUE)
+# Depends and Recommends come from the files in the package, once they are
+# staged (the script says why not from CPack's own dpkg-shlibdeps run).
+set(CPACK_KV_SHELL_DIR ${CMAKE_INSTALL_BINDIR})
+set(CPACK_KV_DEMO_PROGRAMS_DIR ${KV_DEMO_DESTINATION}/programs)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package-depends.cmake)
+include(CPack)
