@@ -39,13 +39,17 @@ std::string reportText(const CheckReport& report) {
         text += "\n" + section.title + "\n";
         for (const CheckItem& item : section.items) {
             const std::string state = item.state == CheckItem::State::Fault ? "FAULT" : std::string(stateName(item.state));
-            text += "  " + padded(state, 6) + padded(item.name, 18) + " " + item.detail + "\n";
+            text.append("  ").append(padded(state, 6)).append(padded(item.name, 18)).append(" ");
+            text.append(item.detail).append("\n");
         }
     }
     const std::size_t count = faults(report);
-    text += count == 0 ? "\nThe suite would start cleanly.\n"
-                       : "\n" + std::to_string(count) + (count == 1 ? " fault" : " faults") +
-                             ": the suite would not start cleanly.\n";
+    if (count == 0) {
+        text.append("\nThe suite would start cleanly.\n");
+    } else {
+        text.append("\n").append(std::to_string(count)).append(count == 1 ? " fault" : " faults");
+        text.append(": the suite would not start cleanly.\n");
+    }
     return text;
 }
 

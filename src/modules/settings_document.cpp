@@ -54,7 +54,7 @@ SettingsDocument::SettingsDocument(std::string_view text) : text_(text) {
         settings_.push_back({std::move(entry.key), std::move(entry.value), start,
                              offset + line->content.size(), line->ending.size(), !inSections});
     }
-    if (ending_.empty()) ending_ = "\n";
+    if (ending_.empty()) ending_.push_back('\n');  // a file without any line end gets LF
 }
 
 const SettingsDocument::Setting* SettingsDocument::firstSetting(std::string_view key) const {
