@@ -44,16 +44,21 @@ bool calledFresh(benchmark::State& state, int value) {
     return false;
 }
 
-void BM_RuntimeRoundTrip(benchmark::State& state) {
-    DlLibraryLoader loader;
-    ProgramRuntime runtime(loader, {kProgramFolder});
+/// Calls the program with the launch block and unloads it, once per iteration.
+void roundTrips(benchmark::State& state, ProgramRuntime& runtime, std::string_view program) {
     LaunchBlock launch{};
     void* const blocks[] = {&launch};
     for (auto _ : state) {
-        const CallOutcome outcome = runtime.call("benchprog", blocks);
-        runtime.unload("benchprog");
+        const CallOutcome outcome = runtime.call(program, blocks);
+        runtime.unload(program);
         if (!outcome.found || !calledFresh(state, outcome.value)) break;
     }
+}
+
+void BM_RuntimeRoundTrip(benchmark::State& state) {
+    DlLibraryLoader loader;
+    ProgramRuntime runtime(loader, {kProgramFolder});
+    roundTrips(state, runtime, "benchprog");
 }
 BENCHMARK(BM_RuntimeRoundTrip);
 
@@ -69,13 +74,7 @@ void BM_RuntimeRoundTripInABigFolder(benchmark::State& state) {
     ::utimensat(AT_FDCWD, folder.path().c_str(), installed, 0);
     DlLibraryLoader loader;
     ProgramRuntime runtime(loader, {folder.path()});
-    LaunchBlock launch{};
-    void* const blocks[] = {&launch};
-    for (auto _ : state) {
-        const CallOutcome outcome = runtime.call("benchprog", blocks);
-        runtime.unload("benchprog");
-        if (!outcome.found || !calledFresh(state, outcome.value)) break;
-    }
+    roundTrips(state, runtime, "benchprog");
 }
 BENCHMARK(BM_RuntimeRoundTripInABigFolder)->Arg(3000)->Arg(30000);
 
@@ -122,13 +121,7 @@ void BM_RuntimeCobolRoundTrip(benchmark::State& state) {
     runtime.setLanguageRuntime(&cobol);
     CobolCalls calls(runtime, cobol);
     const CobolCallRegistration registration(calls);
-    LaunchBlock launch{};
-    void* const blocks[] = {&launch};
-    for (auto _ : state) {
-        const CallOutcome outcome = runtime.call("benchcob", blocks);
-        runtime.unload("benchcob");
-        if (!outcome.found || !calledFresh(state, outcome.value)) break;
-    }
+    roundTrips(state, runtime, "benchcob");
 }
 BENCHMARK(BM_RuntimeCobolRoundTrip);
 

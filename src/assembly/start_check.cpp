@@ -4,13 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <system_error>
 
 #include "assembly/suite_names.hpp"
 #include "dialog/tui/terminal_session.hpp"
 #include "help/help_entry.hpp"
-#include "host/ascii_case.hpp"
+#include "host/folder_listings.hpp"
 #include "host/posix/help_viewer.hpp"
 #include "modules/posix/terminal_probe.hpp"
 #include "record/field.hpp"
@@ -72,39 +71,19 @@ CheckSection programs(RealProcess& process) {
     return section;
 }
 
-/// The file names a name is looked for under, as the run-time looks for them.
-std::vector<std::string> fileNamesOf(std::string_view name) {
-    const std::string text(name);
-    if (text.find('.') == std::string::npos) return {text + ".so"};
-    std::vector<std::string> names{text};
-    const std::string asSharedObject = fs::path(text).replace_extension(".so").string();
-    if (asSharedObject != text) names.push_back(asSharedObject);
-    return names;
-}
-
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = upperAscii(c);
-    return result;
-}
-
 CheckSection letterCase(const HostSettings& settings) {
     CheckSection section{"Names that differ only in letter case", {}};
-    for (const fs::path& folder : settings.programPath) {
-        std::map<std::string, std::vector<std::string>> byUpper;
-        std::error_code error;
-        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-            byUpper[upper(entry->path().filename().string())].push_back(entry->path().filename().string());
+    FolderListings listings;
+    for (const fs::path& folder : settings.programPath)
         for (const SuiteName& name : suiteNames())
-            for (const std::string& file : fileNamesOf(name.name)) {
-                const auto found = byUpper.find(upper(file));
-                if (found == byUpper.end() || found->second.size() < 2) continue;
+            for (const std::string& file : ProgramRuntime::fileNamesFor(name.name)) {
+                const std::vector<std::string> spellings = listings.spellings(folder, file);
+                if (spellings.size() < 2) continue;
                 std::string files;
-                for (const std::string& each : found->second) files += (files.empty() ? "" : ", ") + each;
+                for (const std::string& each : spellings) files += (files.empty() ? "" : ", ") + each;
                 section.items.push_back({std::string(name.name), State::Fault,
                                          "several files in " + folder.string() + ": " + files});
             }
-    }
     if (section.items.empty()) section.items.push_back({"program folders", State::Ok, "no name is ambiguous"});
     return section;
 }

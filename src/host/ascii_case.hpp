@@ -3,11 +3,18 @@
 // that a comparison never depends on the host's locale.
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace kv {
 
 constexpr char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+inline std::string upperAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = upperAscii(c);
+    return result;
+}
 
 constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),

@@ -22,12 +22,6 @@ long long nanoseconds(const timespec& time) { return time.tv_sec * 1'000'000'000
 
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-std::string upper(std::string_view name) {
-    std::string result(name);
-    for (char& c : result) c = upperAscii(c);
-    return result;
-}
-
 bool isFile(const fs::path& path) {
     struct stat status;
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
@@ -44,7 +38,7 @@ FolderListings::Listing FolderListings::read(const fs::path& folder, const times
     listing.trusted = nanoseconds(modified) + kRacyWindowNs <= nanoseconds(now);
     const Directory directory = openDirectory(folder);
     if (!directory) return listing;
-    while (const dirent* entry = ::readdir(directory.get())) listing.names[upper(entry->d_name)].emplace_back(entry->d_name);
+    while (const dirent* entry = ::readdir(directory.get())) listing.names[upperAscii(entry->d_name)].emplace_back(entry->d_name);
     return listing;
 }
 
@@ -60,19 +54,23 @@ const FolderListings::Listing* FolderListings::listing(const fs::path& folder) {
     return &(listings_[folder] = read(folder, status.st_mtim));
 }
 
+std::vector<std::string> FolderListings::spellings(const fs::path& folder, std::string_view name) {
+    const Listing* names = listing(folder);
+    if (names == nullptr) return {};
+    const auto found = names->names.find(upperAscii(name));
+    if (found == names->names.end()) return {};
+    std::vector<std::string> all = found->second;
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
 std::optional<fs::path> FolderListings::findFile(const fs::path& folder, std::string_view name) {
     // A name is one component: a separator, or a NUL that would end it early, is no file name.
     if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
         return std::nullopt;
     fs::path exact = folder / std::string(name);
     if (isFile(exact)) return exact;
-    const Listing* names = listing(folder);
-    if (names == nullptr) return std::nullopt;
-    const auto found = names->names.find(upper(name));
-    if (found == names->names.end()) return std::nullopt;
-    std::vector<std::string> candidates = found->second;
-    std::sort(candidates.begin(), candidates.end());
-    for (const std::string& candidate : candidates)
+    for (const std::string& candidate : spellings(folder, name))
         if (isFile(folder / candidate)) return folder / candidate;
     return std::nullopt;
 }

@@ -31,6 +31,10 @@ public:
     /// equal ignoring case. As findFileIgnoringCase, without rereading the folder.
     std::optional<std::filesystem::path> findFile(const std::filesystem::path& folder, std::string_view name);
 
+    /// Every entry of the folder whose name equals `name` ignoring case, in
+    /// byte order (of any kind, the exact name among them when it exists).
+    std::vector<std::string> spellings(const std::filesystem::path& folder, std::string_view name);
+
     /// How many times a folder's listing was read (for tests and benchmarks).
     std::size_t reads() const { return reads_; }
 

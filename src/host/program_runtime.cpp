@@ -22,13 +22,6 @@ constexpr std::string_view kBuiltinOrigin = "built-in";
 /// A name with an extension ("KVAL1.lbr") names a library, not a program.
 bool namesLibrary(std::string_view name) { return name.find('.') != std::string_view::npos; }
 
-/// The file names a library is looked for under: as given, then as a shared object.
-std::vector<std::string> libraryFileNames(const std::string& fileName) {
-    std::vector<std::string> names{fileName};
-    const std::string asSharedObject = fs::path(fileName).replace_extension(".so").string();
-    if (asSharedObject != fileName) names.push_back(asSharedObject);
-    return names;
-}
 
 fs::path absolutePath(const fs::path& path) {
     std::error_code error;
@@ -70,6 +63,15 @@ private:
 
 }  // namespace
 
+std::vector<std::string> ProgramRuntime::fileNamesFor(std::string_view name) {
+    const std::string text = trimmed(name);
+    if (!namesLibrary(text)) return {text + ".so"};
+    std::vector<std::string> names{text};
+    const std::string asSharedObject = fs::path(text).replace_extension(".so").string();
+    if (asSharedObject != text) names.push_back(asSharedObject);
+    return names;
+}
+
 ProgramRuntime::ProgramRuntime(LibraryLoader& loader, std::vector<fs::path> searchPath,
                                std::vector<BuiltinProgram> builtins, TraceSink trace)
     : loader_(loader), searchPath_(std::move(searchPath)), builtins_(std::move(builtins)), trace_(std::move(trace)) {}
@@ -105,7 +107,7 @@ ProgramRuntime::Library* ProgramRuntime::findLibrary(std::string_view fileName) 
 
 ProgramRuntime::Library* ProgramRuntime::openLibrary(std::string_view fileName, std::string& why) {
     if (Library* known = findLibrary(fileName)) return known;
-    for (const std::string& candidate : libraryFileNames(std::string(fileName))) {
+    for (const std::string& candidate : fileNamesFor(fileName)) {
         for (const fs::path& folder : searchPath_) {
             const auto file = listings_.findFile(folder, candidate);
             if (!file) continue;
@@ -122,7 +124,7 @@ ProgramRuntime::Library* ProgramRuntime::openLibrary(std::string_view fileName, 
         }
     }
     if (why.empty()) {
-        const std::vector<std::string> names = libraryFileNames(std::string(fileName));
+        const std::vector<std::string> names = fileNamesFor(fileName);
         why = "no file " + names.front() + (names.size() > 1 ? " or " + names.back() : "");
     }
     return nullptr;
@@ -228,8 +230,9 @@ ProgramRuntime::Resolved ProgramRuntime::fromLibraries(const std::string& symbol
 
 ProgramRuntime::Resolved ProgramRuntime::fromSearchPath(const std::string& name, const std::string& symbol,
                                                         std::string& why) {
+    const std::string fileName = fileNamesFor(name).front();
     for (const fs::path& folder : searchPath_) {
-        const auto file = listings_.findFile(folder, name + ".so");
+        const auto file = listings_.findFile(folder, fileName);
         if (!file) continue;
         // The first file found is the program meant: a fault in it is reported, not searched past.
         const fs::path path = absolutePath(*file);

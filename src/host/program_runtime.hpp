@@ -63,6 +63,10 @@ public:
         std::string where;
     };
     Description describe(std::string_view name);
+    /// The file names a name is looked for under in each KV_PATH folder: a
+    /// program's NAME.so; a library's name as given, then with ".so" for its
+    /// extension.
+    static std::vector<std::string> fileNamesFor(std::string_view name);
     /// One of the built-in programs is called so (a site's file may replace it).
     bool isBuiltinName(std::string_view name) const;
 

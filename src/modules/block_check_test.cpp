@@ -8,7 +8,7 @@
 #include "modules/settings_locator.hpp"
 #include "modules/settings_reader.hpp"
 #include "modules/settings_writer.hpp"
-#include "modules/testing/settings_fixture.hpp"
+#include "testing/settings_fixture.hpp"
 
 namespace kv {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "host/fake/scoped_variable.hpp"
-#include "modules/testing/settings_fixture.hpp"
+#include "testing/settings_fixture.hpp"
 
 namespace kv {
 namespace {

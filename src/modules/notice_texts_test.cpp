@@ -6,7 +6,7 @@
 
 #include "modules/error_report.hpp"
 #include "modules/message_panel.hpp"
-#include "modules/testing/settings_fixture.hpp"
+#include "testing/settings_fixture.hpp"
 
 namespace kv {
 namespace {

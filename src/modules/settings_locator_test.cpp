@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modules/testing/settings_fixture.hpp"
+#include "testing/settings_fixture.hpp"
 
 namespace kv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "modules/testing/settings_fixture.hpp"
+#include "testing/settings_fixture.hpp"
 
 namespace kv {
 namespace {

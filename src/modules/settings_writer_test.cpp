@@ -11,7 +11,7 @@
 
 #include "modules/posix/posix_file_steps.hpp"
 #include "modules/settings_reader.hpp"
-#include "modules/testing/settings_fixture.hpp"
+#include "testing/settings_fixture.hpp"
 
 namespace kv {
 namespace {
