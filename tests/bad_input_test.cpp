@@ -3,13 +3,13 @@
 // launches. Every row names the message the user must get and proves that
 // nothing was lost: the folders and the settings file stay as they were.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "host/fake/mode_bits.hpp"
 #include "host/fake/temporary_folder.hpp"
 #include "host/fake/process_runner.hpp"
 
@@ -252,7 +252,7 @@ TEST_F(UnreadableSettings, AFolder) {
 }
 
 TEST_F(UnreadableSettings, ModeNone) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads files of mode 000; the AFolder row stands in";
+    if (const auto why = fake::whyModesDoNotBind()) GTEST_SKIP() << *why << "; the AFolder row stands in";
     root.file("ACCOUNTS/KV2WIN.INI", "Payroll-Path=D:\\BOOKS2024\n");
     fs::permissions(root / "ACCOUNTS/KV2WIN.INI", fs::perms::none);
     expectDefaultFolder();

@@ -1,0 +1,34 @@
+#include "host/fake/mode_bits.hpp"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kv::fake {
+
+bool modeBitsExist() { return true; }
+
+unsigned newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
+}
+
+std::optional<std::string> whyModesDoNotBind() {
+    if (::geteuid() == 0) return "the superuser reads and writes whatever the mode bits say";
+    return std::nullopt;
+}
+
+std::optional<int> asOrdinaryUser(const std::function<int()>& fn) {
+    if (::geteuid() != 0) return fn();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;  // nobody, nogroup
+        ::_exit(dropped ? fn() : 99);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+}  // namespace kv::fake
