@@ -11,7 +11,7 @@
 #include "folders/folder_steps.hpp"
 #include "folders/scan.hpp"
 #include "testing/shell_fixture.hpp"
-#include "host/fake/mode_bits.hpp"
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
 #include "host/system_host.hpp"
 #include "shell/dialog_loop.hpp"

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
 
 namespace kv {
@@ -15,6 +16,12 @@ namespace fs = std::filesystem;
 
 class FileLookup : public ::testing::Test {
 protected:
+    /// The look-ups that stand in for a file system that ignores letter case
+    /// are tried where one folder can hold several spellings of a name.
+    void SetUp() override {
+        if (!fake::foldersTellCaseApart()) GTEST_SKIP() << "this file system ignores letter case itself";
+    }
+
     void touch(const std::string& name) { temp_.file(name, "x"); }
 
     const fake::TemporaryFolder temp_;

@@ -69,7 +69,7 @@ std::optional<fs::path> descend(fs::path root, const std::vector<std::string>& p
 }
 
 /// A network path of the system's own (\\SERVER\SHARE\...) as it is, where
-/// Windows paths are native and no root stands in for the network.
+/// Windows paths are native.
 std::optional<std::string> nativeNetworkPath(const fs::path& path) {
     if (!platform::kWindowsPathsAreNative) return std::nullopt;
     std::string text = path.string();
@@ -135,6 +135,7 @@ std::optional<fs::path> PathMapper::relativeToHost(std::string_view windowsPath)
 }
 
 std::optional<std::string> PathMapper::toWindows(const fs::path& hostPath) const {
+    if (auto network = nativeNetworkPath(hostPath)) return network;
     const fs::path path = normalFolder(hostPath);
     const std::pair<const char, fs::path>* best = nullptr;
     fs::path bestRelative;
@@ -145,7 +146,7 @@ std::optional<std::string> PathMapper::toWindows(const fs::path& hostPath) const
         best = &drive;
         bestRelative = std::move(relative);
     }
-    if (!best) return nativeNetworkPath(path);
+    if (!best) return std::nullopt;
     std::string windows{best->first, ':', '\\'};
     if (bestRelative == ".") return windows;
     for (const fs::path& part : bestRelative) {

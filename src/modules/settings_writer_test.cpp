@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "host/fake/mode_bits.hpp"
+#include "host/fake/system_traits.hpp"
 #include "host/system_file_steps.hpp"
 #include "modules/settings_reader.hpp"
 #include "testing/settings_fixture.hpp"
@@ -140,6 +140,7 @@ TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
 }
 
 TEST_F(SettingsWriterTest, ALinkedFileStaysLinked) {
+    if (!fake::foldersHoldLinks()) GTEST_SKIP() << "no symbolic links here";
     fs::create_directory(folder.path() / "shared");
     folder.file("shared/site.ini", "Payroll-Path=D:\\OLD\n");
     fs::create_symlink("shared/site.ini", folder.path() / "KV2WIN.INI");

@@ -1,10 +1,24 @@
-#include "host/fake/mode_bits.hpp"
+#include "host/fake/system_traits.hpp"
+
+#include "host/platform.hpp"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace kv::fake {
+
+bool foldersTellCaseApart() { return true; }
+
+bool underWine() { return false; }
+
+bool foldersHoldNamesWindowsCannot() { return true; }
+
+bool foldersHoldLinks() { return true; }
+
+bool cobolModulesBuilt() { return true; }
+
+std::string programFile(std::string_view stem) { return std::string(stem) + std::string(platform::kProgramExtension); }
 
 bool modeBitsExist() { return true; }
 
