@@ -2,18 +2,21 @@
 # `make test` (every test, normal and sanitizer builds) and
 # `make fuzz FUZZ_SECONDS=60` (the libFuzzer harness, clang),
 # `make bench` (the benchmarks in a Release build, then their summary) and
-# `make package` (the Debian package, from a Release build).
+# `make package` (the Debian package, from a Release build),
+# `make windows` (kvshell.exe, cross-built with mingw-w64) and
+# `make test-windows` (its tests under Wine).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 # Warnings are errors here, where kvshell is developed (KV_WERROR).
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WERROR=ON
 
-.PHONY: deps build build-asan test test-fast run fuzz bench package clean
+.PHONY: deps build build-asan test test-fast run fuzz bench package windows test-windows clean
 
 deps:
 	@scripts/install-deps
@@ -64,5 +67,16 @@ package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_WERROR=ON >/dev/null
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
+# kvshell.exe, its tests and the test programs as DLLs, all linked statically.
+windows:
+	@scripts/install-deps --windows
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_WERROR=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The Windows tests under Wine: one Wine prefix and server for the whole run.
+test-windows: windows
+	scripts/test-windows $(WINDOWS_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD)

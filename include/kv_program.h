@@ -1,7 +1,7 @@
 /* The program interface of kvshell, for people who write the suite's programs.
  *
- * A program is a shared object NAME.so in a folder of KV_PATH. Its entry is an
- * exported C function whose symbol is the program name encoded as a COBOL
+ * A program is a shared object NAME.so (on Windows a DLL, NAME.dll) in a
+ * folder of KV_PATH. Its entry is an exported C function whose symbol is the program name encoded as a COBOL
  * PROGRAM-ID is (letters, digits and '_' kept; '-' becomes "__"; any other
  * byte '_' and two upper-case hex digits; a leading digit gets a '_' prefix):
  * "XFER-MENU" is XFER__MENU in XFER-MENU.so.
@@ -21,7 +21,11 @@
 #define KV_EXTERN_C
 #endif
 
+#ifdef _WIN32
+#define KV_ENTRY KV_EXTERN_C __declspec(dllexport)
+#else
 #define KV_ENTRY KV_EXTERN_C __attribute__((visibility("default")))
+#endif
 
 /* The launch block, the one parameter of every program the shell launches:
  * offset and width in bytes of the fields a program works with (the rest are
@@ -42,9 +46,33 @@ enum {
 };
 
 /* Calls a program by name exactly as the shell does. *found (when not null)
- * is set to 1 or 0; the result is the program's, 0 when it was not found. */
+ * is set to 1 or 0; the result is the program's, 0 when it was not found.
+ * kv_cancel unloads a program by name, so that its next call starts afresh. */
+#if defined(_WIN32) && !defined(KV_BUILDING_SHELL)
+/* On Windows a DLL cannot leave these to the loader (the executable that
+ * loads it may be kvshell.exe or another host), so it asks the executable of
+ * its process for them. */
+#include <windows.h>
+static inline FARPROC kv_host_function(const char *name) {
+    return GetProcAddress(GetModuleHandleA(NULL), name);
+}
+static inline int kv_call(const char *name, int count, void **blocks, int *found) {
+    typedef int (*kv_call_type)(const char *, int, void **, int *);
+    kv_call_type call = (kv_call_type)(void (*)(void))kv_host_function("kv_call");
+    if (call == NULL) {
+        if (found != NULL) *found = 0;
+        return 0;
+    }
+    return call(name, count, blocks, found);
+}
+static inline void kv_cancel(const char *name) {
+    typedef void (*kv_cancel_type)(const char *);
+    kv_cancel_type cancel = (kv_cancel_type)(void (*)(void))kv_host_function("kv_cancel");
+    if (cancel != NULL) cancel(name);
+}
+#else
 KV_EXTERN_C int kv_call(const char *name, int count, void **blocks, int *found);
-/* Unloads a program by name, so that its next call starts afresh. */
 KV_EXTERN_C void kv_cancel(const char *name);
+#endif
 
 #endif

@@ -3,13 +3,13 @@
 // launches. Every row names the message the user must get and proves that
 // nothing was lost: the folders and the settings file stay as they were.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
 #include "host/fake/process_runner.hpp"
 
@@ -23,12 +23,12 @@ const std::string kNoFolderSelected = "message: No data folder selected. Choose 
 
 /// Drive D is a temporary folder; the shell runs in D:\ACCOUNTS, which holds
 /// the settings file and two data folders. Beside ACCOUNTS lies a folder whose
-/// name holds a control character.
+/// name holds a control character, where a folder can hold such a name.
 class BadInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/BOOKS2025", "BAD\x01" "DIR"})
-            root.folder(folder);
+        for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/BOOKS2025"}) root.folder(folder);
+        if (fake::foldersHoldNamesWindowsCannot()) root.folder("BAD\x01" "DIR");
         root.file("ACCOUNTS/KV2WIN.INI", kSettings);
     }
 
@@ -72,13 +72,21 @@ struct Row {
     std::vector<std::string> shown;  ///< in the transcript, in this order
     std::string launched;            ///< the launch log, one name a line
     std::map<std::string, std::string> environment = {};
+    bool needsTheBadFolder = false;  ///< BAD\x01DIR, which only some file systems can hold
 };
+
+/// A row about the folder whose name holds a control character.
+Row withTheBadFolder(Row row) {
+    row.needsTheBadFolder = true;
+    return row;
+}
 std::ostream& operator<<(std::ostream& out, const Row& row) { return out << row.what; }
 
 class BadInputRows : public BadInput, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(BadInputRows, GivesItsMessageAndLosesNothing) {
     const Row& row = GetParam();
+    if (row.needsTheBadFolder && !fake::foldersHoldNamesWindowsCannot()) GTEST_SKIP() << "no folder here can hold its name";
     const auto before = tree();
     run(row.script, row.environment);
     const std::string text = transcript();
@@ -160,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       changingPath("missing with a blank", "D:\\NO WHERE", "D:\\NO does not exist."),
                       // The message panel shows a control character as '?'.
                       changingPath("control character, missing", "D:\\NO\x01PE", "D:\\NO?PE does not exist."),
-                      changingPath("control character, existing", "D:\\BAD\x01" "DIR", "Error Occured on Rewrite."),
+                      withTheBadFolder(changingPath("control character, existing", "D:\\BAD\x01" "DIR", "Error Occured on Rewrite.")),
                       changingPath("tab, missing", "D:\\NO\tPE", "D:\\NO?PE does not exist."),
                       changingPath("120 characters", "D:\\" + k117, ("D:\\" + k117).substr(0, 80)),
                       changingPath("empty", "", " does not exist."),
@@ -170,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(BadInput, FolderNamesNoWindowsFolderCouldHoldAreNotListed) {
+    if (!fake::foldersHoldNamesWindowsCannot()) GTEST_SKIP() << "no folder here can hold such names";
     // Opened, "X\\..\\BOOKS2025" would sign on to BOOKS2025.
     for (const char* name : {"ACCOUNTS/X\\..\\BOOKS2025", "ACCOUNTS/C:D", "ACCOUNTS/NEW\x01"}) root.folder(name);
     run("raise folder-list\n");
@@ -192,7 +201,7 @@ class StraySettings : public BadInput, public ::testing::WithParamInterface<Stra
 TEST_P(StraySettings, PathChangeRewritesOnlyTheValuesLine) {
     root.file("ACCOUNTS/KV2WIN.INI", GetParam().before);
     std::map<std::string, std::string> expected = tree();
-    std::string& settings = expected["ACCOUNTS/KV2WIN.INI"];
+    std::string& settings = expected[fs::path("ACCOUNTS/KV2WIN.INI").make_preferred().string()];
     settings = settings.substr(0, settings.find(':') + 1) + GetParam().after;  // the permission bits stay
     run("set data-path D:\\ACCOUNTS\\BOOKS2024\nraise path-change\nraise data-path\n");
     EXPECT_NE(transcript().find("(end of script)\n  data path: D:\\ACCOUNTS\\BOOKS2024\n"), std::string::npos)
@@ -252,7 +261,7 @@ TEST_F(UnreadableSettings, AFolder) {
 }
 
 TEST_F(UnreadableSettings, ModeNone) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads files of mode 000; the AFolder row stands in";
+    if (const auto why = fake::whyModesDoNotBind()) GTEST_SKIP() << *why << "; the AFolder row stands in";
     root.file("ACCOUNTS/KV2WIN.INI", "Payroll-Path=D:\\BOOKS2024\n");
     fs::permissions(root / "ACCOUNTS/KV2WIN.INI", fs::perms::none);
     expectDefaultFolder();

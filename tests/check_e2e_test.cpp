@@ -12,6 +12,7 @@
 #include <string>
 
 #include "host/fake/process_runner.hpp"
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
 
 namespace kv {
@@ -21,6 +22,11 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 const fs::path kDemoPrograms = fs::path(KV_DEMO_PROGRAMS_DIR) / "suite";
+/// In place of the demo's COBOL modules where cobc builds none.
+const fs::path kStandIns[] = {fs::path(KV_TEST_PROGRAMS_DIR) / "reliab" / fake::programFile("signon"),
+                              fs::path(KV_TEST_PROGRAMS_DIR) / "reliab" / fake::programFile("payroll"),
+                              fs::path(KV_TEST_PROGRAMS_DIR) / "stand-ins" / fake::programFile("aux-menu")};
+using fake::programFile;
 
 /// A sound installation in a temporary folder, drive D: a copy of the demo
 /// suite's programs, a settings file naming the data path, a dialog script,
@@ -30,6 +36,8 @@ struct Installation {
         root.folder("programs");
         for (const fs::directory_entry& entry : fs::directory_iterator(kDemoPrograms))
             fs::copy_file(entry.path(), root / "programs" / entry.path().filename());
+        if (!fake::cobolModulesBuilt())
+            for (const fs::path& program : kStandIns) fs::copy_file(program, root / "programs" / program.filename());
         root.folder("PAYROLL/BOOKS2024");
         root.file("KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\PAYROLL\n");
         root.file("run.kvs", "raise exit\n");
@@ -54,7 +62,9 @@ TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("The suite would start cleanly."));
     EXPECT_THAT(run.output, HasSubstr("ok    payroll "));
-    EXPECT_THAT(run.output, HasSubstr("COBOL module"));
+    if (fake::cobolModulesBuilt()) {
+        EXPECT_THAT(run.output, HasSubstr("COBOL module"));
+    }
     EXPECT_THAT(run.output, HasSubstr("ok    Payroll-Path       D:\\PAYROLL"));
     EXPECT_THAT(run.output, HasSubstr("scripted dialog"));
 }
@@ -68,17 +78,19 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
     };
     const Case cases[] = {
         {"missing folder", [](I& t) { t.environment["KV_PATH"] = (t.root / "nope").string(); }, "missing"},
-        {"missing program", [](I& t) { fs::remove(t.programs() / "payroll.so"); }, "FAULT payroll "},
-        {"case clash", [](I& t) { fs::copy_file(t.programs() / "signon.so", t.programs() / "SIGNON.so"); },
-         "SIGNON.so"},
+        {"missing program", [](I& t) { fs::remove(t.programs() / programFile("payroll")); }, "FAULT payroll "},
+        {"case clash", [](I& t) { fs::copy_file(t.programs() / programFile("signon"), t.programs() / programFile("SIGNON")); },
+         programFile("SIGNON")},
         {"a site's file in place of a built-in, without its entry",
-         [](I& t) { fs::copy_file(t.programs() / "hrsub.so", t.programs() / "readcfg.so"); },
+         [](I& t) { fs::copy_file(t.programs() / programFile("hrsub"), t.programs() / programFile("readcfg")); },
          "has no entry readcfg"},
         {"missing settings", [](I& t) { fs::remove(t.root / "KV2WIN.INI"); }, "not read"},
         {"data path missing", [](I& t) { fs::remove_all(t.root / "PAYROLL"); }, "no such folder"},
         {"unreadable dialog script", [](I& t) { fs::remove(t.root / "run.kvs"); }, "cannot be read"},
     };
     for (const Case& c : cases) {
+        // A Windows folder holds one spelling of a name: no clash can be made there.
+        if (std::string_view(c.what) == "case clash" && !fake::foldersTellCaseApart()) continue;
         Installation world;
         c.make(world);
         const fake::ProcessRun run = world.check();
@@ -91,7 +103,7 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
 
 TEST(CheckEndToEnd, JsonSaysTheSameForScripts) {
     const Installation world;
-    fs::remove(world.programs() / "payroll.so");
+    fs::remove(world.programs() / programFile("payroll"));
     const fake::ProcessRun run = world.check();
     const fake::ProcessRun json = world.check({"--check", "--json"});
     ASSERT_TRUE(json.exited);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/fake/process_runner.hpp"
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
 
 namespace kv {
@@ -31,7 +32,7 @@ TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {
     const fake::ProcessRun run = runShell(programs);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
-    EXPECT_THAT(traced(), HasSubstr("call dsgrun: shared object " + (programs / "dsgrun.so").string()));
+    EXPECT_THAT(traced(), HasSubstr("call dsgrun: shared object " + (programs / fake::programFile("dsgrun")).string()));
 }
 
 TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
@@ -44,7 +45,7 @@ TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
 TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {
     const fake::ProcessRun run = runShell(folder_);
     EXPECT_THAT(run.errors, HasSubstr("\"KVAL1.lbr\" not found; looked in " + folder_.string() +
-                                      " (no file KVAL1.lbr or KVAL1.so)"));
+                                      " (no file KVAL1.lbr or " + fake::programFile("KVAL1") + ")"));
 }
 
 TEST_F(EntryEndToEnd, WithoutTerminalOrScriptTheDialogFailsAndTheShellStops) {

@@ -4,7 +4,6 @@
 // the host cannot be made to fail on cue, injected into the search between
 // the shell and the real service.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -12,8 +11,9 @@
 #include "folders/folder_steps.hpp"
 #include "folders/scan.hpp"
 #include "testing/shell_fixture.hpp"
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
-#include "host/posix/posix_files.hpp"
+#include "host/system_host.hpp"
 #include "shell/dialog_loop.hpp"
 
 namespace kv {
@@ -75,7 +75,7 @@ protected:
 
     fake::TemporaryFolder temp;
     PathMapper paths{"D=" + temp.path().string(), std::nullopt};
-    PosixFiles posix{paths};
+    SystemFiles posix{paths};
     FailingSearch files{posix};
     Host realHost{fake.programs, files, fake.clock, fake.console, fake.processes};
     Shell realShell{record, realHost};
@@ -127,7 +127,7 @@ TEST_F(RealHostFaults, ProgramFolderGoneGives603AndABlankList) {
 }
 
 TEST_F(RealHostFaults, UnreadableProgramFolderGives603) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads folders of mode 000";
+    if (const auto why = fake::whyModesDoNotBind()) GTEST_SKIP() << *why;
     fs::permissions(temp / "ACCOUNTS", fs::perms::none);
     scanDataFolders(realShell);
     fs::permissions(temp / "ACCOUNTS", fs::perms(0755));
@@ -168,9 +168,8 @@ TEST_F(FailedCreation, ParentIsAFile) {
 }
 
 TEST_F(FailedCreation, ParentReadOnly) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders; directory_creation_test covers the "
-                        "refusal through a kernel folder";
+    if (const auto why = fake::whyModesDoNotBind())
+        GTEST_SKIP() << *why << "; directory_creation_test covers the refusal through a kernel folder";
     fs::permissions(temp / "ACCOUNTS", fs::perms(0555));
     expectRefused("NEW");
     fs::permissions(temp / "ACCOUNTS", fs::perms(0755));

@@ -7,6 +7,7 @@
 
 #include "host/fake/temporary_folder.hpp"
 #include "host/fake/process_runner.hpp"
+#include "host/fake/system_traits.hpp"
 
 namespace kv {
 namespace {
@@ -51,6 +52,7 @@ TEST_F(ScriptEndToEnd, DataPathRequestShowsTheDataPath) {
 }
 
 TEST_F(ScriptEndToEnd, FolderListShowsTheDataFolders) {
+    if (fake::underWine()) GTEST_SKIP() << fake::kWineMatchesDotsWithStarDot;
     EXPECT_EQ(run("raise folder-list\n"
                   "expect folder-count 2\n"
                   "select books2025\n"

@@ -16,6 +16,11 @@
 
 #include "kv_program.h"
 
+#ifdef _WIN32
+/* Windows has no symbolic links that the C run-time would follow. */
+#define lstat stat
+#endif
+
 /* A field without its trailing blanks, as a C string in out (size >= width+1). */
 static inline void demo_field(const void *block, int offset, int width, char *out) {
     const char *field = (const char *)block + offset;

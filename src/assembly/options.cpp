@@ -26,7 +26,7 @@ struct Variable {
 };
 
 constexpr Variable kVariables[] = {
-    {"KV_PATH", "folders searched for programs and libraries, ':'-separated"},
+    {"KV_PATH", "folders searched for programs and libraries, separated as in PATH (':', on Windows ';')"},
     {"KV_DRIVES", "drive letters to host folders, D=/srv/accounts;E=/home/pay (default Z=/)"},
     {"KV_UNC_ROOT", "host folder holding SERVER/SHARE/... for \\\\SERVER\\SHARE\\..."},
     {"KV_INI_DIR", "folder of the settings file (default: the current directory)"},

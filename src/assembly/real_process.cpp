@@ -1,6 +1,6 @@
 #include "assembly/real_process.hpp"
 
-#include "host/posix/executable_folder.hpp"
+#include "host/executable_folder.hpp"
 #include "host/trace_file.hpp"
 #include "assembly/builtins.hpp"
 #include "modules/notice_texts.hpp"
@@ -24,7 +24,7 @@ RealProcess::RealProcess(NoticeBoard::Display showNotice)
       cobolCalls_(programs, cobol),
       cobolTarget_(cobolCalls_) {
     programs.setBuiltins(builtinPrograms(context));
-    programs.setLanguageRuntime(&cobol);
+    programs.setLanguageRuntime(cobol.languageRuntime());
 }
 
 }  // namespace kv

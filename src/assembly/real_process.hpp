@@ -8,14 +8,8 @@
 #include "host/host_settings.hpp"
 #include "host/kv_call.hpp"
 #include "host/path_mapper.hpp"
-#include "host/posix/cobol_calls.hpp"
-#include "host/posix/cobol_runtime.hpp"
-#include "host/posix/dl_library_loader.hpp"
-#include "host/posix/posix_clock.hpp"
-#include "host/posix/posix_console.hpp"
-#include "host/posix/posix_files.hpp"
-#include "host/posix/posix_processes.hpp"
 #include "host/program_runtime.hpp"
+#include "host/system_host.hpp"
 #include "modules/builtin_context.hpp"
 #include "modules/notice_board.hpp"
 
@@ -33,21 +27,21 @@ public:
     const PathMapper paths;
     // Modules that cobc made need the COBOL run-time, started on the first one;
     // it outlives the run-time that holds its modules.
-    CobolRuntime cobol;
-    DlLibraryLoader loader;
+    SystemCobolRuntime cobol;
+    SystemLibraryLoader loader;
     ProgramRuntime programs;
-    PosixFiles files;
-    PosixClock clock;
-    PosixConsole console;
-    PosixProcesses processes;
+    SystemFiles files;
+    SystemClock clock;
+    SystemConsole console;
+    SystemProcesses processes;
     Host host;
     NoticeBoard notices;
     BuiltinContext context;
 
 private:
     CallTargetRegistration callTarget_;
-    CobolCalls cobolCalls_;
-    CobolCallRegistration cobolTarget_;
+    SystemCobolCalls cobolCalls_;
+    SystemCobolCallRegistration cobolTarget_;
 };
 
 }  // namespace kv

@@ -1,17 +1,14 @@
 #include "assembly/start_check.hpp"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "assembly/suite_names.hpp"
-#include "dialog/tui/terminal_session.hpp"
+#include "dialog/terminal_dialog.hpp"
 #include "help/help_entry.hpp"
 #include "host/folder_listings.hpp"
-#include "host/posix/help_viewer.hpp"
-#include "modules/posix/terminal_probe.hpp"
+#include "host/help_viewer.hpp"
 #include "record/field.hpp"
 #include "record/field_writer.hpp"
 #include "record/working_record.hpp"
@@ -36,7 +33,8 @@ std::string folderState(const fs::path& folder) {
     std::error_code error;
     if (!fs::exists(folder, error)) return "missing";
     if (!fs::is_directory(folder, error)) return "not a folder";
-    if (access(folder.c_str(), R_OK | X_OK) != 0) return "cannot be read";
+    fs::directory_iterator entries(folder, error);  // opens it and reads its first entry
+    if (error) return "cannot be read";
     return {};
 }
 
@@ -133,36 +131,23 @@ CheckSection drives(const PathMapper& paths) {
     return section;
 }
 
-std::string terminalText() {
-    const char* term = std::getenv("TERM");
-    std::string text = "TERM=" + std::string(term ? term : "");
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0)
-        text += ", " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row);
-    text += probeTerminal().colours ? ", colours" : ", no colours";
-    return text;
-}
-
 CheckSection dialog(RealProcess& process) {
     CheckSection section{"Dialog", {}};
     const ProgramRuntime::Description dsgrun = process.programs.describe("dsgrun");
     if (dsgrun.found && !dsgrun.builtin) {
         section.items.push_back({"dialog", State::Ok, "the site's own: " + dsgrun.where});
     } else if (const auto& script = process.settings.dialogScript) {
-        const bool readable = access(script->c_str(), R_OK) == 0;
+        const bool readable = std::ifstream(*script).is_open();
         section.items.push_back({"scripted dialog", readable ? State::Ok : State::Fault,
                                  script->string() + (readable ? "" : ": cannot be read")});
-    } else if (tui::terminalUsable()) {
-        const bool bigEnough = [] {
-            winsize size{};
-            return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || (size.ws_col >= 80 && size.ws_row >= 24);
-        }();
-        section.items.push_back({"terminal dialog", bigEnough ? State::Ok : State::Note,
-                                 terminalText() + (bigEnough ? "" : ": smaller than the 80x24 the dialog needs")});
+    } else if (const TerminalDialogState terminal = terminalDialogState(); terminal.usable) {
+        section.items.push_back({"terminal dialog", terminal.bigEnough ? State::Ok : State::Note,
+                                 terminal.terminal +
+                                     (terminal.bigEnough ? "" : ": smaller than the 80x24 the dialog needs")});
     } else {
         section.items.push_back({"terminal dialog", State::Fault,
-                                 "cannot run here: standard input and output must be a terminal that TERM names "
-                                 "(" + terminalText() + "); or set KV_DIALOG_SCRIPT"});
+                                 noTerminalDialogReason() + " (" + terminal.terminal +
+                                     "); or set KV_DIALOG_SCRIPT"});
     }
     return section;
 }

@@ -1,7 +1,7 @@
 #include "dialog/dialog_runtime.hpp"
 
 #include "dialog/script/scripted_dialog.hpp"
-#include "dialog/tui/terminal_dialog.hpp"
+#include "dialog/terminal_dialog.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
 
@@ -18,8 +18,7 @@ public:
     explicit UnavailableDialog(Console& console) : console_(console) {}
     int call(BlockList blocks) override {
         if (!hasBlocks(blocks, 2)) return kMissingBlocks;
-        console_.diagnostic("kvshell: no terminal for the dialog (standard input and output must be a "
-                            "terminal), and KV_DIALOG_SCRIPT names no script.");
+        console_.diagnostic("kvshell: " + noTerminalDialogReason() + ", and KV_DIALOG_SCRIPT names no script.");
         static_cast<ControlBlock*>(blocks[0])->dialogErrorCode.setValue(kNoTerminalError);
         return kNoTerminalError;
     }

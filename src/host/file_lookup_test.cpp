@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
+#include <chrono>
 #include <fstream>
 
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
 
 namespace kv {
@@ -17,6 +16,12 @@ namespace fs = std::filesystem;
 
 class FileLookup : public ::testing::Test {
 protected:
+    /// The look-ups that stand in for a file system that ignores letter case
+    /// are tried where one folder can hold several spellings of a name.
+    void SetUp() override {
+        if (!fake::foldersTellCaseApart()) GTEST_SKIP() << "this file system ignores letter case itself";
+    }
+
     void touch(const std::string& name) { temp_.file(name, "x"); }
 
     const fake::TemporaryFolder temp_;
@@ -78,20 +83,13 @@ TEST_F(FileLookup, MissingFolderFindsNothing) {
 }
 
 /// Sets a folder's modification time, as a time-stamp tick that did not move would leave it.
-void setModified(const fs::path& folder, timespec when) {
-    const timespec times[2] = {when, when};
-    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
-}
+void setModified(const fs::path& folder, fs::file_time_type when) { fs::last_write_time(folder, when); }
 
-timespec modifiedOf(const fs::path& folder) {
-    struct stat status {};
-    ::stat(folder.c_str(), &status);
-    return status.st_mtim;
-}
+fs::file_time_type modifiedOf(const fs::path& folder) { return fs::last_write_time(folder); }
 
 TEST_F(FileLookup, AListingIsReadOnceWhileTheFolderStaysTheSame) {
     touch("module1.so");
-    setModified(folder_, {1'000'000'000, 0});  // changed long ago
+    setModified(folder_, modifiedOf(folder_) - std::chrono::hours(24));  // changed long ago
     FolderListings listings;
     EXPECT_FALSE(listings.findFile(folder_, "module1.dll"));
     EXPECT_FALSE(listings.findFile(folder_, "KVAL1.lbr"));
@@ -107,7 +105,7 @@ TEST_F(FileLookup, AProgramInstalledInTheSameTickAsTheLastReadIsFound) {
     FolderListings listings;
     touch("other.so");
     EXPECT_FALSE(listings.findFile(folder_, "PAYROLL.so"));
-    const timespec tick = modifiedOf(folder_);
+    const fs::file_time_type tick = modifiedOf(folder_);
     touch("payroll.so");
     setModified(folder_, tick);  // the tick did not move: the folder's time is the same
     EXPECT_EQ(listings.findFile(folder_, "PAYROLL.so"), folder_ / "payroll.so");

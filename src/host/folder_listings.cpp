@@ -1,12 +1,9 @@
 #include "host/folder_listings.hpp"
 
-#include <fcntl.h>
-#include <time.h>
-
 #include <algorithm>
 
 #include "host/ascii_case.hpp"
-#include "host/posix/open_directory.hpp"
+#include "host/folder_entries.hpp"
 
 namespace kv {
 
@@ -16,42 +13,30 @@ namespace {
 
 /// Longer than any file system's time-stamp tick (the kernel's coarse clock
 /// moves in milliseconds; some network file systems keep whole seconds).
-constexpr long long kRacyWindowNs = 2'000'000'000;
-
-long long nanoseconds(const timespec& time) { return time.tv_sec * 1'000'000'000LL + time.tv_nsec; }
-
-bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
-bool isFile(const fs::path& path) {
-    struct stat status;
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
+constexpr std::int64_t kRacyWindowNs = 2'000'000'000;
 
 }  // namespace
 
-FolderListings::Listing FolderListings::read(const fs::path& folder, const timespec& modified) {
+FolderListings::Listing FolderListings::read(const fs::path& folder, std::int64_t modified) {
     ++reads_;
     Listing listing;
     listing.modified = modified;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);  // before the read: a change after it moves the time on
-    listing.trusted = nanoseconds(modified) + kRacyWindowNs <= nanoseconds(now);
-    const Directory directory = openDirectory(folder);
-    if (!directory) return listing;
-    while (const dirent* entry = ::readdir(directory.get())) listing.names[upperAscii(entry->d_name)].emplace_back(entry->d_name);
+    // The clock before the read: a change after it moves the folder's time on.
+    listing.trusted = modified + kRacyWindowNs <= wallClockNanoseconds();
+    forEachEntryName(folder, [&listing](std::string_view name) { listing.names[upperAscii(name)].emplace_back(name); });
     return listing;
 }
 
 const FolderListings::Listing* FolderListings::listing(const fs::path& folder) {
-    struct stat status;
-    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    const std::optional<std::int64_t> modified = folderChangeTime(folder);
+    if (!modified) {
         listings_.erase(folder);
         return nullptr;
     }
     const auto known = listings_.find(folder);
-    if (known != listings_.end() && known->second.trusted && sameTime(known->second.modified, status.st_mtim))
+    if (known != listings_.end() && known->second.trusted && known->second.modified == *modified)
         return &known->second;
-    return &(listings_[folder] = read(folder, status.st_mtim));
+    return &(listings_[folder] = read(folder, *modified));
 }
 
 std::vector<std::string> FolderListings::spellings(const fs::path& folder, std::string_view name) {
@@ -69,9 +54,9 @@ std::optional<fs::path> FolderListings::findFile(const fs::path& folder, std::st
     if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
         return std::nullopt;
     fs::path exact = folder / std::string(name);
-    if (isFile(exact)) return exact;
+    if (isRegularFile(exact)) return exact;
     for (const std::string& candidate : spellings(folder, name))
-        if (isFile(folder / candidate)) return folder / candidate;
+        if (isRegularFile(folder / candidate)) return folder / candidate;
     return std::nullopt;
 }
 

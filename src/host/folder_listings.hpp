@@ -11,9 +11,8 @@
 // added in that tick would not change the time, and a kept listing would miss
 // it. Such a listing is read again at the next look-up.
 
-#include <sys/stat.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -40,14 +39,14 @@ public:
 
 private:
     struct Listing {
-        timespec modified{};
+        std::int64_t modified = 0;  ///< the folder's change time, nanoseconds
         bool trusted = false;  ///< read well after the folder's last change
         /// Upper-cased name to the names that equal it ignoring case.
         std::unordered_map<std::string, std::vector<std::string>> names;
     };
 
     const Listing* listing(const std::filesystem::path& folder);
-    Listing read(const std::filesystem::path& folder, const timespec& modified);
+    Listing read(const std::filesystem::path& folder, std::int64_t modified);
 
     std::map<std::filesystem::path, Listing> listings_;
     std::size_t reads_ = 0;

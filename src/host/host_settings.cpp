@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "host/list_items.hpp"
+#include "host/platform.hpp"
 
 namespace kv {
 
@@ -16,7 +17,7 @@ std::optional<std::string> environment(const char* name) {
 
 std::vector<std::filesystem::path> splitFolders(const std::string& list) {
     std::vector<std::filesystem::path> folders;
-    for (const std::string_view folder : listItems(list, ':'))
+    for (const std::string_view folder : listItems(list, platform::kListSeparator))
         if (!folder.empty()) folders.emplace_back(folder);
     return folders;
 }

@@ -5,6 +5,7 @@
 #include "host/ascii_case.hpp"
 #include "host/file_lookup.hpp"
 #include "host/list_items.hpp"
+#include "host/platform.hpp"
 #include "record/field.hpp"
 
 namespace kv {
@@ -67,6 +68,18 @@ std::optional<fs::path> descend(fs::path root, const std::vector<std::string>& p
     return host;
 }
 
+/// A network path of the system's own (\\SERVER\SHARE\...) as it is, where
+/// Windows paths are native.
+std::optional<std::string> nativeNetworkPath(const fs::path& path) {
+    if (!platform::kWindowsPathsAreNative) return std::nullopt;
+    std::string text = path.string();
+    for (char& c : text)
+        if (c == '/') c = '\\';
+    if (!isUnc(text)) return std::nullopt;
+    while (text.size() > 2 && text.back() == '\\') text.pop_back();
+    return text;
+}
+
 }  // namespace
 
 PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot) {
@@ -77,6 +90,9 @@ PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
         if (entry.size() > 2 && entry[1] == '=' && isLetter(entry[0]))
             drives_[upperAscii(entry[0])] = normalFolder(entry.substr(2));
     }
+    // Where drive letters are the system's own, each names itself unless mapped.
+    if (platform::kWindowsPathsAreNative && drives_.empty())
+        for (char letter = 'A'; letter <= 'Z'; ++letter) drives_[letter] = fs::path(std::string{letter, ':', '\\'});
 }
 
 PathMapper PathMapper::fromSettings(const HostSettings& settings) {
@@ -93,10 +109,12 @@ std::optional<fs::path> PathMapper::toHost(std::string_view windowsPath) const {
 }
 
 std::optional<fs::path> PathMapper::uncToHost(const std::vector<std::string>& parts) const {
-    if (!uncRoot_ || parts.size() < 2) return std::nullopt;
+    if (parts.size() < 2 || (!uncRoot_ && !platform::kWindowsPathsAreNative)) return std::nullopt;
     for (const std::string& name : {parts[0], parts[1]})
         if (name == "." || name == "..") return std::nullopt;
-    const std::optional<fs::path> share = descend(*uncRoot_, {parts[0], parts[1]});
+    // Without a root, \\SERVER\SHARE is the system's own network path.
+    const std::optional<fs::path> share =
+        uncRoot_ ? descend(*uncRoot_, {parts[0], parts[1]}) : fs::path("\\\\" + parts[0] + "\\" + parts[1] + "\\");
     if (!share) return std::nullopt;
     return descend(*share, {parts.begin() + 2, parts.end()});
 }
@@ -117,13 +135,14 @@ std::optional<fs::path> PathMapper::relativeToHost(std::string_view windowsPath)
 }
 
 std::optional<std::string> PathMapper::toWindows(const fs::path& hostPath) const {
+    if (auto network = nativeNetworkPath(hostPath)) return network;
     const fs::path path = normalFolder(hostPath);
     const std::pair<const char, fs::path>* best = nullptr;
     fs::path bestRelative;
     for (const auto& drive : drives_) {
         fs::path relative = path.lexically_relative(drive.second);
         if (relative.empty() || *relative.begin() == "..") continue;
-        if (best && drive.second.native().size() <= best->second.native().size()) continue;
+        if (best && drive.second.string().size() <= best->second.string().size()) continue;
         best = &drive;
         bestRelative = std::move(relative);
     }
@@ -131,9 +150,10 @@ std::optional<std::string> PathMapper::toWindows(const fs::path& hostPath) const
     std::string windows{best->first, ':', '\\'};
     if (bestRelative == ".") return windows;
     for (const fs::path& part : bestRelative) {
-        if (part.native().find('\\') != std::string::npos) return std::nullopt;
+        const std::string name = part.string();
+        if (name.find('\\') != std::string::npos) return std::nullopt;
         if (windows.size() > 3) windows += '\\';
-        windows += part.native();
+        windows += name;
     }
     return windows;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Windows paths inside the shell, host paths outside: drive letters map to
 // host folders (KV_DRIVES), \\SERVER\SHARE\rest to KV_UNC_ROOT/SERVER/SHARE/rest.
+// On Windows itself, without KV_DRIVES every drive letter is the system's
+// own drive, and without KV_UNC_ROOT network paths are the system's own.
 
 #include <filesystem>
 #include <map>

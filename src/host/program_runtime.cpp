@@ -4,6 +4,7 @@
 
 #include "host/entry_call.hpp"
 #include "host/folder_listings.hpp"
+#include "host/platform.hpp"
 #include "host/symbol_name.hpp"
 #include "record/field.hpp"
 
@@ -65,9 +66,9 @@ private:
 
 std::vector<std::string> ProgramRuntime::fileNamesFor(std::string_view name) {
     const std::string text = trimmed(name);
-    if (!namesLibrary(text)) return {text + ".so"};
+    if (!namesLibrary(text)) return {text + std::string(platform::kProgramExtension)};
     std::vector<std::string> names{text};
-    const std::string asSharedObject = fs::path(text).replace_extension(".so").string();
+    const std::string asSharedObject = fs::path(text).replace_extension(platform::kProgramExtension).string();
     if (asSharedObject != text) names.push_back(asSharedObject);
     return names;
 }
@@ -214,7 +215,8 @@ ProgramRuntime::Resolved ProgramRuntime::resolve(const std::string& name, std::s
     if (found.program) {
         loaded_[name] = found;
     } else if (why.empty()) {
-        why = "no library entry " + symbol + ", no file " + name + ".so, no built-in program of that name";
+        why = "no library entry " + symbol + ", no file " + name + std::string(platform::kProgramExtension) +
+              ", no built-in program of that name";
     }
     return found;
 }

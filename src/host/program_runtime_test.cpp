@@ -5,14 +5,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
 
 #include "host/fake/temporary_folder.hpp"
+#include "host/ascii_case.hpp"
+#include "host/fake/system_traits.hpp"
 
 namespace kv {
 namespace {
+
+using fake::programFile;
+
+/// How a library named with another extension ("module5.dll") is also looked for.
+std::string orProgramFile(std::string_view libraryName) {
+    const std::string asProgram = programFile(libraryName.substr(0, libraryName.find('.')));
+    return asProgram == libraryName ? "" : " or " + asProgram;
+}
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -33,9 +44,13 @@ public:
 
     OpenResult open(const fs::path& path) override {
         EXPECT_TRUE(path.is_absolute()) << path;
-        const auto found = libraries.find(path.filename().string());
+        const std::string name = path.filename().string();
+        // Where the file system ignores letter case, so does the file's name.
+        const auto found = std::find_if(libraries.begin(), libraries.end(), [&name](const auto& library) {
+            return fake::foldersTellCaseApart() ? library.first == name : equalIgnoringCase(library.first, name);
+        });
         if (found == libraries.end()) return {nullptr, "not a shared object"};
-        opened.push_back(path.filename().string());
+        opened.push_back(found->first);
         return {std::make_unique<Library>(found->second, open_), {}};
     }
 
@@ -112,8 +127,8 @@ TEST_F(ProgramRuntimeTest, LibraryEntryBeatsSharedObjectBeatsBuiltin) {
     for (const Row& row : table) {
         freshFolder();
         loader_.libraries.clear();
-        if (row.library) place("KVAL1.so", {{"PAY__CALC", address(fromLibrary)}});
-        if (row.sharedObject) place("pay-calc.so", {{"PAY__CALC", address(fromSharedObject)}});
+        if (row.library) place(programFile("KVAL1"), {{"PAY__CALC", address(fromLibrary)}});
+        if (row.sharedObject) place(programFile("pay-calc"), {{"PAY__CALC", address(fromSharedObject)}});
         std::vector<BuiltinProgram> builtins;
         if (row.builtin) builtins.push_back(returning("PAY-CALC", 3));
         runtime(std::move(builtins));
@@ -127,10 +142,10 @@ TEST_F(ProgramRuntimeTest, LibraryEntryBeatsSharedObjectBeatsBuiltin) {
 }
 
 TEST_F(ProgramRuntimeTest, SharedObjectWithoutTheEntryIsNotFoundAndHidesNothingBehindIt) {
-    place("errnote.so", {{"other", address(fromSharedObject)}});
+    place(programFile("errnote"), {{"other", address(fromSharedObject)}});
     runtime({returning("errnote", 3)});
     EXPECT_FALSE(callWithOneBlock("errnote").found);
-    const std::string why = (folder_ / "errnote.so").string() + " has no entry errnote";
+    const std::string why = (folder_ / programFile("errnote")).string() + " has no entry errnote";
     EXPECT_THAT(runtime_->searchedPlaces("errnote"), HasSubstr(why));
     EXPECT_THAT(trace_.back(), HasSubstr("call errnote: not found: " + why));
 }
@@ -146,8 +161,8 @@ TEST_F(ProgramRuntimeTest, UnloadResetsABuiltinAndIsHarmlessWhenNotLoaded) {
 }
 
 TEST_F(ProgramRuntimeTest, UnloadClosesAProgramsOwnSharedObjectButNoLibrary) {
-    place("KVAL1.so", {{"payslip", address(fromLibrary)}});
-    place("signon.so", {{"signon", address(fromSharedObject)}});
+    place(programFile("KVAL1"), {{"payslip", address(fromLibrary)}});
+    place(programFile("signon"), {{"signon", address(fromSharedObject)}});
     runtime();
     ASSERT_TRUE(runtime_->call("KVAL1.lbr", {}).found);
     EXPECT_EQ(callWithOneBlock("signon").value, 2);
@@ -157,7 +172,7 @@ TEST_F(ProgramRuntimeTest, UnloadClosesAProgramsOwnSharedObjectButNoLibrary) {
     runtime_->unload("payslip");
     EXPECT_EQ(loader_.open_, 1);
     EXPECT_EQ(callWithOneBlock("signon").value, 2);
-    EXPECT_EQ(loader_.opened, (std::vector<std::string>{"KVAL1.so", "signon.so", "signon.so"}));
+    EXPECT_EQ(loader_.opened, (std::vector<std::string>{programFile("KVAL1"), programFile("signon"), programFile("signon")}));
 }
 
 TEST_F(ProgramRuntimeTest, AProgramUnloadedWhileItRunsEndsWhenItsCallReturns) {
@@ -182,26 +197,26 @@ TEST_F(ProgramRuntimeTest, AProgramUnloadedWhileItRunsEndsWhenItsCallReturns) {
 }
 
 TEST_F(ProgramRuntimeTest, LibrariesAreFoundByFileNameOrAsSharedObjects) {
-    place("module1.so", {});
+    place(programFile("module1"), {});
     place("batch.dll", {});
-    place("batch.so", {});
+    place(programFile("batch"), {});  // the same file on Windows
     runtime();
     const std::uintptr_t module1 = runtime_->loadLibrary("module1.dll");
     EXPECT_NE(module1, 0u);
     EXPECT_EQ(runtime_->loadLibrary("module1.dll"), module1);
     EXPECT_NE(runtime_->loadLibrary("BATCH.DLL"), 0u);
     EXPECT_EQ(runtime_->loadLibrary("local.dll"), 0u);
-    EXPECT_EQ(loader_.opened, (std::vector<std::string>{"module1.so", "batch.dll"}));
+    EXPECT_EQ(loader_.opened, (std::vector<std::string>{programFile("module1"), "batch.dll"}));
 
-    EXPECT_EQ(runtime_->call("module1.lbr", {}).found, true);  // the same module1.so, not opened again
+    EXPECT_EQ(runtime_->call("module1.lbr", {}).found, true);  // the same module1 file, not opened again
     EXPECT_EQ(loader_.opened.size(), 2u);
     const CallOutcome missing = runtime_->call("KVAL2.lbr", {});
     EXPECT_FALSE(missing.found);
-    EXPECT_EQ(runtime_->searchedPlaces("KVAL2.lbr"), folder_.string() + " (no file KVAL2.lbr or KVAL2.so)");
+    EXPECT_EQ(runtime_->searchedPlaces("KVAL2.lbr"), folder_.string() + " (no file KVAL2.lbr or " + programFile("KVAL2") + ")");
 }
 
 TEST_F(ProgramRuntimeTest, BlocksArePassedOneByOneAndNoneMeansNoParameter) {
-    place("nothing.so", {{"nothing", reinterpret_cast<void*>(withoutBlocks)}});
+    place(programFile("nothing"), {{"nothing", reinterpret_cast<void*>(withoutBlocks)}});
     runtime();
     EXPECT_EQ(runtime_->call("nothing", {}).value, 9);
     std::vector<void*> tooMany(kMaxEntryBlocks + 1, nullptr);
@@ -209,20 +224,20 @@ TEST_F(ProgramRuntimeTest, BlocksArePassedOneByOneAndNoneMeansNoParameter) {
 }
 
 TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
-    place("signon.so", {{"signon", address(fromSharedObject)}});
+    place(programFile("signon"), {{"signon", address(fromSharedObject)}});
     runtime({returning("errnote", 0)});
     runtime_->loadLibrary("module5.dll");
     callWithOneBlock("signon  ");  // trailing blanks of a field are not part of the name
     callWithOneBlock("errnote");
     callWithOneBlock("hrsub");
     runtime_->unload("signon");
-    const std::string so = (folder_ / "signon.so").string();
+    const std::string so = (folder_ / programFile("signon")).string();
     EXPECT_EQ(trace_, (std::vector<std::string>{
-                          "load module5.dll: not found: no file module5.dll or module5.so (searched " +
+                          "load module5.dll: not found: no file module5.dll" + orProgramFile("module5.dll") + " (searched " +
                               folder_.string() + ")",
                           "call signon: shared object " + so + ", entry signon: returned 2",
                           "call errnote: built-in: returned 0",
-                          "call hrsub: not found: no library entry hrsub, no file hrsub.so, no built-in program "
+                          "call hrsub: not found: no library entry hrsub, no file " + programFile("hrsub") + ", no built-in program "
                           "of that name (searched " + folder_.string() + ")",
                           "unload signon: shared object " + so + ", entry signon ended",
                       }));

@@ -9,17 +9,13 @@
 #include <memory>
 
 #include "host/program.hpp"
+#include "host/terminal_probe.hpp"
 #include "modules/builtin_context.hpp"
 
 namespace kv {
 
 inline constexpr std::uint16_t kTerminalBit = 1u << 0;
 inline constexpr std::uint16_t kColourBit = 1u << 1;
-
-struct TerminalFacts {
-    bool terminals = false;  ///< standard input and output are terminals
-    bool colours = false;    ///< the terminal shows at least 8 colours
-};
 
 std::uint16_t environmentValue(const TerminalFacts& facts);
 

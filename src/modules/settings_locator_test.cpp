@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/platform.hpp"
+
 #include "testing/settings_fixture.hpp"
 
 namespace kv {
@@ -28,11 +30,13 @@ TEST_F(SettingsLocatorTest, UnsetAnswersBlanks) {
 }
 
 TEST_F(SettingsLocatorTest, HostFolderAnswersItsWindowsForm) {
+    if (platform::kWindowsPathsAreNative) GTEST_SKIP() << "a host folder is a Windows folder here: answered as given";
     EXPECT_EQ(locate((folder.path() / "etc" / "pay").string()), fake::padded("D:\\etc\\pay", 100));
     EXPECT_EQ(locate(folder.path().string()), fake::padded("D:\\", 100));
 }
 
 TEST_F(SettingsLocatorTest, HostFolderOutsideEveryDriveAnswersBlanks) {
+    if (platform::kWindowsPathsAreNative) GTEST_SKIP() << "a host folder is a Windows folder here: answered as given";
     EXPECT_EQ(locate("/somewhere/else"), fake::padded("", 100));
 }
 

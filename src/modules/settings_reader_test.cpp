@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/fake/system_traits.hpp"
+
 #include <filesystem>
 
 #include "testing/settings_fixture.hpp"
@@ -113,6 +115,7 @@ TEST_F(SettingsReaderTest, DirectoryInPlaceOfTheFileDeliversNothing) {
 }
 
 TEST_F(SettingsReaderTest, NamesDifferingInCaseAllFindTheSameFile) {
+    if (!fake::foldersTellCaseApart()) GTEST_SKIP() << "a folder here holds one spelling of a name";
     folder.file("KV2WIN.INI", "Payroll-Path=D:\\UPPER\n");
     folder.file("kv2win.ini", "Payroll-Path=D:\\LOWER\n");
     for (const char* name : {"KV2WIN.INI", "kv2win.ini", "Kv2Win.Ini"}) {

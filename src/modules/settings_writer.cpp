@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "modules/block_check.hpp"
-#include "modules/posix/posix_file_steps.hpp"
+#include "host/system_file_steps.hpp"
 #include "modules/settings_document.hpp"
 #include "modules/settings_file.hpp"
 #include "record/settings_blocks.hpp"
@@ -57,7 +57,7 @@ std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context, FileSteps& 
 
 std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context) {
     return std::make_unique<FunctionProgram>(
-        [&context, steps = std::make_shared<PosixFileSteps>()](BlockList blocks) {
+        [&context, steps = std::make_shared<SystemFileSteps>()](BlockList blocks) {
             return storeRequest(blocks, context.paths, *steps);
         });
 }

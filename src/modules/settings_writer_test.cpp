@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 
-#include "modules/posix/posix_file_steps.hpp"
+#include "host/fake/system_traits.hpp"
+#include "host/system_file_steps.hpp"
 #include "modules/settings_reader.hpp"
 #include "testing/settings_fixture.hpp"
 
@@ -27,10 +24,8 @@ protected:
         call(*makeSettingsWriter(context));
         return status();
     }
-    mode_t modeOf(const std::string& name) {
-        struct stat status {};
-        ::stat((folder.path() / name).c_str(), &status);
-        return status.st_mode & 07777;
+    unsigned modeOf(const std::string& name) {
+        return static_cast<unsigned>(fs::status(folder.path() / name).permissions() & fs::perms::mask);
     }
 };
 
@@ -107,9 +102,9 @@ TEST_F(SettingsWriterTest, CreatesAMissingFileWithTheNameGiven) {
     EXPECT_EQ(store("D:\\ACCOUNTS"), '0');
     EXPECT_EQ(folder.names(), std::vector<std::string>{"kv2win.ini"});
     EXPECT_EQ(folder.read("kv2win.ini"), "Payroll-Path=D:\\ACCOUNTS\n");
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(modeOf("kv2win.ini"), 0666 & ~mask);
+    if (fake::modeBitsExist()) {
+        EXPECT_EQ(modeOf("kv2win.ini"), fake::newFileMode());
+    }
 }
 
 TEST_F(SettingsWriterTest, LowerCaseNameRewritesTheUpperCaseFile) {
@@ -137,6 +132,7 @@ TEST_F(SettingsWriterTest, WritingTheSameValueAgainChangesNoByte) {
 }
 
 TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
+    if (!fake::modeBitsExist()) GTEST_SKIP() << "Windows has no mode bits";
     folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0640));
     EXPECT_EQ(store("D:\\NEW"), '0');
@@ -144,6 +140,7 @@ TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
 }
 
 TEST_F(SettingsWriterTest, ALinkedFileStaysLinked) {
+    if (!fake::foldersHoldLinks()) GTEST_SKIP() << "no symbolic links here";
     fs::create_directory(folder.path() / "shared");
     folder.file("shared/site.ini", "Payroll-Path=D:\\OLD\n");
     fs::create_symlink("shared/site.ini", folder.path() / "KV2WIN.INI");
@@ -210,27 +207,14 @@ TEST_F(SettingsWriterTest, MissingFolderGivesStatusOne) {
     EXPECT_TRUE(folder.names().empty());
 }
 
-/// Runs fn as a user without root's power over file permissions, so that a
-/// read-only folder means the same under root as for anyone else.
-int asOrdinaryUser(const std::function<int()>& fn) {
-    if (::geteuid() != 0) return fn();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        ::_exit(dropped ? fn() : 99);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
-}
-
 TEST_F(SettingsWriterTest, ReadOnlyFolderGivesStatusOneAndLeavesTheFile) {
     const std::string old = "; keep\nPayroll-Path=D:\\OLD\n";
     folder.file("KV2WIN.INI", old);
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0666));
     fs::permissions(folder.path(), fs::perms(0555));
-    const int result = asOrdinaryUser([this] { return store("D:\\NEW") == '1' ? 0 : 1; });
+    const std::optional<int> result = fake::asOrdinaryUser([this] { return store("D:\\NEW") == '1' ? 0 : 1; });
     fs::permissions(folder.path(), fs::perms(0755));
+    if (!result) GTEST_SKIP() << *fake::whyModesDoNotBind();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(folder.read("KV2WIN.INI"), old);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
@@ -239,27 +223,27 @@ TEST_F(SettingsWriterTest, ReadOnlyFolderGivesStatusOneAndLeavesTheFile) {
 /// The real steps, with one of them made to fail.
 enum class Step { Create, Write, SetMode, Flush, Close, Rename };
 
-class FailingSteps : public PosixFileSteps {
+class FailingSteps : public SystemFileSteps {
 public:
     explicit FailingSteps(Step failing) : failing_(failing) {}
     int create(std::string& pathTemplate) override {
-        return failing_ == Step::Create ? -1 : PosixFileSteps::create(pathTemplate);
+        return failing_ == Step::Create ? -1 : SystemFileSteps::create(pathTemplate);
     }
     bool write(int fd, std::string_view bytes) override {
-        if (failing_ != Step::Write) return PosixFileSteps::write(fd, bytes);
-        PosixFileSteps::write(fd, bytes.substr(0, bytes.size() / 2));  // a disk that filled up
+        if (failing_ != Step::Write) return SystemFileSteps::write(fd, bytes);
+        SystemFileSteps::write(fd, bytes.substr(0, bytes.size() / 2));  // a disk that filled up
         return false;
     }
     bool setMode(int fd, unsigned mode) override {
-        return failing_ != Step::SetMode && PosixFileSteps::setMode(fd, mode);
+        return failing_ != Step::SetMode && SystemFileSteps::setMode(fd, mode);
     }
-    bool flush(int fd) override { return failing_ != Step::Flush && PosixFileSteps::flush(fd); }
+    bool flush(int fd) override { return failing_ != Step::Flush && SystemFileSteps::flush(fd); }
     bool close(int fd) override {
-        const bool closed = PosixFileSteps::close(fd);  // the descriptor goes either way
+        const bool closed = SystemFileSteps::close(fd);  // the descriptor goes either way
         return failing_ != Step::Close && closed;
     }
     bool rename(const std::string& from, const std::string& to) override {
-        return failing_ != Step::Rename && PosixFileSteps::rename(from, to);
+        return failing_ != Step::Rename && SystemFileSteps::rename(from, to);
     }
 
 private:

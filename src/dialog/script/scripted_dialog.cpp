@@ -58,7 +58,7 @@ private:
         player_.reset();
         steps_ = 0;
         if (transcriptPath_ && !transcript_) {
-            transcript_.emplace(*transcriptPath_, std::ios::trunc);
+            transcript_.emplace(*transcriptPath_, std::ios::trunc | std::ios::binary);  // "\n" on every system
             if (!*transcript_) {
                 console_.diagnostic("kvshell: the dialog transcript " + transcriptPath_->string() +
                                     " cannot be written.");

@@ -1,4 +1,4 @@
-#include "dialog/tui/terminal_dialog.hpp"
+#include "dialog/terminal_dialog.hpp"
 
 #include <curses.h>
 

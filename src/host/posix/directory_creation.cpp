@@ -30,16 +30,6 @@ std::uint16_t statusOf(int error) {
 
 }  // namespace
 
-std::optional<std::string_view> unquotedPath(std::string_view request) {
-    request = withoutTrailingBlanks(request);
-    if (request.empty() || request.front() != '"') return request;
-    request.remove_prefix(1);
-    const std::size_t close = request.find('"');
-    if (close == std::string_view::npos) return withoutTrailingBlanks(request);
-    if (close + 1 != request.size()) return std::nullopt;
-    return withoutTrailingBlanks(request.substr(0, close));
-}
-
 std::uint16_t createDirectory(const PathMapper& paths, std::string_view request) {
     using namespace creation_status;
     const std::optional<std::string_view> path = unquotedPath(request);

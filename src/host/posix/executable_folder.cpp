@@ -1,4 +1,4 @@
-#include "host/posix/executable_folder.hpp"
+#include "host/executable_folder.hpp"
 
 #include <system_error>
 

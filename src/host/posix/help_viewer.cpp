@@ -33,13 +33,6 @@ bool inPath(std::string_view name) {
 
 }  // namespace
 
-bool namesHelpViewer(std::string_view program) {
-    const std::size_t separator = program.find_last_of("\\/");
-    const std::string_view name =
-        separator == std::string_view::npos ? program : program.substr(separator + 1);
-    return equalIgnoringCase(name, "hh.exe") || equalIgnoringCase(name, "hh");
-}
-
 std::optional<std::string> helpViewerProgram(const std::optional<std::string>& configured) {
     if (configured) return configured;
     if (inPath("xdg-open")) return "xdg-open";

@@ -6,17 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/help_viewer.hpp"
 #include "host/path_mapper.hpp"
 
 namespace kv {
-
-/// True when a command line's program is hh.exe (or hh), in any letter case
-/// and in any folder.
-bool namesHelpViewer(std::string_view program);
-
-/// The program that stands in for hh.exe: the configured one (KV_HELP_VIEWER)
-/// as given, else xdg-open when PATH holds it, else nothing.
-std::optional<std::string> helpViewerProgram(const std::optional<std::string>& configured);
 
 /// One argument of hh.exe for the viewer: a Windows path ("D:/APPS/PAY/kvalhp.chm",
 /// slashes or backslashes, or a UNC path), up to its first "::", becomes its

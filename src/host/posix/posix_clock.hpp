@@ -13,7 +13,5 @@ public:
     std::string now() override;
 };
 
-/// YYYYMMDDhhmmsscc and the offset from UTC (+hhmm or -hhmm): 21 characters.
-std::string formatDateTime(const std::tm& local, int hundredths, long utcOffsetSeconds);
 
 }  // namespace kv

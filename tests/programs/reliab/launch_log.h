@@ -24,7 +24,7 @@ static void leave_from_environment(char *launch, const char *variable, size_t of
 static int logged_launch(const char *name, const char *upper, char *launch) {
     const char *log = getenv("KV_TEST_LOG");
     if (log != NULL) {
-        FILE *file = fopen(log, "a");
+        FILE *file = fopen(log, "ab"); /* "\n" on every system */
         if (file != NULL) {
             fprintf(file, "%s\n", name);
             fclose(file);

@@ -13,7 +13,7 @@ KV_ENTRY int pick__run(void *block) {
     fflush(stdout);
     if (!fgets(line, sizeof line, stdin)) strcpy(line, "(no line)\n");
     const char *log = getenv("KV_TEST_LOG");
-    FILE *file = log ? fopen(log, "a") : NULL;
+    FILE *file = log ? fopen(log, "ab") : NULL; /* "\n" on every system */
     if (file) {
         fputs(line, file);
         fclose(file);

@@ -1,4 +1,4 @@
-#include "modules/posix/terminal_probe.hpp"
+#include "host/terminal_probe.hpp"
 
 #include <cstdlib>
 #include <unistd.h>

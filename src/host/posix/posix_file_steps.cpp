@@ -1,4 +1,4 @@
-#include "modules/posix/posix_file_steps.hpp"
+#include "host/posix/posix_file_steps.hpp"
 
 #include <cerrno>
 #include <cstdio>

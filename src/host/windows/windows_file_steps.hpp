@@ -1,18 +1,18 @@
 #pragma once
-// The steps of a file replacement on POSIX.
+// The steps of a file replacement on Windows.
 
-#include "modules/file_replacement.hpp"
+#include "host/file_steps.hpp"
 
 namespace kv {
 
-class PosixFileSteps : public FileSteps {
+class WindowsFileSteps : public FileSteps {
 public:
     int create(std::string& pathTemplate) override;
     bool write(int fd, std::string_view bytes) override;
     bool setMode(int fd, unsigned mode) override;
     bool flush(int fd) override;
     bool close(int fd) override;
-    /// Renames, then flushes the folder so the new name survives a crash.
+    /// Moves over the old file with MoveFileEx, written through to the disk.
     bool rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
     unsigned modeFor(const std::string& path) override;

@@ -1,4 +1,5 @@
-#include "host/posix/posix_clock.hpp"
+#include "host/date_time_text.hpp"
+#include "host/system_host.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 namespace kv {
 namespace {
 
-TEST(PosixClock, FormatsDateTimeHundredthsAndOffset) {
+TEST(SystemClock, FormatsDateTimeHundredthsAndOffset) {
     std::tm local{};
     local.tm_year = 2024 - 1900;
     local.tm_mon = 1;
@@ -30,15 +31,14 @@ TEST(PosixClock, FormatsDateTimeHundredthsAndOffset) {
     for (const Row& row : table) EXPECT_EQ(formatDateTime(local, row.hundredths, row.offset), row.text);
 }
 
-TEST(PosixClock, NowIsTwentyOneCharactersOfTodayInLocalTime) {
+TEST(SystemClock, NowIsTwentyOneCharactersOfTodayInLocalTime) {
     const std::time_t before = std::time(nullptr);
-    const std::string now = PosixClock().now();
+    const std::string now = SystemClock().now();
     ASSERT_EQ(now.size(), 21u);
     for (std::size_t i = 0; i < 16; ++i) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(now[i]))) << now;
     EXPECT_TRUE(now[16] == '+' || now[16] == '-') << now;
     for (std::size_t i = 17; i < 21; ++i) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(now[i]))) << now;
-    std::tm local{};
-    localtime_r(&before, &local);
+    const std::tm local = *std::localtime(&before);
     EXPECT_EQ(std::stoi(now.substr(0, 4)), local.tm_year + 1900);
 }
 

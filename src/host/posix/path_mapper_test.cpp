@@ -1,3 +1,4 @@
+// The drive and UNC mapping onto a POSIX host's folders (KV_DRIVES, KV_UNC_ROOT).
 #include "host/path_mapper.hpp"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,48 @@
+#include "host/fake/system_traits.hpp"
+
+#include "host/platform.hpp"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kv::fake {
+
+bool foldersTellCaseApart() { return true; }
+
+bool underWine() { return false; }
+
+bool foldersHoldNamesWindowsCannot() { return true; }
+
+bool foldersHoldLinks() { return true; }
+
+bool cobolModulesBuilt() { return true; }
+
+std::string programFile(std::string_view stem) { return std::string(stem) + std::string(platform::kProgramExtension); }
+
+bool modeBitsExist() { return true; }
+
+unsigned newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
+}
+
+std::optional<std::string> whyModesDoNotBind() {
+    if (::geteuid() == 0) return "the superuser reads and writes whatever the mode bits say";
+    return std::nullopt;
+}
+
+std::optional<int> asOrdinaryUser(const std::function<int()>& fn) {
+    if (::geteuid() != 0) return fn();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;  // nobody, nogroup
+        ::_exit(dropped ? fn() : 99);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+}  // namespace kv::fake

@@ -1,0 +1,53 @@
+#pragma once
+// What tests on the real host must know of the system they run on: whether
+// a folder can hold names that differ only in letter case, whether mode bits
+// exist and bind (POSIX mode bits bind an ordinary user, not the superuser;
+// Windows has none), and whether Windows is Wine.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv::fake {
+
+/// Whether one folder can hold names that differ only in letter case
+/// ("KV2WIN.INI" beside "kv2win.ini"): not on Windows.
+bool foldersTellCaseApart();
+
+/// Whether a folder can hold names that no Windows folder can ("BAD\x01DIR").
+bool foldersHoldNamesWindowsCannot();
+
+/// Whether a test can make symbolic links (not on Windows, where that takes a privilege).
+bool foldersHoldLinks();
+
+/// Whether the test and demo suites hold COBOL modules (cobc builds none for Windows).
+bool cobolModulesBuilt();
+
+/// A program's or library's file here: "signon" is signon.so (signon.dll on Windows).
+std::string programFile(std::string_view stem);
+
+/// Whether the tests run under Wine, which is not Windows in every detail
+/// (docs/windows.md lists where the tests meet a difference).
+bool underWine();
+
+/// Where Wine differs from Windows (docs/windows.md): the data folder scan
+/// searches "*.", which on Windows matches names without a dot only.
+inline constexpr const char* kWineMatchesDotsWithStarDot =
+    "Wine: the pattern \"*.\" matches names with a dot (COMPANY.OLD) too; Windows matches names without one";
+
+/// Whether files have POSIX mode bits here (not on Windows).
+bool modeBitsExist();
+
+/// The mode bits a new file gets here: 0666 less the umask.
+unsigned newFileMode();
+
+/// Why a mode cannot keep this process out here, or nothing when it can.
+std::optional<std::string> whyModesDoNotBind();
+
+/// Runs fn where a mode binds: as it is for an ordinary user, in a child
+/// process that gave up the superuser's power when run as the superuser. Its
+/// result; nothing where no mode binds at all (Windows).
+std::optional<int> asOrdinaryUser(const std::function<int()>& fn);
+
+}  // namespace kv::fake

@@ -1,0 +1,97 @@
+#include "host/fake/process_runner.hpp"
+
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "host/fake/temporary_folder.hpp"
+
+namespace kv::fake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// One argument as the C run-time of the child reads it back.
+std::string quoted(const std::string& word) {
+    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) return word;
+    std::string text = "\"";
+    std::size_t backslashes = 0;
+    for (char c : word) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        text += c;
+    }
+    text.append(backslashes * 2, '\\');
+    return text.append("\"");
+}
+
+/// The caller's environment minus KV_*, plus the given variables, as CreateProcess takes it.
+std::vector<char> environmentBlock(const std::map<std::string, std::string>& environment) {
+    std::vector<char> block;
+    const auto add = [&block](std::string_view entry) {
+        block.insert(block.end(), entry.begin(), entry.end());
+        block.push_back('\0');
+    };
+    char* inherited = ::GetEnvironmentStringsA();
+    for (const char* entry = inherited; entry && *entry; entry += std::strlen(entry) + 1)
+        if (std::string_view(entry).substr(0, 3) != "KV_") add(entry);
+    ::FreeEnvironmentStringsA(inherited);
+    for (const auto& [name, value] : environment) add(std::string(name).append("=").append(value));
+    block.push_back('\0');
+    return block;
+}
+
+HANDLE inheritable(const fs::path& file, DWORD access, DWORD disposition) {
+    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return ::CreateFileA(file.string().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &security, disposition,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
+                      const std::map<std::string, std::string>& environment, const std::vector<std::string>& arguments) {
+    const TemporaryFolder capture;
+    const fs::path out = capture / "output";
+    const fs::path err = capture / "errors";
+    ProcessRun run;
+    {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = inheritable("NUL", GENERIC_READ, OPEN_EXISTING);
+        startup.hStdOutput = inheritable(out, GENERIC_WRITE, CREATE_ALWAYS);
+        startup.hStdError = inheritable(err, GENERIC_WRITE, CREATE_ALWAYS);
+        std::string commandLine = quoted(binary.string());
+        for (const std::string& word : arguments) commandLine.append(" ").append(quoted(word));
+        std::vector<char> writable(commandLine.begin(), commandLine.end());
+        writable.push_back('\0');
+        std::vector<char> block = environmentBlock(environment);
+        PROCESS_INFORMATION process{};
+        const bool started = ::CreateProcessA(binary.string().c_str(), writable.data(), nullptr, nullptr, TRUE, 0,
+                                              block.data(), folder.string().c_str(), &startup, &process);
+        for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) ::CloseHandle(handle);
+        if (!started) return run;
+        if (::WaitForSingleObject(process.hProcess, 60'000) == WAIT_OBJECT_0) {
+            DWORD code = 0;
+            run.exited = ::GetExitCodeProcess(process.hProcess, &code) != 0;
+            run.exitCode = run.exited ? static_cast<int>(code) : -1;
+        } else {
+            ::TerminateProcess(process.hProcess, 1);
+            ::WaitForSingleObject(process.hProcess, INFINITE);
+        }
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    }
+    run.output = readFile(out);
+    run.errors = readFile(err);
+    return run;
+}
+
+}  // namespace kv::fake

@@ -1,0 +1,33 @@
+#include "host/fake/system_traits.hpp"
+
+#include "host/platform.hpp"
+
+#include <windows.h>
+
+namespace kv::fake {
+
+bool foldersTellCaseApart() { return false; }
+
+// Wine's own ntdll exports wine_get_version; Windows' does not.
+bool underWine() {
+    const HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+bool foldersHoldNamesWindowsCannot() { return false; }
+
+bool foldersHoldLinks() { return false; }  // making one takes a privilege on Windows
+
+bool cobolModulesBuilt() { return false; }
+
+std::string programFile(std::string_view stem) { return std::string(stem) + std::string(platform::kProgramExtension); }
+
+bool modeBitsExist() { return false; }
+
+unsigned newFileMode() { return 0; }
+
+std::optional<std::string> whyModesDoNotBind() { return "Windows has no mode bits (only access control lists)"; }
+
+std::optional<int> asOrdinaryUser(const std::function<int()>&) { return std::nullopt; }
+
+}  // namespace kv::fake

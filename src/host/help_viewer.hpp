@@ -1,0 +1,19 @@
+#pragma once
+// Which program shows the suite's help pages on this host.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+/// True when a command line's program is hh.exe (or hh), in any letter case
+/// and in any folder.
+bool namesHelpViewer(std::string_view program);
+
+/// The program that shows the help: the configured one (KV_HELP_VIEWER) as
+/// given; else on Windows hh.exe itself, elsewhere xdg-open when PATH holds
+/// it; else nothing.
+std::optional<std::string> helpViewerProgram(const std::optional<std::string>& configured);
+
+}  // namespace kv

@@ -1,0 +1,23 @@
+#pragma once
+// The few names and signs that differ between the platforms. The host layer
+// is the one place that tells them apart; everything above it asks here.
+
+#include <string_view>
+
+namespace kv::platform {
+
+#ifdef _WIN32
+/// A program NAME is the file NAME.dll; a library named "batch.lbr" is batch.dll.
+inline constexpr std::string_view kProgramExtension = ".dll";
+/// KV_PATH and PATH separate their folders with this.
+inline constexpr char kListSeparator = ';';
+/// Drive letters and \\SERVER\SHARE paths are the system's own: without
+/// KV_DRIVES or KV_UNC_ROOT they name themselves.
+inline constexpr bool kWindowsPathsAreNative = true;
+#else
+inline constexpr std::string_view kProgramExtension = ".so";
+inline constexpr char kListSeparator = ':';
+inline constexpr bool kWindowsPathsAreNative = false;
+#endif
+
+}  // namespace kv::platform

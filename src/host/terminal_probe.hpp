@@ -1,0 +1,16 @@
+#pragma once
+// What the terminal of this process can do (POSIX: isatty and terminfo;
+// Windows: the console).
+
+namespace kv {
+
+struct TerminalFacts {
+    bool terminals = false;  ///< standard input and output are terminals
+    bool colours = false;    ///< the terminal shows at least 8 colours
+};
+
+/// Standard input and output checked to be terminals; colours unless NO_COLOR
+/// is set (on POSIX, from the terminfo entry of TERM: "colors" of at least 8).
+TerminalFacts probeTerminal();
+
+}  // namespace kv

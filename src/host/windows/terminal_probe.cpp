@@ -1,0 +1,27 @@
+#include "host/terminal_probe.hpp"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace kv {
+
+namespace {
+
+bool isConsole(DWORD which) {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(which), &mode) != 0;
+}
+
+}  // namespace
+
+// Every Windows console shows at least 16 colours.
+TerminalFacts probeTerminal() {
+    TerminalFacts facts;
+    facts.terminals = isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE);
+    const char* noColour = std::getenv("NO_COLOR");
+    facts.colours = facts.terminals && (noColour == nullptr || *noColour == '\0');
+    return facts;
+}
+
+}  // namespace kv
