@@ -6,6 +6,7 @@
 #include "host/file_lookup.hpp"
 #include "host/list_items.hpp"
 #include "host/platform.hpp"
+#include "host/windows_path.hpp"
 #include "record/field.hpp"
 
 namespace kv {
@@ -14,17 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-bool isLetter(char c) { return upperAscii(c) >= 'A' && upperAscii(c) <= 'Z'; }
-
-bool isUnc(std::string_view path) { return path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]); }
-bool hasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':' && isLetter(path[0]); }
-
 std::vector<std::string> components(std::string_view path) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : path) {
-        if (!isSeparator(c)) {
+        if (!isPathSeparator(c)) {
             part += c;
         } else if (!part.empty()) {
             parts.push_back(std::move(part));
@@ -75,7 +70,7 @@ std::optional<std::string> nativeNetworkPath(const fs::path& path) {
     std::string text = path.string();
     for (char& c : text)
         if (c == '/') c = '\\';
-    if (!isUnc(text)) return std::nullopt;
+    if (!isNetworkPath(text)) return std::nullopt;
     while (text.size() > 2 && text.back() == '\\') text.pop_back();
     return text;
 }
@@ -87,7 +82,7 @@ PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
     for (std::string_view entry : listItems(drives, ';')) {
         while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
         entry = withoutTrailingBlanks(entry);
-        if (entry.size() > 2 && entry[1] == '=' && isLetter(entry[0]))
+        if (entry.size() > 2 && entry[1] == '=' && isDriveLetter(entry[0]))
             drives_[upperAscii(entry[0])] = normalFolder(entry.substr(2));
     }
     // Where drive letters are the system's own, each names itself unless mapped.
@@ -101,8 +96,8 @@ PathMapper PathMapper::fromSettings(const HostSettings& settings) {
 
 std::optional<fs::path> PathMapper::toHost(std::string_view windowsPath) const {
     if (windowsPath.find('\0') != std::string_view::npos) return std::nullopt;
-    if (isUnc(windowsPath)) return uncToHost(components(windowsPath));
-    if (!hasDrive(windowsPath)) return relativeToHost(windowsPath);
+    if (isNetworkPath(windowsPath)) return uncToHost(components(windowsPath));
+    if (!startsWithDrive(windowsPath)) return relativeToHost(windowsPath);
     const auto drive = drives_.find(upperAscii(windowsPath[0]));
     if (drive == drives_.end()) return std::nullopt;
     return descend(drive->second, components(windowsPath.substr(2)));
@@ -126,10 +121,10 @@ std::optional<fs::path> PathMapper::relativeToHost(std::string_view windowsPath)
     const std::optional<std::string> windowsCurrent = toWindows(current);
     if (!windowsCurrent) {
         // Outside every drive there is no drive root to climb to.
-        if (!windowsPath.empty() && isSeparator(windowsPath[0])) return std::nullopt;
+        if (!windowsPath.empty() && isPathSeparator(windowsPath[0])) return std::nullopt;
         return descend(current, components(windowsPath));
     }
-    if (!windowsPath.empty() && isSeparator(windowsPath[0]))
+    if (!windowsPath.empty() && isPathSeparator(windowsPath[0]))
         return toHost(windowsCurrent->substr(0, 2) + std::string(windowsPath));
     return toHost(*windowsCurrent + "\\" + std::string(windowsPath));
 }

@@ -11,6 +11,7 @@
 #include "host/posix/open_directory.hpp"
 #include "host/posix/windows_name.hpp"
 #include "host/wildcard.hpp"
+#include "host/windows_path.hpp"
 #include "record/field.hpp"
 #include "record/search_blocks.hpp"
 
@@ -73,9 +74,7 @@ std::uint8_t DirectorySearch::start(std::string_view pattern) {
     pattern = withoutTrailingBlanks(pattern);
     if (pattern.empty()) return 2;
 
-    const std::size_t separator = pattern.find_last_of("\\/");
-    std::size_t lastStart = separator == std::string_view::npos ? 0 : separator + 1;
-    if (lastStart == 0 && pattern.size() >= 2 && pattern[1] == ':') lastStart = 2;  // "D:*."
+    const std::size_t lastStart = lastComponentStart(pattern);
     const std::string_view lastComponent = pattern.substr(lastStart);
 
     const std::uint8_t status = hasWildcard(lastComponent) ? list(pattern.substr(0, lastStart), lastComponent)

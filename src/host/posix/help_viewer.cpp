@@ -7,19 +7,11 @@
 
 #include "host/ascii_case.hpp"
 #include "host/list_items.hpp"
+#include "host/windows_path.hpp"
 
 namespace kv {
 
 namespace {
-
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool isWindowsPath(std::string_view text) {
-    const bool drive = text.size() >= 3 && upperAscii(text[0]) >= 'A' && upperAscii(text[0]) <= 'Z' &&
-                       text[1] == ':' && isSeparator(text[2]);
-    const bool unc = text.size() >= 2 && isSeparator(text[0]) && isSeparator(text[1]);
-    return drive || unc;
-}
 
 /// Whether PATH names an executable file of that name, as posix_spawnp would find it.
 bool inPath(std::string_view name) {
@@ -40,7 +32,7 @@ std::optional<std::string> helpViewerProgram(const std::optional<std::string>& c
 }
 
 std::string helpArgumentForHost(std::string_view argument, const PathMapper& paths) {
-    if (!isWindowsPath(argument)) return std::string(argument);
+    if (!isRootedWindowsPath(argument)) return std::string(argument);
     const std::size_t page = std::min(argument.find("::", 2), argument.size());
     const std::optional<std::filesystem::path> file = paths.toHost(argument.substr(0, page));
     if (!file) return std::string(argument);

@@ -7,6 +7,7 @@
 
 #include "host/directory_request.hpp"
 #include "host/windows/find_handle.hpp"
+#include "host/windows_path.hpp"
 #include "record/field.hpp"
 
 namespace kv {
@@ -16,9 +17,7 @@ namespace {
 /// The host form of a search pattern: its folder through the mapping, its
 /// last component (with the wildcards) as given.
 std::optional<std::string> hostPattern(const PathMapper& paths, std::string_view pattern) {
-    const std::size_t separator = pattern.find_last_of("\\/");
-    std::size_t lastStart = separator == std::string_view::npos ? 0 : separator + 1;
-    if (lastStart == 0 && pattern.size() >= 2 && pattern[1] == ':') lastStart = 2;  // "D:*."
+    const std::size_t lastStart = lastComponentStart(pattern);
     const std::string_view last = pattern.substr(lastStart);
     std::string_view folder = pattern.substr(0, lastStart);
     if (folder.empty()) folder = ".";
