@@ -15,6 +15,14 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 # Warnings are errors here, where kvshell is developed (KV_WERROR).
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WERROR=ON
+# The trees of `make test`, `make test-fast` and `make run` hold what the
+# tests need, without the benchmarks (`make bench` has a tree of its own),
+# built at -O1 with line tables only (-g1): backtraces and the sanitizers'
+# reports still name file and line, and the tests compile in half the time
+# of RelWithDebInfo's -O2 -g. Asserts stay off, as in a release.
+TEST_OPT = -O1 -g1 -DNDEBUG
+TEST_CMAKE_FLAGS = $(CMAKE_FLAGS) -DKV_BENCHMARKS=OFF \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$(TEST_OPT)" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(TEST_OPT)"
 
 .PHONY: deps build build-asan test test-fast run fuzz bench package windows test-windows clean
 
@@ -22,11 +30,11 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B $(BUILD) $(TEST_CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DKV_SANITIZE=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) $(TEST_CMAKE_FLAGS) -DKV_SANITIZE=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Every test, in the normal build and under ASan + UBSan.

@@ -5,7 +5,6 @@
 namespace kv::testing {
 namespace {
 
-const LaunchImage kPrevious = LaunchImage::filledWith('#');
 const std::string kNoFolderMessage = LaunchImage().field(0, 80, "No data folder selected. Choose one from the list first.").bytes.substr(0, 80);
 
 class FolderOpening : public LaunchFixture {

@@ -5,7 +5,6 @@
 namespace kv::testing {
 namespace {
 
-const LaunchImage kPrevious = LaunchImage::filledWith('#');
 const std::string kQuotedBooks = "\"D:\\ACCOUNTS\\BOOKS2025\"";
 const std::string k80(80, 'P');
 

@@ -43,6 +43,10 @@ struct LaunchImage {
     }
 };
 
+/// What an earlier launch left in the block: the launches that do not reset
+/// it must keep every byte they do not set.
+inline const LaunchImage kPrevious = LaunchImage::filledWith('#');
+
 inline void writeAt(void* block, std::size_t offset, std::string_view text) {
     text.copy(static_cast<char*>(block) + offset, text.size());
 }

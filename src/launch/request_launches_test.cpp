@@ -7,9 +7,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// What the last launch left in the block: the launches that do not reset it
-// must keep every byte they do not set.
-const LaunchImage kPrevious = LaunchImage::filledWith('#');
 const std::string kProgramFolder = "D:\\ACCOUNTS";
 
 struct RequestCase {

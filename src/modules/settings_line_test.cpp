@@ -5,35 +5,35 @@
 namespace kv {
 namespace {
 
-using Kind = SettingsLine::Kind;
+using LineKind = SettingsLine::Kind;
 
 TEST(SettingsLineTest, ReadsOneLineAsSimpleIniDoes) {
     struct Case {
         std::string line;
-        Kind kind;
+        LineKind kind;
         const char* key;
         const char* value;
     };
     const Case cases[] = {
-        {"Payroll-Path=D:\\X", Kind::Setting, "Payroll-Path", "D:\\X"},
-        {" \tPayroll-Path \t= \tD:\\X \t", Kind::Setting, "Payroll-Path", "D:\\X"},
-        {"Payroll Path=a=b", Kind::Setting, "Payroll Path", "a=b"},
-        {"Payroll-Path=", Kind::Setting, "Payroll-Path", ""},
-        {"Payroll-Path=\"D:\\X\"", Kind::Setting, "Payroll-Path", "\"D:\\X\""},
-        {"Payroll-Path=<<<END", Kind::Setting, "Payroll-Path", "<<<END"},
-        {std::string("Payroll-Path=D:\\X\0Y", 19), Kind::Setting, "Payroll-Path", "D:\\X"},
-        {"[Paths]", Kind::Section, "", ""},
-        {"  [ Paths ] trailing", Kind::Section, "", ""},
-        {"[]", Kind::Section, "", ""},
-        {"", Kind::Other, "", ""},
-        {"; Payroll-Path=D:\\X", Kind::Other, "", ""},
-        {"# Payroll-Path=D:\\X", Kind::Other, "", ""},
-        {"this line is a note", Kind::Other, "", ""},
-        {"[Paths", Kind::Other, "", ""},
-        {"[Paths=D:\\X", Kind::Other, "", ""},
-        {"=D:\\X", Kind::Other, "", ""},
-        {"\x1a", Kind::Other, "", ""},
-        {std::string("\0Payroll-Path=D:\\X", 18), Kind::Other, "", ""},
+        {"Payroll-Path=D:\\X", LineKind::Setting, "Payroll-Path", "D:\\X"},
+        {" \tPayroll-Path \t= \tD:\\X \t", LineKind::Setting, "Payroll-Path", "D:\\X"},
+        {"Payroll Path=a=b", LineKind::Setting, "Payroll Path", "a=b"},
+        {"Payroll-Path=", LineKind::Setting, "Payroll-Path", ""},
+        {"Payroll-Path=\"D:\\X\"", LineKind::Setting, "Payroll-Path", "\"D:\\X\""},
+        {"Payroll-Path=<<<END", LineKind::Setting, "Payroll-Path", "<<<END"},
+        {std::string("Payroll-Path=D:\\X\0Y", 19), LineKind::Setting, "Payroll-Path", "D:\\X"},
+        {"[Paths]", LineKind::Section, "", ""},
+        {"  [ Paths ] trailing", LineKind::Section, "", ""},
+        {"[]", LineKind::Section, "", ""},
+        {"", LineKind::Other, "", ""},
+        {"; Payroll-Path=D:\\X", LineKind::Other, "", ""},
+        {"# Payroll-Path=D:\\X", LineKind::Other, "", ""},
+        {"this line is a note", LineKind::Other, "", ""},
+        {"[Paths", LineKind::Other, "", ""},
+        {"[Paths=D:\\X", LineKind::Other, "", ""},
+        {"=D:\\X", LineKind::Other, "", ""},
+        {"\x1a", LineKind::Other, "", ""},
+        {std::string("\0Payroll-Path=D:\\X", 18), LineKind::Other, "", ""},
     };
     for (const Case& c : cases) {
         const SettingsLine read = readSettingsLine(c.line);
