@@ -11,13 +11,13 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-const fs::path kPrograms = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
+const fs::path kLoaderPrograms = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 
 TEST(DlLibraryLoader, TellsWhyAFileCannotBeOpened) {
     DlLibraryLoader loader;
     EXPECT_THAT(loader.open("/nonexistent/x.so").error, HasSubstr("/nonexistent/x.so"));
     EXPECT_FALSE(loader.open(fs::path(KV_SOURCE_DIR) / "CMakeLists.txt").library);
-    const OpenResult counter = loader.open(kPrograms / "Counter.so");
+    const OpenResult counter = loader.open(kLoaderPrograms / "Counter.so");
     ASSERT_TRUE(counter.library);
     EXPECT_NE(counter.library->symbol("counter"), nullptr);
     EXPECT_EQ(counter.library->symbol("missing"), nullptr);
