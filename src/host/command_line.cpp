@@ -1,5 +1,7 @@
 #include "host/command_line.hpp"
 
+#include "record/field.hpp"
+
 namespace kv {
 
 namespace {
@@ -48,6 +50,17 @@ std::string argument(std::string_view line, std::size_t& at) {
 }
 
 }  // namespace
+
+std::string_view commandLineInField(std::string_view field) {
+    return withoutTrailingBlanks(field.substr(0, field.find('\0')));
+}
+
+std::string_view argumentsAfterProgram(std::string_view line) {
+    std::size_t at = 0;
+    skipBlanks(line, at);
+    if (at < line.size()) program(line, at);
+    return line.substr(at);
+}
 
 std::vector<std::string> splitCommandLine(std::string_view line) {
     std::vector<std::string> words;

@@ -9,6 +9,10 @@
 
 namespace kv {
 
+/// The command line a blank-padded field holds: up to a NUL, without the
+/// trailing blanks.
+std::string_view commandLineInField(std::string_view field);
+
 /// Blanks and tabs separate. The program ends at the first blank, or, when it
 /// begins with a double quote, at the next one (backslashes are plain there).
 /// In an argument double quotes group and are dropped; "" inside a quoted part
@@ -16,5 +20,9 @@ namespace kv {
 /// the quote groups, 2n+1 give n backslashes and a literal quote; other
 /// backslashes are plain. Leading blanks are skipped. Empty: nothing.
 std::vector<std::string> splitCommandLine(std::string_view commandLine);
+
+/// The command line after its program, as it stands (the blanks before the
+/// first argument kept), by the same rule for where the program ends.
+std::string_view argumentsAfterProgram(std::string_view commandLine);
 
 }  // namespace kv

@@ -36,5 +36,19 @@ TEST(CommandLine, SplitsAsAWindowsProgramDoes) {
     for (const auto& c : cases) EXPECT_EQ(splitCommandLine(c.line), c.words) << c.line;
 }
 
+TEST(CommandLine, ArgumentsAfterTheProgramStayAsTheyStand) {
+    const struct {
+        std::string_view line;
+        std::string_view arguments;
+    } cases[] = {
+        {"hh.exe D:\\x.chm::/a.htm", " D:\\x.chm::/a.htm"},
+        {"  hh.exe  \"a b\"", "  \"a b\""},
+        {"\"C:\\Program Files\\hh.exe\" x", " x"},
+        {"hh.exe", ""},
+        {"   ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(argumentsAfterProgram(c.line), c.arguments) << c.line;
+}
+
 }  // namespace
 }  // namespace kv

@@ -5,17 +5,8 @@
 #include "host/command_line.hpp"
 #include "host/posix/help_viewer.hpp"
 #include "host/posix/process_spawn.hpp"
-#include "record/field.hpp"
 
 namespace kv {
-
-namespace {
-
-std::string_view commandText(std::string_view commandLine) {
-    return withoutTrailingBlanks(commandLine.substr(0, commandLine.find('\0')));
-}
-
-}  // namespace
 
 PosixProcesses::PosixProcesses(const PathMapper& paths, std::optional<std::string> helpViewer)
     : paths_(paths), helpViewer_(std::move(helpViewer)) {}
@@ -25,7 +16,7 @@ PosixProcesses::~PosixProcesses() { reapEnded(); }
 
 int PosixProcesses::start(std::string_view commandLine, std::uint32_t flags) {
     reapEnded();
-    std::vector<std::string> words = splitCommandLine(commandText(commandLine));
+    std::vector<std::string> words = splitCommandLine(commandLineInField(commandLine));
     if (words.empty()) return 0;
     if (namesHelpViewer(words[0])) {
         const std::optional<std::string> viewer = helpViewerProgram(helpViewer_);

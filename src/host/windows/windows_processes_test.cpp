@@ -29,6 +29,8 @@ TEST_F(WindowsProcessesTest, AConfiguredViewerTakesHhExesPlace) {
     WindowsProcesses processes(paths, std::string("cmd.exe"));
     EXPECT_EQ(processes.start("HH.EXE /c echo shown> " + file(), 0), 1);
     EXPECT_EQ(fake::readFile(file()), "shown\r\n");
+    EXPECT_EQ(processes.start("  hh.exe /c echo again> " + file(), 0), 1);  // blanks before the program
+    EXPECT_EQ(fake::readFile(file()), "again\r\n");
 }
 
 }  // namespace
