@@ -57,7 +57,8 @@ void roundTrips(benchmark::State& state, ProgramRuntime& runtime, std::string_vi
 
 void BM_RuntimeRoundTrip(benchmark::State& state) {
     DlLibraryLoader loader;
-    ProgramRuntime runtime(loader, {kProgramFolder});
+    FolderListings folders;
+    ProgramRuntime runtime(loader, folders, {kProgramFolder});
     roundTrips(state, runtime, "benchprog");
 }
 BENCHMARK(BM_RuntimeRoundTrip);
@@ -73,7 +74,8 @@ void BM_RuntimeRoundTripInABigFolder(benchmark::State& state) {
     const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
     ::utimensat(AT_FDCWD, folder.path().c_str(), installed, 0);
     DlLibraryLoader loader;
-    ProgramRuntime runtime(loader, {folder.path()});
+    FolderListings folders;
+    ProgramRuntime runtime(loader, folders, {folder.path()});
     roundTrips(state, runtime, "benchprog");
 }
 BENCHMARK(BM_RuntimeRoundTripInABigFolder)->Arg(3000)->Arg(30000);
@@ -117,7 +119,8 @@ BENCHMARK(BM_LibcobRoundTrip);
 void BM_RuntimeCobolRoundTrip(benchmark::State& state) {
     CobolRuntime cobol({kCobolFolder});
     DlLibraryLoader loader;
-    ProgramRuntime runtime(loader, {kCobolFolder});
+    FolderListings folders;
+    ProgramRuntime runtime(loader, folders, {kCobolFolder});
     runtime.setLanguageRuntime(&cobol);
     CobolCalls calls(runtime, cobol);
     const CobolCallRegistration registration(calls);

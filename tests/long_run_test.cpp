@@ -121,7 +121,8 @@ TEST_F(LongRun, AMillionDialogRoundTrips) {
 
 TEST(LongRunRuntime, TenThousandLoadsAndUnloadsOfASharedObject) {
     DlLibraryLoader loader;
-    ProgramRuntime runtime(loader, {fs::path(KV_TEST_PROGRAMS_DIR) / "runtime"});
+    FolderListings folders;
+    ProgramRuntime runtime(loader, folders, {fs::path(KV_TEST_PROGRAMS_DIR) / "runtime"});
     char block[8] = {};
     void* blocks[] = {block};
 

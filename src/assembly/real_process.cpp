@@ -10,8 +10,10 @@ namespace kv {
 RealProcess::RealProcess(NoticeBoard::Display showNotice)
     : settings(HostSettings::fromEnvironment(executableFolder() / "programs")),
       paths(PathMapper::fromSettings(settings)),
+      folders(LookupCache(settings.cacheDirectory)),
       cobol(settings.programPath),
-      programs(loader, settings.programPath, {}, settings.traceFile ? traceToFile(*settings.traceFile) : nullptr),
+      programs(loader, folders, settings.programPath, {},
+               settings.traceFile ? traceToFile(*settings.traceFile) : nullptr),
       files(paths),
       processes(paths, settings.helpViewer),
       host{programs, files, clock, console, processes},
@@ -19,7 +21,7 @@ RealProcess::RealProcess(NoticeBoard::Display showNotice)
                          : NoticeBoard::Display([this](const Notice& notice) {
                                console.diagnostic("kvshell: " + noticeLine(notice));
                            })),
-      context{host, settings, paths, notices},
+      context{host, settings, paths, folders, notices},
       callTarget_(programs),
       cobolCalls_(programs, cobol),
       cobolTarget_(cobolCalls_) {

@@ -6,6 +6,7 @@
 
 #include "host/host.hpp"
 #include "host/host_settings.hpp"
+#include "host/folder_listings.hpp"
 #include "host/kv_call.hpp"
 #include "host/path_mapper.hpp"
 #include "host/program_runtime.hpp"
@@ -25,6 +26,9 @@ public:
 
     const HostSettings settings;
     const PathMapper paths;
+    /// The lookups in the program and settings folders, kept in the user's
+    /// lookup cache for the next start.
+    FolderListings folders;
     // Modules that cobc made need the COBOL run-time, started on the first one;
     // it outlives the run-time that holds its modules.
     SystemCobolRuntime cobol;

@@ -7,7 +7,6 @@
 #include "assembly/suite_names.hpp"
 #include "dialog/terminal_dialog.hpp"
 #include "help/help_entry.hpp"
-#include "host/folder_listings.hpp"
 #include "host/help_viewer.hpp"
 #include "record/field.hpp"
 #include "record/field_writer.hpp"
@@ -69,13 +68,12 @@ CheckSection programs(RealProcess& process) {
     return section;
 }
 
-CheckSection letterCase(const HostSettings& settings) {
+CheckSection letterCase(RealProcess& process) {
     CheckSection section{"Names that differ only in letter case", {}};
-    FolderListings listings;
-    for (const fs::path& folder : settings.programPath)
+    for (const fs::path& folder : process.settings.programPath)
         for (const SuiteName& name : suiteNames())
             for (const std::string& file : ProgramRuntime::fileNamesFor(name.name)) {
-                const std::vector<std::string> spellings = listings.spellings(folder, file);
+                const std::vector<std::string> spellings = process.folders.spellings(folder, file);
                 if (spellings.size() < 2) continue;
                 std::string files;
                 for (const std::string& each : spellings) files += (files.empty() ? "" : ", ") + each;
@@ -183,7 +181,7 @@ CheckReport checkStart(RealProcess& process) {
     CheckReport report;
     report.sections.push_back(programFolders(process.settings));
     report.sections.push_back(programs(process));
-    report.sections.push_back(letterCase(process.settings));
+    report.sections.push_back(letterCase(process));
     report.sections.push_back(settingsFile(process, notices));
     report.sections.push_back(drives(process.paths));
     report.sections.push_back(dialog(process));

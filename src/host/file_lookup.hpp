@@ -1,7 +1,8 @@
 #pragma once
 // Finding an entry by name in a folder as Windows would: the exact name
-// first, then a name that differs only in letter case. (Program files are
-// found through the run-time's FolderListings, which keeps the listings.)
+// first, then a name that differs only in letter case, reading the folder
+// each time. (Program and settings files are found through FolderListings,
+// which keeps what it read.)
 
 #include <filesystem>
 #include <optional>

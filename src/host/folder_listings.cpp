@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/ascii_case.hpp"
-#include "host/folder_entries.hpp"
 
 namespace kv {
 
@@ -17,46 +16,65 @@ constexpr std::int64_t kRacyWindowNs = 2'000'000'000;
 
 }  // namespace
 
-FolderListings::Listing FolderListings::read(const fs::path& folder, std::int64_t modified) {
+FolderListings::Listing FolderListings::read(const fs::path& path, const FolderStamp& stamp) {
     ++reads_;
     Listing listing;
-    listing.modified = modified;
     // The clock before the read: a change after it moves the folder's time on.
-    listing.trusted = modified + kRacyWindowNs <= wallClockNanoseconds();
-    forEachEntryName(folder, [&listing](std::string_view name) { listing.names[upperAscii(name)].emplace_back(name); });
+    listing.trusted = stamp.modifiedNs + kRacyWindowNs <= wallClockNanoseconds();
+    forEachEntryName(
+        path, [&listing](std::string_view name) { listing.names[upperAscii(name)].emplace_back(name); });
     return listing;
 }
 
-const FolderListings::Listing* FolderListings::listing(const fs::path& folder) {
-    const std::optional<std::int64_t> modified = folderChangeTime(folder);
-    if (!modified) {
-        listings_.erase(folder);
+FolderListings::Folder* FolderListings::stateOf(const fs::path& path) {
+    const std::optional<FolderStamp> stamp = folderStamp(path);
+    if (!stamp) {
+        folders_.erase(path);
         return nullptr;
     }
-    const auto known = listings_.find(folder);
-    if (known != listings_.end() && known->second.trusted && known->second.modified == *modified)
-        return &known->second;
-    return &(listings_[folder] = read(folder, *modified));
+    const auto [known, added] = folders_.try_emplace(path);
+    if (added || known->second.stamp != *stamp)
+        known->second = Folder{*stamp, cache_.load(*stamp), std::nullopt};
+    return &known->second;
 }
 
-std::vector<std::string> FolderListings::spellings(const fs::path& folder, std::string_view name) {
-    const Listing* names = listing(folder);
-    if (names == nullptr) return {};
-    const auto found = names->names.find(upperAscii(name));
-    if (found == names->names.end()) return {};
-    std::vector<std::string> all = found->second;
-    std::sort(all.begin(), all.end());
-    return all;
+bool FolderListings::kept(const fs::path& path, const std::string& key) const {
+    const auto known = folders_.find(path);
+    return known != folders_.end() && known->second.answers.contains(key);
+}
+
+std::vector<std::string> FolderListings::spellingsOf(const fs::path& path, std::string key) {
+    Folder* state = stateOf(path);
+    if (state == nullptr) return {};
+    if (const auto kept = state->answers.find(key); kept != state->answers.end()) return kept->second;
+    if (!state->listing || !state->listing->trusted) state->listing = read(path, state->stamp);
+    const auto listed = state->listing->names.find(key);
+    std::vector<std::string> found;
+    if (listed != state->listing->names.end()) found = listed->second;
+    std::sort(found.begin(), found.end());
+    if (state->listing->trusted) {
+        state->answers.emplace(std::move(key), found);
+        cache_.save(state->stamp, state->answers);
+    }
+    return found;
+}
+
+std::vector<std::string> FolderListings::spellings(const fs::path& path, std::string_view name) {
+    if (!isLookupName(name)) return {};
+    return spellingsOf(path, upperAscii(name));
 }
 
 std::optional<fs::path> FolderListings::findFile(const fs::path& folder, std::string_view name) {
-    // A name is one component: a separator, or a NUL that would end it early, is no file name.
-    if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-        return std::nullopt;
+    if (!isLookupName(name)) return std::nullopt;
+    std::string key = upperAscii(name);
     fs::path exact = folder / std::string(name);
-    if (isRegularFile(exact)) return exact;
-    for (const std::string& candidate : spellings(folder, name))
-        if (isRegularFile(folder / candidate)) return folder / candidate;
+    // A name whose answer is kept needs no look at its exact name first: the
+    // answer holds that name when it exists (once the folder's stamp is checked).
+    if (!kept(folder, key) && isRegularFile(exact)) return exact;
+    const std::vector<std::string> found = spellingsOf(folder, std::move(key));
+    if (std::find(found.begin(), found.end(), name) != found.end() && isRegularFile(exact)) return exact;
+    for (const std::string& candidate : found)
+        if (candidate != name && isRegularFile(folder / candidate)) return folder / candidate;
     return std::nullopt;
 }
 

@@ -22,6 +22,20 @@ std::vector<std::filesystem::path> splitFolders(const std::string& list) {
     return folders;
 }
 
+/// The folder of the user's own caches; a relative one is no such folder.
+std::optional<std::filesystem::path> userCacheFolder() {
+    for (const platform::UserCacheVariable& variable : platform::kUserCacheVariables)
+        if (auto folder = environment(variable.name); folder && std::filesystem::path(*folder).is_absolute())
+            return std::filesystem::path(*folder) / variable.below;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> lookupCacheFolder() {
+    if (auto own = environment("KV_CACHE_DIR")) return std::filesystem::path(*own);
+    if (auto user = userCacheFolder()) return *user / "kvshell";
+    return std::nullopt;
+}
+
 }  // namespace
 
 HostSettings HostSettings::fromEnvironment(const std::filesystem::path& bundledPrograms) {
@@ -37,6 +51,7 @@ HostSettings HostSettings::fromEnvironment(const std::filesystem::path& bundledP
     if (auto transcript = environment("KV_DIALOG_TRANSCRIPT")) settings.dialogTranscript = *transcript;
     settings.helpViewer = environment("KV_HELP_VIEWER");
     if (auto trace = environment("KV_TRACE")) settings.traceFile = *trace;
+    settings.cacheDirectory = lookupCacheFolder();
     return settings;
 }
 

@@ -25,6 +25,10 @@ struct HostSettings {
     std::optional<std::string> helpViewer;
     /// KV_TRACE: file that receives one line per call, load and unload.
     std::optional<std::filesystem::path> traceFile;
+    /// KV_CACHE_DIR, else the user's cache folder's kvshell ($XDG_CACHE_HOME,
+    /// else $HOME/.cache; %LOCALAPPDATA% on Windows; only when absolute): the
+    /// lookup cache's folder; none without them.
+    std::optional<std::filesystem::path> cacheDirectory;
 
     /// Reads the environment; bundledPrograms is the default first KV_PATH folder.
     static HostSettings fromEnvironment(const std::filesystem::path& bundledPrograms);

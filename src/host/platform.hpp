@@ -6,6 +6,13 @@
 
 namespace kv::platform {
 
+/// A variable that may name the folder of the user's own caches, and the
+/// folder below it that holds them.
+struct UserCacheVariable {
+    const char* name;
+    const char* below;
+};
+
 #ifdef _WIN32
 /// A program NAME is the file NAME.dll; a library named "batch.lbr" is batch.dll.
 inline constexpr std::string_view kProgramExtension = ".dll";
@@ -14,10 +21,14 @@ inline constexpr char kListSeparator = ';';
 /// Drive letters and \\SERVER\SHARE paths are the system's own: without
 /// KV_DRIVES or KV_UNC_ROOT they name themselves.
 inline constexpr bool kWindowsPathsAreNative = true;
+/// The user's caches: the first of these that holds an absolute folder.
+inline constexpr UserCacheVariable kUserCacheVariables[] = {{"LOCALAPPDATA", ""}};
 #else
 inline constexpr std::string_view kProgramExtension = ".so";
 inline constexpr char kListSeparator = ':';
 inline constexpr bool kWindowsPathsAreNative = false;
+/// As the XDG base directories define them.
+inline constexpr UserCacheVariable kUserCacheVariables[] = {{"XDG_CACHE_HOME", ""}, {"HOME", ".cache"}};
 #endif
 
 }  // namespace kv::platform

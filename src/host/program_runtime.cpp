@@ -73,9 +73,14 @@ std::vector<std::string> ProgramRuntime::fileNamesFor(std::string_view name) {
     return names;
 }
 
-ProgramRuntime::ProgramRuntime(LibraryLoader& loader, std::vector<fs::path> searchPath,
-                               std::vector<BuiltinProgram> builtins, TraceSink trace)
-    : loader_(loader), searchPath_(std::move(searchPath)), builtins_(std::move(builtins)), trace_(std::move(trace)) {}
+ProgramRuntime::ProgramRuntime(LibraryLoader& loader, FolderListings& folders,
+                               std::vector<fs::path> searchPath, std::vector<BuiltinProgram> builtins,
+                               TraceSink trace)
+    : loader_(loader),
+      searchPath_(std::move(searchPath)),
+      builtins_(std::move(builtins)),
+      trace_(std::move(trace)),
+      listings_(folders) {}
 
 ProgramRuntime::~ProgramRuntime() {
     // Programs first: no program may outlive the library its code lies in.

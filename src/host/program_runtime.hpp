@@ -1,8 +1,8 @@
 #pragma once
 // Calling programs by name, as a COBOL run-time does, written once for every
-// platform: the platform parts are the LibraryLoader, the folder listings
-// (folder_listings.hpp, which reads folders the POSIX way for now) and the
-// LanguageRuntime that modules of another language need (COBOL).
+// platform: the platform parts are the LibraryLoader, the folder access
+// under the folder listings (folder_entries.hpp) and the LanguageRuntime that
+// modules of another language need (COBOL).
 //
 // A name is resolved in this order, the first hit winning:
 //  1. an entry of that name in a library already loaded, in load order;
@@ -30,8 +30,11 @@ public:
     /// Receives one line per call, load and unload (KV_TRACE).
     using TraceSink = std::function<void(const std::string&)>;
 
-    ProgramRuntime(LibraryLoader& loader, std::vector<std::filesystem::path> searchPath,
-                   std::vector<BuiltinProgram> builtins = {}, TraceSink trace = {});
+    /// `folders` finds the files in the search path's folders; the process
+    /// shares it with its other lookups, so that a folder is read at most once.
+    ProgramRuntime(LibraryLoader& loader, FolderListings& folders,
+                   std::vector<std::filesystem::path> searchPath, std::vector<BuiltinProgram> builtins = {},
+                   TraceSink trace = {});
     ~ProgramRuntime() override;
     ProgramRuntime(const ProgramRuntime&) = delete;
     ProgramRuntime& operator=(const ProgramRuntime&) = delete;
@@ -119,7 +122,7 @@ private:
     std::vector<BuiltinProgram> builtins_;
     TraceSink trace_;
     std::vector<Library> libraries_;  ///< in load order
-    FolderListings listings_;         ///< the KV_PATH folders' names, kept between look-ups
+    FolderListings& listings_;        ///< the KV_PATH folders' names, kept between look-ups
     /// Shared objects and built-in instances by program name. Shared, so that
     /// an unload while the program runs (a nested cancel) ends it only when
     /// its call returns.

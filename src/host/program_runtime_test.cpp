@@ -93,7 +93,8 @@ protected:
         loader_.libraries[fileName] = std::move(symbols);
     }
     ProgramRuntime& runtime(std::vector<BuiltinProgram> builtins = {}) {
-        runtime_ = std::make_unique<ProgramRuntime>(loader_, std::vector<fs::path>{folder_}, std::move(builtins),
+        runtime_ = std::make_unique<ProgramRuntime>(loader_, folders_, std::vector<fs::path>{folder_},
+                                                    std::move(builtins),
                                                     [this](const std::string& line) { trace_.push_back(line); });
         return *runtime_;
     }
@@ -109,6 +110,7 @@ protected:
     std::unique_ptr<fake::TemporaryFolder> temp_ = std::make_unique<fake::TemporaryFolder>();
     fs::path folder_ = temp_->path();
     FakeLoader loader_;
+    FolderListings folders_;
     std::unique_ptr<ProgramRuntime> runtime_;
     std::vector<std::string> trace_;
 };

@@ -29,7 +29,8 @@ protected:
 
     fake::TemporaryFolder scratch_;  // before the run-time, which traces into it
     SystemLibraryLoader loader_;
-    ProgramRuntime runtime_{loader_, {kPrograms}, {}, traceToFile(scratch_ / "trace.log")};
+    FolderListings folders_;
+    ProgramRuntime runtime_{loader_, folders_, {kPrograms}, {}, traceToFile(scratch_ / "trace.log")};
     CallTargetRegistration target_{runtime_};
     char block_[8] = {};
 };

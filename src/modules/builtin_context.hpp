@@ -1,6 +1,7 @@
 #pragma once
 // What the built-in programs are made with.
 
+#include "host/folder_listings.hpp"
 #include "host/host.hpp"
 #include "host/host_settings.hpp"
 #include "host/path_mapper.hpp"
@@ -12,6 +13,8 @@ struct BuiltinContext {
     Host& host;
     const HostSettings& settings;
     const PathMapper& paths;
+    /// The lookups in folders, shared with the program run-time.
+    FolderListings& folders;
     NoticeBoard& notices;
 };
 

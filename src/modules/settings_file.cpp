@@ -3,8 +3,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "host/file_lookup.hpp"
-
 namespace kv {
 
 namespace fs = std::filesystem;
@@ -19,13 +17,15 @@ bool isPlainName(std::string_view name) {
 
 }  // namespace
 
-std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const PathMapper& paths) {
+std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const PathMapper& paths,
+                                         FolderListings& folders) {
     const std::string_view given = block.fileName.trimmed();
     const std::string_view name = given.empty() ? kDefaultSettingsFileName : given;
     if (!isPlainName(name)) return std::nullopt;
     const std::optional<fs::path> folder = paths.toHost(block.folder.trimmed());
     if (!folder) return std::nullopt;
-    return *folder / lowestEntryNameIgnoringCase(*folder, name).value_or(std::string(name));
+    const std::vector<std::string> spellings = folders.spellings(*folder, name);
+    return *folder / (spellings.empty() ? std::string(name) : spellings.front());
 }
 
 SettingsFileText readSettingsFile(const fs::path& path) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/folder_listings.hpp"
 #include "host/path_mapper.hpp"
 #include "record/settings_blocks.hpp"
 
@@ -24,8 +25,9 @@ inline constexpr std::size_t kMaxSettingsFileSize = 1 << 20;
 /// without regard to case. When several names differ only in case, the first
 /// in byte order is taken, so every spelling of the name finds the same file.
 /// Nothing when the folder cannot be mapped or the name is not a plain name.
-std::optional<std::filesystem::path> settingsFilePath(const SettingsFileBlock& block,
-                                                      const PathMapper& paths);
+/// The name is looked up through `folders`, which keeps its answer.
+std::optional<std::filesystem::path> settingsFilePath(const SettingsFileBlock& block, const PathMapper& paths,
+                                                      FolderListings& folders);
 
 struct SettingsFileText {
     enum class State { Read, Missing, Unreadable };

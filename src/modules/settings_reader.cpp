@@ -11,11 +11,11 @@ namespace {
 
 /// The key's value in the named file; nothing when the file is missing or
 /// unreadable, or the key is not in it.
-std::optional<std::string> storedValue(const SettingsRequestBlock& request,
-                                       const SettingsFileBlock& file, const PathMapper& paths) {
+std::optional<std::string> storedValue(const SettingsRequestBlock& request, const SettingsFileBlock& file,
+                                       BuiltinContext& context) {
     const std::string_view key = request.key.trimmed();
     if (key.empty()) return std::nullopt;
-    const std::optional<std::filesystem::path> path = settingsFilePath(file, paths);
+    const std::optional<std::filesystem::path> path = settingsFilePath(file, context.paths, context.folders);
     if (!path) return std::nullopt;
     const SettingsFileText content = readSettingsFile(*path);
     if (content.state != SettingsFileText::State::Read) return std::nullopt;
@@ -29,7 +29,7 @@ std::unique_ptr<Program> makeSettingsReader(BuiltinContext& context) {
         if (!hasBlocks(blocks, 2)) return kMissingBlocks;
         auto& request = *static_cast<SettingsRequestBlock*>(blocks[0]);
         auto& file = *static_cast<SettingsFileBlock*>(blocks[1]);
-        if (const std::optional<std::string> value = storedValue(request, file, context.paths)) {
+        if (const std::optional<std::string> value = storedValue(request, file, context)) {
             request.setValue(*value);
             file.status.setValue(1);
         }

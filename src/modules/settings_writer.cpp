@@ -26,9 +26,9 @@ std::optional<fs::path> replacementTarget(const fs::path& path) {
 
 /// Stores the request's value under its key in the named file; true when the
 /// file now holds it. The file is left as it was on every failure.
-bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& file,
-                  const PathMapper& paths, FileSteps& steps) {
-    const std::optional<fs::path> path = settingsFilePath(file, paths);
+bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& file, BuiltinContext& context,
+                  FileSteps& steps) {
+    const std::optional<fs::path> path = settingsFilePath(file, context.paths, context.folders);
     if (!path) return false;
     const SettingsFileText content = readSettingsFile(*path);
     if (content.state == SettingsFileText::State::Unreadable) return false;
@@ -40,11 +40,11 @@ bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& 
 }
 
 /// readkv2's call: status "0" when the value was stored, "1" when not.
-int storeRequest(BlockList blocks, const PathMapper& paths, FileSteps& steps) {
+int storeRequest(BlockList blocks, BuiltinContext& context, FileSteps& steps) {
     if (!hasBlocks(blocks, 2)) return kMissingBlocks;
     const auto& request = *static_cast<const SettingsRequestBlock*>(blocks[0]);
     auto& file = *static_cast<SettingsFileBlock*>(blocks[1]);
-    file.status.setValue(storeSetting(request, file, paths, steps) ? 0 : 1);
+    file.status.setValue(storeSetting(request, file, context, steps) ? 0 : 1);
     return 0;
 }
 
@@ -52,13 +52,13 @@ int storeRequest(BlockList blocks, const PathMapper& paths, FileSteps& steps) {
 
 std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context, FileSteps& steps) {
     return std::make_unique<FunctionProgram>(
-        [&context, &steps](BlockList blocks) { return storeRequest(blocks, context.paths, steps); });
+        [&context, &steps](BlockList blocks) { return storeRequest(blocks, context, steps); });
 }
 
 std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context) {
     return std::make_unique<FunctionProgram>(
         [&context, steps = std::make_shared<SystemFileSteps>()](BlockList blocks) {
-            return storeRequest(blocks, context.paths, *steps);
+            return storeRequest(blocks, context, *steps);
         });
 }
 

@@ -21,9 +21,10 @@ struct FakeBuiltinContext {
     Host host = fake.host();
     HostSettings settings;
     PathMapper paths;
+    FolderListings folders;
     std::vector<Notice> shown;  ///< every notice the built-ins posted
     NoticeBoard notices{[this](const Notice& notice) { shown.push_back(notice); }};
-    BuiltinContext context{host, settings, paths, notices};
+    BuiltinContext context{host, settings, paths, folders, notices};
 };
 
 }  // namespace kv::fake

@@ -46,7 +46,8 @@ protected:
     std::vector<void*> probed_;
     CobolRuntime cobol_{{kCobol, kC}};  // outlives the programs it holds
     DlLibraryLoader loader_;
-    ProgramRuntime runtime_{loader_, {kCobol, kC}, {probe()}, traceToFile(scratch_ / "trace.log")};
+    FolderListings folders_;
+    ProgramRuntime runtime_{loader_, folders_, {kCobol, kC}, {probe()}, traceToFile(scratch_ / "trace.log")};
     CobolCalls calls_{runtime_, cobol_};
     CallTargetRegistration target_{runtime_};
     CobolCallRegistration cobolTarget_{calls_};

@@ -23,10 +23,11 @@ bool isRegularFile(const std::filesystem::path& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::optional<std::int64_t> folderChangeTime(const std::filesystem::path& folder) {
+std::optional<FolderStamp> folderStamp(const std::filesystem::path& folder) {
     struct stat status;
     if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
-    return nanoseconds(status.st_mtim);
+    return FolderStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                       nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
 }
 
 std::int64_t wallClockNanoseconds() {

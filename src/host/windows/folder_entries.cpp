@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "host/windows/find_handle.hpp"
 
@@ -10,11 +12,27 @@ namespace kv {
 
 namespace {
 
-/// FILETIME counts 100 ns from 1601; the other hosts count from 1970.
-std::int64_t nanosecondsSince1970(const FILETIME& time) {
+/// The system counts 100 ns from 1601; the other hosts count from 1970.
+std::int64_t nanosecondsSince1970(std::int64_t ticks) {
     constexpr std::int64_t kFrom1601To1970 = 116'444'736'000'000'000LL;
-    const std::int64_t ticks = (static_cast<std::int64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
     return (ticks - kFrom1601To1970) * 100;
+}
+
+std::int64_t nanosecondsSince1970(const FILETIME& time) {
+    return nanosecondsSince1970((static_cast<std::int64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+using Handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
+
+/// The folder itself opened for its attributes (a folder needs backup semantics).
+Handle openFolder(const std::filesystem::path& folder) {
+    const HANDLE handle = ::CreateFileA(folder.string().c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
 std::optional<WIN32_FILE_ATTRIBUTE_DATA> attributes(const std::filesystem::path& path) {
@@ -32,10 +50,17 @@ bool isRegularFile(const std::filesystem::path& path) {
     return data && (data->dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-std::optional<std::int64_t> folderChangeTime(const std::filesystem::path& folder) {
-    const auto data = attributes(folder);
-    if (!data || (data->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return std::nullopt;
-    return nanosecondsSince1970(data->ftLastWriteTime);
+std::optional<FolderStamp> folderStamp(const std::filesystem::path& folder) {
+    const Handle handle = openFolder(folder);
+    BY_HANDLE_FILE_INFORMATION file{};
+    FILE_BASIC_INFO basic{};
+    if (!handle || !::GetFileInformationByHandle(handle.get(), &file) ||
+        !::GetFileInformationByHandleEx(handle.get(), FileBasicInfo, &basic, sizeof basic) ||
+        (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return std::nullopt;
+    const std::uint64_t index = (static_cast<std::uint64_t>(file.nFileIndexHigh) << 32) | file.nFileIndexLow;
+    return FolderStamp{file.dwVolumeSerialNumber, index, nanosecondsSince1970(file.ftLastWriteTime),
+                       nanosecondsSince1970(basic.ChangeTime.QuadPart)};
 }
 
 std::int64_t wallClockNanoseconds() {

@@ -65,7 +65,7 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
-    std::vector<std::string> entries = childEnvironment(environment);
+    std::vector<std::string> entries = childEnvironment(runEnvironment(environment, capture / "cache"));
     std::vector<char*> envp;
     for (std::string& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);

@@ -72,7 +72,7 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
         for (const std::string& word : arguments) commandLine.append(" ").append(quoted(word));
         std::vector<char> writable(commandLine.begin(), commandLine.end());
         writable.push_back('\0');
-        std::vector<char> block = environmentBlock(environment);
+        std::vector<char> block = environmentBlock(runEnvironment(environment, capture / "cache"));
         PROCESS_INFORMATION process{};
         const bool started = ::CreateProcessA(binary.string().c_str(), writable.data(), nullptr, nullptr, TRUE, 0,
                                               block.data(), folder.string().c_str(), &startup, &process);

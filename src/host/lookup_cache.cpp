@@ -1,0 +1,90 @@
+#include "host/lookup_cache.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+/// The whole file when it is no larger than a record may be; nothing otherwise.
+std::optional<std::string> readSmallFile(const fs::path& path) {
+    const File file(std::fopen(path.string().c_str(), "rb"));
+    if (!file) return std::nullopt;
+    std::string text;
+    char chunk[4096];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
+        text.append(chunk, got);
+        if (text.size() > kMaxLookupRecordBytes) return std::nullopt;
+    }
+    if (std::ferror(file.get())) return std::nullopt;
+    return text;
+}
+
+/// A name beside the target that no other process picks at the same moment:
+/// the clock and an address of this process. (Were two writers ever to meet
+/// on one name, the record they left would fail its checksum and be ignored.)
+fs::path temporaryBeside(const fs::path& target) {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    const auto address = reinterpret_cast<std::uintptr_t>(&ticks);
+    std::string suffix(".");
+    suffix.append(std::to_string(ticks)).append("-").append(std::to_string(address)).append(".tmp");
+    return fs::path(target).concat(suffix);
+}
+
+bool replaceWith(const fs::path& target, const std::string& text) {
+    const fs::path temporary = temporaryBeside(target);
+    File file(std::fopen(temporary.string().c_str(), "wb"));
+    if (!file) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
+    const bool closed = std::fclose(file.release()) == 0;
+    std::error_code error;
+    if (written && closed) fs::rename(temporary, target, error);
+    if (!written || !closed || error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+/// The cache folder, made readable by its owner only when made here.
+bool makeFolder(const fs::path& directory) {
+    std::error_code error;
+    if (fs::create_directories(directory, error))
+        fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace, error);
+    return fs::is_directory(directory, error);
+}
+
+}  // namespace
+
+fs::path LookupCache::fileFor(const FolderStamp& stamp) const {
+    return *directory_ / lookupRecordFileName(stamp);
+}
+
+LookupAnswers LookupCache::load(const FolderStamp& stamp) const {
+    if (!directory_) return {};
+    const std::optional<std::string> text = readSmallFile(fileFor(stamp));
+    if (!text) return {};
+    std::optional<LookupAnswers> answers = decodeLookupRecord(*text, stamp);
+    return answers ? std::move(*answers) : LookupAnswers{};
+}
+
+void LookupCache::save(const FolderStamp& stamp, const LookupAnswers& answers) {
+    if (!directory_ || !saving_) return;
+    const std::string text = encodeLookupRecord(stamp, answers);
+    if (text.size() > kMaxLookupRecordBytes) return;
+    saving_ = makeFolder(*directory_) && replaceWith(fileFor(stamp), text);
+}
+
+}  // namespace kv
