@@ -10,10 +10,9 @@ namespace kv {
 
 namespace {
 
-/// Sends one request of the scan: the pattern is the program folder text and "\*.".
-std::uint8_t searchRequest(Shell& shell, std::uint8_t action) {
-    return searchFolders(shell.record, shell.host.files, action, programFolderText(shell.record) + "\\*.");
-}
+/// The scan's pattern: the program folder text and "\*.". Every request of
+/// one scan carries it; it is built once, as the scan asks once per entry.
+std::string scanPattern(const WorkingRecord& record) { return programFolderText(record) + "\\*."; }
 
 /// A data folder: not "." or "..", and a plain directory (archive bit allowed).
 bool qualifies(const SearchResult& result) {
@@ -41,10 +40,15 @@ void scanDataFolders(Shell& shell) {
     for (Text<100>& entry : record.data.folderList) entry.blank();
     record.data.listIndex.zero();
 
-    if (searchRequest(shell, kSearchStart) != kSearchEntry) return fail(shell, "603", true);
+    const std::string pattern = scanPattern(record);
+    const auto searchRequest = [&](std::uint8_t action) {
+        return searchFolders(record, shell.host.files, action, pattern);
+    };
+
+    if (searchRequest(kSearchStart) != kSearchEntry) return fail(shell, "603", true);
 
     for (;;) {
-        const std::uint8_t status = searchRequest(shell, kSearchContinue);
+        const std::uint8_t status = searchRequest(kSearchContinue);
         if (status == kSearchError) return fail(shell, "602", true);
         if (status == kSearchEnd) {
             fail(shell, "600", false);
@@ -57,7 +61,7 @@ void scanDataFolders(Shell& shell) {
     storeEntry(record, count);
 
     for (;;) {
-        const std::uint8_t status = searchRequest(shell, kSearchContinue);
+        const std::uint8_t status = searchRequest(kSearchContinue);
         if (status == kSearchError) return fail(shell, "603", true);
         if (status == kSearchEnd) {
             record.data.folderCount.setValue(count);

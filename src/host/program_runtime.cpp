@@ -91,10 +91,6 @@ ProgramRuntime::~ProgramRuntime() {
 
 void ProgramRuntime::setBuiltins(std::vector<BuiltinProgram> builtins) { builtins_ = std::move(builtins); }
 
-void ProgramRuntime::trace(const std::string& line) const {
-    if (trace_) trace_(line);
-}
-
 std::string ProgramRuntime::notFound(const std::string& why) const {
     return "not found: " + why + " (searched " + folderList() + ")";
 }
@@ -140,7 +136,10 @@ std::uintptr_t ProgramRuntime::loadLibrary(std::string_view fileName) {
     const std::string name = trimmed(fileName);
     std::string why;
     const Library* library = openLibrary(name, why);
-    trace("load " + name + ": " + (library ? "library " + library->path.string() + kindOf(library->adopted) : notFound(why)));
+    trace([&] {
+        return "load " + name + ": " +
+               (library ? "library " + library->path.string() + kindOf(library->adopted) : notFound(why));
+    });
     return library ? reinterpret_cast<std::uintptr_t>(library->handle.get()) : 0;
 }
 
@@ -151,7 +150,7 @@ ProgramRuntime::Opened ProgramRuntime::openModule(const fs::path& path) {
     auto adopted = std::make_shared<AdoptedLibrary>(std::move(opened.library), *language_);
     const RuntimeStart start = language_->adopt(*adopted);
     if (!start.ok) return {nullptr, "it is a " + std::string(language_->kind()) + ", and " + start.note};
-    if (!start.note.empty()) trace("start " + start.note);
+    if (!start.note.empty()) trace([&] { return "start " + start.note; });
     return {std::move(adopted), {}, true};
 }
 
@@ -171,8 +170,10 @@ CallOutcome ProgramRuntime::call(std::string_view name, BlockList blocks) {
     closeFinished();
     const std::string program = trimmed(name);
     if (blocks.size() > kMaxEntryBlocks) {
-        trace("call " + program + ": not called: " + std::to_string(blocks.size()) + " blocks, at most " +
-              std::to_string(kMaxEntryBlocks));
+        trace([&] {
+            return "call " + program + ": not called: " + std::to_string(blocks.size()) +
+                   " blocks, at most " + std::to_string(kMaxEntryBlocks);
+        });
         return {};
     }
     return namesLibrary(program) ? callLibrary(program) : callProgram(program, blocks);
@@ -183,10 +184,13 @@ CallOutcome ProgramRuntime::callLibrary(const std::string& fileName) {
     const Library* library = openLibrary(fileName, why);
     if (!library) {
         whyNotFound_[fileName] = why;
-        trace("call " + fileName + ": " + notFound(why));
+        trace([&] { return "call " + fileName + ": " + notFound(why); });
         return {};
     }
-    trace("call " + fileName + ": library " + library->path.string() + kindOf(library->adopted) + ": returned 0");
+    trace([&] {
+        return "call " + fileName + ": library " + library->path.string() + kindOf(library->adopted) +
+               ": returned 0";
+    });
     return {true, 0};
 }
 
@@ -196,13 +200,13 @@ CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList block
     const Resolved resolved = resolve(name, why);
     if (!resolved.program) {
         whyNotFound_[name] = why;
-        trace("call " + name + ": " + notFound(why));
+        trace([&] { return "call " + name + ": " + notFound(why); });
         return {};
     }
     ++depth_;
     const int value = resolved.program->call(blocks);
     --depth_;
-    trace("call " + name + ": " + resolved.origin + ": returned " + std::to_string(value));
+    trace([&] { return "call " + name + ": " + resolved.origin + ": returned " + std::to_string(value); });
     if (depth_ == 0 && language_ != nullptr) language_->handBackScreen();
     return {true, value};
 }
@@ -275,15 +279,17 @@ void ProgramRuntime::unload(std::string_view name) {
     const std::string program = trimmed(name);
     const auto known = loaded_.find(program);
     if (known == loaded_.end()) {
-        trace("unload " + program + ": not loaded");
+        trace([&] { return "unload " + program + ": not loaded"; });
         return;
     }
     // A program of a language run-time may run without a call of ours on the
     // stack (one COBOL program called another directly): kept until it ends.
     const bool runningHere = known->second.program.use_count() > 1;
     const bool runningThere = !runningHere && busy(known->second);
-    trace("unload " + program + ": " + known->second.origin + " ended" +
-          (runningHere || runningThere ? " when its running call returns" : ""));
+    trace([&] {
+        return "unload " + program + ": " + known->second.origin + " ended" +
+               (runningHere || runningThere ? " when its running call returns" : "");
+    });
     if (runningThere) closing_.push_back(std::move(known->second));
     loaded_.erase(known);
 }
@@ -317,11 +323,13 @@ ProgramRuntime::EntryLookup ProgramRuntime::entryForCall(std::string_view name, 
     const Resolved resolved = namesLibrary(program) ? Resolved{} : resolve(program, why);
     if (!resolved.program) {
         if (!why.empty()) whyNotFound_[program] = why;
-        trace("resolve " + program + " for " + std::string(caller) + ": " +
-              notFound(why.empty() ? "a library name is not a program" : why));
+        trace([&] {
+            return "resolve " + program + " for " + std::string(caller) + ": " +
+                   notFound(why.empty() ? "a library name is not a program" : why);
+        });
         return {};
     }
-    trace("resolve " + program + " for " + std::string(caller) + ": " + resolved.origin);
+    trace([&] { return "resolve " + program + " for " + std::string(caller) + ": " + resolved.origin; });
     return {true, resolved.program->entryAddress()};
 }
 

@@ -115,7 +115,11 @@ private:
     Resolved fromBuiltins(const std::string& name);
     std::string folderList() const;
     std::string notFound(const std::string& why) const;
-    void trace(const std::string& line) const;
+    /// Hands the trace the line that `line()` makes, made only when a trace is kept.
+    template <typename Line>
+    void trace(const Line& line) const {
+        if (trace_) trace_(line());
+    }
 
     LibraryLoader& loader_;
     std::vector<std::filesystem::path> searchPath_;

@@ -26,6 +26,8 @@ WildcardPattern::WildcardPattern(std::string_view pattern) {
         }
     }
     everyName_ = pattern == "*" || pattern == "*.*";
+    // The folder scan's own pattern, matched against every entry of the folder.
+    noExtension_ = pattern == "*.";
 }
 
 // A set of pattern positions is followed through the name, one character at a
@@ -34,6 +36,10 @@ WildcardPattern::WildcardPattern(std::string_view pattern) {
 // stack unless the pattern is unusually long.
 bool WildcardPattern::matches(std::string_view name) const {
     if (everyName_) return true;
+    if (noExtension_) {
+        const std::size_t lastDot = name.rfind('.');
+        return lastDot == std::string_view::npos || lastDot + 1 == name.size();
+    }
     constexpr std::size_t kOnStack = 64;
     const std::size_t positions = tokens_.size() + 1;
     if (positions <= kOnStack) {

@@ -34,6 +34,7 @@ private:
 
     std::vector<Token> tokens_;
     bool everyName_ = false;  ///< "*" or "*.*": no name needs following
+    bool noExtension_ = false;  ///< "*.": only the name's last dot needs a look
 };
 
 }  // namespace kv

@@ -21,6 +21,11 @@ TEST(Wildcard, MatchesAsAWindowsSearchDoes) {
         {"*.", "a.", true},  // an empty extension is no extension
         {"*.", ".", true},
         {"*.", "..", true},
+        {"*.", "", true},
+        // the same rule inside a longer pattern
+        {"b*.", "BOOKS2024", true},
+        {"b*.", "BOOKS.OLD", false},
+        {"b*.", "BOOKS.", true},
         // "*" and "*.*" select everything
         {"*", "COMPANY.OLD", true},
         {"*", "", true},
