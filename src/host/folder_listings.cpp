@@ -34,7 +34,7 @@ FolderListings::Folder* FolderListings::stateOf(const fs::path& path) {
     }
     const auto [known, added] = folders_.try_emplace(path);
     if (added || known->second.stamp != *stamp)
-        known->second = Folder{*stamp, cache_.load(*stamp), std::nullopt};
+        known->second = Folder{*stamp, cache_.load({path.string(), *stamp}), std::nullopt};
     return &known->second;
 }
 
@@ -54,7 +54,7 @@ std::vector<std::string> FolderListings::spellingsOf(const fs::path& path, std::
     std::sort(found.begin(), found.end());
     if (state->listing->trusted) {
         state->answers.emplace(std::move(key), found);
-        cache_.save(state->stamp, state->answers);
+        cache_.save({path.string(), state->stamp}, state->answers);
     }
     return found;
 }

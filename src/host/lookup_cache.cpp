@@ -68,23 +68,23 @@ bool makeFolder(const fs::path& directory) {
 
 }  // namespace
 
-fs::path LookupCache::fileFor(const FolderStamp& stamp) const {
-    return *directory_ / lookupRecordFileName(stamp);
+fs::path LookupCache::fileFor(const LookupFolder& folder) const {
+    return *directory_ / lookupRecordFileName(folder);
 }
 
-LookupAnswers LookupCache::load(const FolderStamp& stamp) const {
+LookupAnswers LookupCache::load(const LookupFolder& folder) const {
     if (!directory_) return {};
-    const std::optional<std::string> text = readSmallFile(fileFor(stamp));
+    const std::optional<std::string> text = readSmallFile(fileFor(folder));
     if (!text) return {};
-    std::optional<LookupAnswers> answers = decodeLookupRecord(*text, stamp);
+    std::optional<LookupAnswers> answers = decodeLookupRecord(*text, folder);
     return answers ? std::move(*answers) : LookupAnswers{};
 }
 
-void LookupCache::save(const FolderStamp& stamp, const LookupAnswers& answers) {
+void LookupCache::save(const LookupFolder& folder, const LookupAnswers& answers) {
     if (!directory_ || !saving_) return;
-    const std::string text = encodeLookupRecord(stamp, answers);
+    const std::string text = encodeLookupRecord(folder, answers);
     if (text.size() > kMaxLookupRecordBytes) return;
-    saving_ = makeFolder(*directory_) && replaceWith(fileFor(stamp), text);
+    saving_ = makeFolder(*directory_) && replaceWith(fileFor(folder), text);
 }
 
 }  // namespace kv

@@ -23,16 +23,16 @@ public:
 
     /// The answers recorded for the folder in exactly this state; none when
     /// none were, or its file is no valid record of that state.
-    LookupAnswers load(const FolderStamp& stamp) const;
+    LookupAnswers load(const LookupFolder& folder) const;
 
     /// Records the folder's answers in this state. The record is written
     /// beside the folder's file and renamed over it, so that a reader (another
     /// shell) sees the old record or the new one, never a mixture. When the
     /// cache folder cannot be written, nothing more is saved by this cache.
-    void save(const FolderStamp& stamp, const LookupAnswers& answers);
+    void save(const LookupFolder& folder, const LookupAnswers& answers);
 
 private:
-    std::filesystem::path fileFor(const FolderStamp& stamp) const;
+    std::filesystem::path fileFor(const LookupFolder& folder) const;
 
     std::optional<std::filesystem::path> directory_;
     bool saving_ = true;

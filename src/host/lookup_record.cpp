@@ -10,10 +10,10 @@ namespace kv {
 namespace {
 
 // A record is a row of fields, each "<length>:<bytes>," so that a name may
-// hold any byte: the format, the stamp's four numbers, the number of
+// hold any byte: the format, the folder's path, the stamp's four numbers, the number of
 // answers, then per answer its name, the number of its spellings and the
 // spellings; last, a checksum of everything before it.
-constexpr std::string_view kFormat = "kvshell lookup record 1";
+constexpr std::string_view kFormat = "kvshell lookup record 2";
 constexpr std::size_t kMaxNameBytes = 1024;
 constexpr std::size_t kMaxFieldDigits = 7;  // a field is never longer than a record
 
@@ -107,15 +107,18 @@ bool isLookupName(std::string_view name) {
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-std::string lookupRecordFileName(const FolderStamp& stamp) {
+std::string lookupRecordFileName(const LookupFolder& folder) {
     std::string name("folder-");
-    name.append(hex(stamp.device)).append("-").append(hex(stamp.inode));
+    name.append(hex(folder.stamp.device)).append("-").append(hex(folder.stamp.inode));
+    name.append("-").append(hex(checksum(folder.path)));
     return name;
 }
 
-std::string encodeLookupRecord(const FolderStamp& stamp, const LookupAnswers& answers) {
+std::string encodeLookupRecord(const LookupFolder& folder, const LookupAnswers& answers) {
+    const FolderStamp& stamp = folder.stamp;
     std::string out;
     put(out, kFormat);
+    put(out, folder.path);
     putNumber(out, stamp.device);
     putNumber(out, stamp.inode);
     putNumber(out, stamp.modifiedNs);
@@ -130,10 +133,11 @@ std::string encodeLookupRecord(const FolderStamp& stamp, const LookupAnswers& an
     return out;
 }
 
-std::optional<LookupAnswers> decodeLookupRecord(std::string_view text, const FolderStamp& stamp) {
+std::optional<LookupAnswers> decodeLookupRecord(std::string_view text, const LookupFolder& folder) {
     if (text.size() > kMaxLookupRecordBytes) return std::nullopt;
     FieldReader reader(text);
-    if (reader.field() != kFormat || !stampIs(reader, stamp)) return std::nullopt;
+    if (reader.field() != kFormat || reader.field() != folder.path || !stampIs(reader, folder.stamp))
+        return std::nullopt;
     const std::optional<std::size_t> count = reader.number<std::size_t>();
     if (!count || *count > kMaxLookupRecordBytes) return std::nullopt;
     LookupAnswers answers;

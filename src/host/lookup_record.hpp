@@ -20,6 +20,14 @@ namespace kv {
 /// case, in byte order; none: the folder holds no such entry.
 using LookupAnswers = std::map<std::string, std::vector<std::string>, std::less<>>;
 
+/// The folder a record is for: its path as the shell names it, and its state.
+/// The path is part of the key as well: two folders that a file system gives
+/// one volume and index (a share that reports no file index) never share a record.
+struct LookupFolder {
+    std::string path;
+    FolderStamp stamp;
+};
+
 /// Records larger than this are neither written nor read.
 inline constexpr std::size_t kMaxLookupRecordBytes = 1 << 20;
 
@@ -29,15 +37,15 @@ inline constexpr std::size_t kMaxLookupRecordBytes = 1 << 20;
 bool isLookupName(std::string_view name);
 
 /// The name of the file that holds a folder's record, from the folder's
-/// identity (not its times: a new record replaces the old one).
-std::string lookupRecordFileName(const FolderStamp& stamp);
+/// path and identity (not its times: a new record replaces the old one).
+std::string lookupRecordFileName(const LookupFolder& folder);
 
-std::string encodeLookupRecord(const FolderStamp& stamp, const LookupAnswers& answers);
+std::string encodeLookupRecord(const LookupFolder& folder, const LookupAnswers& answers);
 
-/// The answers of a record written for exactly this stamp; nothing when the
-/// text is none: another format, another folder or another state of it, a
+/// The answers of a record written for exactly this folder and stamp; nothing
+/// when the text is none: another format, another folder or another state of it, a
 /// byte cut or changed, or answers that no listing gives (a spelling that is
 /// not its name's, names out of order or twice, a name with a separator).
-std::optional<LookupAnswers> decodeLookupRecord(std::string_view text, const FolderStamp& stamp);
+std::optional<LookupAnswers> decodeLookupRecord(std::string_view text, const LookupFolder& folder);
 
 }  // namespace kv
