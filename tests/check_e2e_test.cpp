@@ -67,6 +67,31 @@ TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
     }
     EXPECT_THAT(run.output, HasSubstr("ok    Payroll-Path       D:\\PAYROLL"));
     EXPECT_THAT(run.output, HasSubstr("scripted dialog"));
+    EXPECT_THAT(run.output, HasSubstr("ok    lookup cache"));
+}
+
+TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {
+    const std::string slower = " (every start reads its program folders whole)";
+    Installation notAFolder;
+    const fs::path file = notAFolder.root.file("cache", "");
+    notAFolder.environment["KV_CACHE_DIR"] = file.string();
+    Installation noFolderNamed;
+    for (const char* variable : {"KV_CACHE_DIR", "XDG_CACHE_HOME", "HOME", "LOCALAPPDATA"})
+        noFolderNamed.environment[variable] = "";
+    const struct {
+        const Installation& world;
+        std::string line;
+    } cases[] = {
+        {notAFolder, "note  lookup cache       " + file.string() + ": cannot be made" + slower},
+        {noFolderNamed,
+         "note  lookup cache       none: KV_CACHE_DIR, XDG_CACHE_HOME and HOME name no folder" + slower},
+    };
+    for (const auto& c : cases) {
+        const fake::ProcessRun run = c.world.check();
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.line));
+    }
 }
 
 TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {

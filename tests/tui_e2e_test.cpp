@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "dialog/tui/widgets.hpp"
+#include "host/fake/process_runner.hpp"
 #include "host/fake/temporary_folder.hpp"
 
 extern char** environ;
@@ -91,6 +92,7 @@ public:
             {"LSAN_OPTIONS", "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-ncurses.supp:print_suppressions=0"},
         };
         for (const auto& [name, value] : extra) environment[name] = value;
+        environment = kv::fake::runEnvironment(environment, cache_.path());
         // Only the variables of the demo: a KV_DIALOG_SCRIPT of the caller would replace the terminal dialog.
         // The pane's shell outlives a Ctrl+C that ends kvshell, to show how it ended.
         std::string shell = "trap true INT; ";
@@ -128,6 +130,7 @@ public:
     bool waitForDialog() const { return waitFor("[Exit]") && waitFor("Payroll and personnel: start"); }
 
 private:
+    kv::fake::TemporaryFolder cache_;  ///< the run's lookup cache: none of the user's
     std::string tmux_;
 };
 

@@ -5,14 +5,15 @@
 #include <system_error>
 
 #include "assembly/suite_names.hpp"
+#include "context/program_folder.hpp"
+#include "context/shell.hpp"
 #include "dialog/terminal_dialog.hpp"
 #include "help/help_entry.hpp"
 #include "host/help_viewer.hpp"
+#include "host/lookup_cache.hpp"
 #include "record/field.hpp"
 #include "record/field_writer.hpp"
 #include "record/working_record.hpp"
-#include "context/program_folder.hpp"
-#include "context/shell.hpp"
 #include "shell/startup.hpp"
 
 namespace kv {
@@ -129,6 +130,22 @@ CheckSection drives(const PathMapper& paths) {
     return section;
 }
 
+/// A cache that keeps nothing leaves the shell sound but slower: a note.
+CheckSection lookupCache(const HostSettings& settings) {
+    CheckSection section{"Lookup cache (KV_CACHE_DIR)", {}};
+    const std::string slower = " (every start reads its program folders whole)";
+    if (!settings.cacheDirectory) {
+        section.items.push_back({"lookup cache", State::Note,
+                                 "none: KV_CACHE_DIR, XDG_CACHE_HOME and HOME name no folder" + slower});
+        return section;
+    }
+    const std::string folder = settings.cacheDirectory->string();
+    const std::string problem = LookupCache(settings.cacheDirectory).problem();
+    section.items.push_back({"lookup cache", problem.empty() ? State::Ok : State::Note,
+                             problem.empty() ? folder : folder + ": " + problem + slower});
+    return section;
+}
+
 CheckSection dialog(RealProcess& process) {
     CheckSection section{"Dialog", {}};
     const ProgramRuntime::Description dsgrun = process.programs.describe("dsgrun");
@@ -184,6 +201,7 @@ CheckReport checkStart(RealProcess& process) {
     report.sections.push_back(letterCase(process));
     report.sections.push_back(settingsFile(process, notices));
     report.sections.push_back(drives(process.paths));
+    report.sections.push_back(lookupCache(process.settings));
     report.sections.push_back(dialog(process));
     report.sections.push_back(help(process));
     process.notices.setDisplay({});

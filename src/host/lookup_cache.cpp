@@ -87,4 +87,14 @@ void LookupCache::save(const LookupFolder& folder, const LookupAnswers& answers)
     saving_ = makeFolder(*directory_) && replaceWith(fileFor(folder), text);
 }
 
+std::string LookupCache::problem() const {
+    if (!directory_) return "no folder is named";
+    if (!makeFolder(*directory_)) return "cannot be made";
+    const fs::path probe = *directory_ / "probe";
+    if (!replaceWith(probe, "")) return "cannot be written";
+    std::error_code error;
+    fs::remove(probe, error);
+    return {};
+}
+
 }  // namespace kv

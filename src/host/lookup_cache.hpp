@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "host/folder_entries.hpp"
@@ -30,6 +31,11 @@ public:
     /// shell) sees the old record or the new one, never a mixture. When the
     /// cache folder cannot be written, nothing more is saved by this cache.
     void save(const LookupFolder& folder, const LookupAnswers& answers);
+
+    /// Why this cache keeps nothing: empty when a record can be written in its
+    /// folder (made if need be, as the first save makes it; the file written
+    /// to find out is removed).
+    std::string problem() const;
 
 private:
     std::filesystem::path fileFor(const LookupFolder& folder) const;

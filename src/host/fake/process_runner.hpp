@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <string>
 #include <vector>
+
+#include "host/ascii_case.hpp"
 
 namespace kv::fake {
 
@@ -17,12 +20,24 @@ struct ProcessRun {
 };
 
 /// Runs `binary` with `arguments` in `folder` with the caller's environment
-/// minus every KV_* variable, plus runEnvironment(environment); waits at most
+/// as inheritedByTheRun passes it, plus runEnvironment(environment); waits at most
 /// a minute. The output is captured outside `folder`, which holds only what
 /// the binary leaves there.
 ProcessRun runProcess(const std::filesystem::path& binary, const std::filesystem::path& folder,
                       const std::map<std::string, std::string>& environment,
                       const std::vector<std::string>& arguments = {});
+
+/// Whether a variable of the caller's environment ("NAME=value") passes to
+/// the run: not a KV_* one, and not one the run sets itself, whose value
+/// would otherwise come second and be ignored (names compared ignoring case,
+/// as Windows compares them).
+inline bool inheritedByTheRun(std::string_view entry, const std::map<std::string, std::string>& environment) {
+    if (entry.substr(0, 3) == "KV_") return false;
+    const std::string_view name = entry.substr(0, entry.find('='));
+    for (const auto& [set, value] : environment)
+        if (equalIgnoringCase(set, name)) return false;
+    return true;
+}
 
 /// The variables a run adds to the caller's environment: `environment`, and
 /// the lookup cache in `scratch` unless it names one, so that a test starts

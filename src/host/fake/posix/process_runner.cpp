@@ -25,7 +25,7 @@ namespace {
 std::vector<std::string> childEnvironment(const std::map<std::string, std::string>& environment) {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry)
-        if (std::string_view(*entry).substr(0, 3) != "KV_") entries.emplace_back(*entry);
+        if (inheritedByTheRun(*entry, environment)) entries.emplace_back(*entry);
     for (const auto& [name, value] : environment) entries.push_back(name + "=" + value);
     return entries;
 }

@@ -31,7 +31,7 @@ std::string quoted(const std::string& word) {
     return text.append("\"");
 }
 
-/// The caller's environment minus KV_*, plus the given variables, as CreateProcess takes it.
+/// The caller's environment as the run inherits it, plus the given variables, as CreateProcess takes it.
 std::vector<char> environmentBlock(const std::map<std::string, std::string>& environment) {
     std::vector<char> block;
     const auto add = [&block](std::string_view entry) {
@@ -40,7 +40,7 @@ std::vector<char> environmentBlock(const std::map<std::string, std::string>& env
     };
     char* inherited = ::GetEnvironmentStringsA();
     for (const char* entry = inherited; entry && *entry; entry += std::strlen(entry) + 1)
-        if (std::string_view(entry).substr(0, 3) != "KV_") add(entry);
+        if (inheritedByTheRun(entry, environment)) add(entry);
     ::FreeEnvironmentStringsA(inherited);
     for (const auto& [name, value] : environment) add(std::string(name).append("=").append(value));
     block.push_back('\0');
