@@ -1,5 +1,5 @@
 #pragma once
-// The file system calls of a file replacement (modules/file_replacement.hpp),
+// The file system calls of a file replacement (host/file_replacement.hpp),
 // one step each, on descriptors of the C run-time.
 
 #include <string>

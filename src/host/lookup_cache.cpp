@@ -1,11 +1,12 @@
 #include "host/lookup_cache.hpp"
 
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <system_error>
+
+#include "host/file_replacement.hpp"
+#include "host/system_file_steps.hpp"
 
 namespace kv {
 
@@ -32,30 +33,11 @@ std::optional<std::string> readSmallFile(const fs::path& path) {
     return text;
 }
 
-/// A name beside the target that no other process picks at the same moment:
-/// the clock and an address of this process. (Were two writers ever to meet
-/// on one name, the record they left would fail its checksum and be ignored.)
-fs::path temporaryBeside(const fs::path& target) {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    const auto address = reinterpret_cast<std::uintptr_t>(&ticks);
-    std::string suffix(".");
-    suffix.append(std::to_string(ticks)).append("-").append(std::to_string(address)).append(".tmp");
-    return fs::path(target).concat(suffix);
-}
-
+/// The record written beside the target and renamed over it, not waiting
+/// for the disk.
 bool replaceWith(const fs::path& target, const std::string& text) {
-    const fs::path temporary = temporaryBeside(target);
-    File file(std::fopen(temporary.string().c_str(), "wb"));
-    if (!file) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-    const bool closed = std::fclose(file.release()) == 0;
-    std::error_code error;
-    if (written && closed) fs::rename(temporary, target, error);
-    if (!written || !closed || error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    SystemFileSteps steps;
+    return replaceFile(target, text, steps, Durability::NotFlushed);
 }
 
 /// The cache folder, made readable by its owner only when made here.

@@ -5,7 +5,7 @@
 
 #include "host/program.hpp"
 #include "modules/builtin_context.hpp"
-#include "modules/file_replacement.hpp"
+#include "host/file_replacement.hpp"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "modules/file_replacement.hpp"
+#include "host/file_replacement.hpp"
 
 #include <utility>
 
@@ -35,13 +35,15 @@ private:
 
 }  // namespace
 
-bool replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps) {
+bool replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps,
+                 Durability durability) {
     const std::string targetName = target.string();
     const unsigned mode = steps.modeFor(targetName);
     TemporaryFile temporary(
         steps, (target.parent_path() / ('.' + target.filename().string() + ".XXXXXX")).string());
     return temporary.opened() && steps.write(temporary.fd(), content) &&
-           steps.setMode(temporary.fd(), mode) && steps.flush(temporary.fd()) && temporary.close() &&
+           steps.setMode(temporary.fd(), mode) &&
+           (durability == Durability::NotFlushed || steps.flush(temporary.fd())) && temporary.close() &&
            temporary.placeAt(targetName);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// Replacing a file's content atomically: a temporary file in the same folder
+// is written, flushed to disk (unless asked not to) and renamed over the old one, so that a reader
+// sees either the old file or the new one, and any failure leaves the old one
+// as it was and no temporary file behind.
+
+#include <filesystem>
+#include <string_view>
+
+#include "host/file_steps.hpp"
+
+namespace kv {
+
+/// Whether the new content reaches the disk before it takes the old one's
+/// place. A settings file's must; a cache's need not wait for the disk, as a
+/// record that a crash damaged counts as none.
+enum class Durability { Flushed, NotFlushed };
+
+/// Gives target the content; true when it was replaced (or created).
+bool replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps,
+                 Durability durability = Durability::Flushed);
+
+}  // namespace kv
