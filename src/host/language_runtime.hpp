@@ -29,6 +29,9 @@ public:
     virtual RuntimeStart adopt(const LoadedLibrary& library) = 0;
     /// Whether a program of an adopted library is running now.
     virtual bool running(const LoadedLibrary& library) const = 0;
+    /// A CANCEL of one program of an adopted library that is not running:
+    /// the run-time resets it (its cancel), and the library stays open.
+    virtual void reset(const LoadedLibrary& library, const void* entry) = 0;
     /// Ends the run-time's hold on an adopted library's programs (their
     /// cancel, which resets their state), just before the library is closed.
     virtual void release(const LoadedLibrary& library) = 0;

@@ -31,6 +31,7 @@ using ::testing::HasSubstr;
 int fromLibrary(void*) { return 1; }
 int fromSharedObject(void*) { return 2; }
 int withoutBlocks() { return 9; }
+int fromModule(void*) { return 5; }
 
 void* address(int (*entry)(void*)) { return reinterpret_cast<void*>(entry); }
 
@@ -77,6 +78,22 @@ public:
 
 private:
     int count_ = 0;
+};
+
+/// A language run-time for the libraries that define cob_init: notes the
+/// programs it resets and the libraries it releases.
+class FakeLanguage : public LanguageRuntime {
+public:
+    std::vector<const void*> resets;
+    int releases = 0;
+
+    std::string_view kind() const override { return "COBOL module"; }
+    bool needs(const LoadedLibrary& library) const override { return library.symbol("cob_init") != nullptr; }
+    RuntimeStart adopt(const LoadedLibrary&) override { return {}; }
+    bool running(const LoadedLibrary&) const override { return false; }
+    void reset(const LoadedLibrary&, const void* entry) override { resets.push_back(entry); }
+    void release(const LoadedLibrary&) override { ++releases; }
+    void handBackScreen() override {}
 };
 
 class ProgramRuntimeTest : public ::testing::Test {
@@ -239,10 +256,57 @@ TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
                               folder_.string() + ")",
                           "call signon: shared object " + so + ", entry signon: returned 2",
                           "call errnote: built-in: returned 0",
-                          "call hrsub: not found: no library entry hrsub, no file " + programFile("hrsub") + ", no built-in program "
+                          "call hrsub: not found: no entry hrsub in a loaded library or module, no file " + programFile("hrsub") +
+                              ", no built-in program "
                           "of that name (searched " + folder_.string() + ")",
                           "unload signon: shared object " + so + ", entry signon ended",
                       }));
+}
+
+TEST_F(ProgramRuntimeTest, AnEntryOfALoadedModuleIsFoundBeforeAFileAndKeepsTheModuleOpen) {
+    place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}, {"cob_init", reinterpret_cast<void*>(withoutBlocks)}});
+    place(programFile("part"), {{"part", address(fromLibrary)}});
+    FakeLanguage language;
+    runtime().setLanguageRuntime(&language);
+    EXPECT_EQ(callWithOneBlock("menu").value, 2);
+    EXPECT_EQ(callWithOneBlock("part").value, 5);  // menu's own entry, not the file part.so
+    const std::string menu = (folder_ / programFile("menu")).string();
+    EXPECT_EQ(trace_.back(), "call part: entry part of module " + menu + ", COBOL module: returned 5");
+    EXPECT_EQ(loader_.opened, (std::vector<std::string>{programFile("menu")}));
+
+    // Each unload resets its program; the module closes with the last name that holds it.
+    runtime_->unload("menu");
+    EXPECT_EQ(loader_.open_, 1);
+    EXPECT_EQ(callWithOneBlock("menu").value, 2);  // found again in the module still open
+    EXPECT_EQ(trace_.back(), "call menu: entry menu of module " + menu + ", COBOL module: returned 2");
+    runtime_->unload("menu");
+    runtime_->unload("part");
+    EXPECT_EQ(loader_.open_, 0);
+    EXPECT_EQ(language.resets, (std::vector<const void*>{address(fromSharedObject), address(fromSharedObject),
+                                                         address(fromModule)}));
+    EXPECT_EQ(language.releases, 1);
+    EXPECT_EQ(callWithOneBlock("part").value, 1);  // no module holds it now: its own file
+}
+
+TEST_F(ProgramRuntimeTest, ALibraryEntryComesBeforeAnEntryOfALoadedModule) {
+    place(programFile("KVAL1"), {{"part", address(fromLibrary)}});
+    place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}});
+    runtime();
+    ASSERT_TRUE(callWithOneBlock("menu").found);
+    ASSERT_TRUE(runtime_->call("KVAL1.lbr", {}).found);
+    EXPECT_EQ(callWithOneBlock("part").value, 1);
+}
+
+TEST_F(ProgramRuntimeTest, DescribingANameKeepsNothingLoadedThatWouldAnswerForTheNext) {
+    place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}});
+    place(programFile("part"), {{"part", address(fromLibrary)}});
+    runtime();
+    EXPECT_EQ(runtime_->describe("menu").where, "shared object " + (folder_ / programFile("menu")).string() +
+                                                    ", entry menu");
+    EXPECT_EQ(loader_.open_, 0);
+    EXPECT_EQ(runtime_->describe("part").where, "shared object " + (folder_ / programFile("part")).string() +
+                                                    ", entry part");
+    EXPECT_FALSE(runtime_->loaded("part"));
 }
 
 }  // namespace

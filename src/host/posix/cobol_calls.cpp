@@ -102,12 +102,17 @@ void* CobolCalls::resolvePlain(const char* name) {
     return cobol_.libcob().resolve(name);
 }
 
+void* CobolCalls::resolveFunction(const char* name) {
+    if (name != nullptr)
+        if (void* entry = shellEntry(name, 0)) return entry;
+    return cobol_.libcob().resolveFunc(name);
+}
+
 void CobolCalls::cancel(const char* name) {
     const std::string program = name != nullptr ? withoutFolder(name) : std::string();
-    if (!program.empty() && programs_.loaded(program))
-        programs_.unload(program);
-    else
-        cobol_.libcob().cancel(name);
+    if (program.empty() || !programs_.loaded(program)) return cobol_.libcob().cancel(name);
+    if (cobol_.active(programs_.loadedEntry(program))) cobol_.libcob().fatalError(COB_FERROR_CANCEL);
+    programs_.unload(program);
 }
 
 void CobolCalls::announce(cob_module* module) {

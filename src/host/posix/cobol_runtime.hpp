@@ -27,6 +27,7 @@ public:
     bool needs(const LoadedLibrary& library) const override;
     RuntimeStart adopt(const LoadedLibrary& library) override;
     bool running(const LoadedLibrary& library) const override;
+    void reset(const LoadedLibrary& library, const void* entry) override;
     void release(const LoadedLibrary& library) override;
     void handBackScreen() override;
 
@@ -37,6 +38,9 @@ public:
     /// when it lies in an adopted library, so that its unload can cancel it.
     /// False for anyone else's, which the run-time keeps itself.
     bool keepModule(cob_module* module);
+    /// Whether the program whose entry this is runs now (its module is
+    /// active): a COBOL CANCEL of it is an error.
+    bool active(const void* entry) const;
 
 private:
     struct Module {

@@ -98,13 +98,9 @@ TEST_F(CobolModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdentifierFi
 
 TEST_F(CobolModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {
     EXPECT_EQ(call("cobmissing").value, 77);
-    EXPECT_THAT(traced(), HasSubstr("resolve nosuch for a COBOL program: not found: no library entry nosuch, "
-                                    "no file nosuch.so"));
+    EXPECT_THAT(traced(), HasSubstr("resolve nosuch for a COBOL program: not found: no entry nosuch in a "
+                                    "loaded library or module, no file nosuch.so"));
     EXPECT_THAT(runtime_.searchedPlaces("nosuch2"), HasSubstr(kCobol.string()));
-}
-
-TEST_F(CobolModules, AModuleThatCancelsItselfWhileCalledFromCobolRunsToItsEndAndStartsAfresh) {
-    EXPECT_EQ(call("cobtwice").value, 11);
 }
 
 TEST_F(CobolModules, ACProgramIsNotACobolModule) {
