@@ -159,7 +159,7 @@ std::string ProgramRuntime::kindOf(bool adopted) const {
 }
 
 bool ProgramRuntime::busy(const Resolved& program) const {
-    return program.adopted != nullptr && language_->running(*program.adopted);
+    return program.adopted != nullptr && language_->running(*program.adopted, program.program->entryAddress());
 }
 
 void ProgramRuntime::reset(const Resolved& program) {

@@ -77,9 +77,14 @@ std::string CobolRuntime::applySettings() const {
     return "COB_PHYSICAL_CANCEL=1, " + settle("COB_LIBRARY_PATH", libraryPath) + ", " + settle("COB_EXIT_WAIT", "0");
 }
 
-bool CobolRuntime::running(const LoadedLibrary& library) const {
-    return std::any_of(modules_.begin(), modules_.end(), [&library](const Module& kept) {
-        return kept.library == &library && kept.module->module_active > 0;
+bool CobolRuntime::running(const LoadedLibrary& library, const void* entry) const {
+    return activeIn(&library, entry);
+}
+
+bool CobolRuntime::activeIn(const LoadedLibrary* library, const void* entry) const {
+    return std::any_of(modules_.begin(), modules_.end(), [library, entry](const Module& kept) {
+        return (library == nullptr || kept.library == library) && kept.module->module_entry.funcvoid == entry &&
+               kept.module->module_active > 0;
     });
 }
 
@@ -98,12 +103,6 @@ void CobolRuntime::release(const LoadedLibrary& library) {
         return true;
     });
     std::erase(adopted_, &library);
-}
-
-bool CobolRuntime::active(const void* entry) const {
-    return entry != nullptr && std::any_of(modules_.begin(), modules_.end(), [entry](const Module& kept) {
-               return kept.module->module_entry.funcvoid == entry && kept.module->module_active > 0;
-           });
 }
 
 bool CobolRuntime::keepModule(cob_module* module) {
