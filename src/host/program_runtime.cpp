@@ -252,7 +252,9 @@ ProgramRuntime::Resolved ProgramRuntime::fromModules(const std::string& symbol) 
     for (const Module& module : modules_) {
         std::shared_ptr<LoadedLibrary> library = module.library.lock();
         if (!library) continue;
-        if (void* address = library->symbol(symbol)) {
+        // Only what the module itself defines: the C library under every
+        // module must not answer for a program named "remove" or "time".
+        if (void* address = library->symbol(symbol); address != nullptr && library->contains(address)) {
             const LoadedLibrary* adopted = module.adopted ? library.get() : nullptr;
             return {std::make_shared<EntryProgram>(address, std::move(library)),
                     "entry " + symbol + " of module " + module.path.string() + kindOf(module.adopted), adopted};

@@ -36,10 +36,13 @@ int fromModule(void*) { return 5; }
 void* address(int (*entry)(void*)) { return reinterpret_cast<void*>(entry); }
 
 /// Libraries by file name, each a table of symbols; counts what is open.
+/// A lookup in any of them also reaches the symbols of `dependency`, as a
+/// lookup in a shared object reaches the C library it depends on.
 class FakeLoader : public LibraryLoader {
 public:
     using Symbols = std::map<std::string, void*>;
     std::map<std::string, Symbols> libraries;
+    Symbols dependency;
     int open_ = 0;
     std::vector<std::string> opened;
 
@@ -52,21 +55,34 @@ public:
         });
         if (found == libraries.end()) return {nullptr, "not a shared object"};
         opened.push_back(found->first);
-        return {std::make_unique<Library>(found->second, open_), {}};
+        return {std::make_unique<Library>(found->second, dependency, open_), {}};
     }
 
 private:
     class Library : public LoadedLibrary {
     public:
-        Library(Symbols symbols, int& open) : symbols_(std::move(symbols)), open_(open) { ++open_; }
+        Library(Symbols symbols, const Symbols& dependency, int& open)
+            : symbols_(std::move(symbols)), dependency_(dependency), open_(open) {
+            ++open_;
+        }
         ~Library() override { --open_; }
         void* symbol(const std::string& name) const override {
-            const auto found = symbols_.find(name);
-            return found == symbols_.end() ? nullptr : found->second;
+            if (void* own = find(symbols_, name)) return own;
+            return find(dependency_, name);
+        }
+        bool contains(const void* address) const override {
+            return std::any_of(symbols_.begin(), symbols_.end(),
+                               [address](const auto& symbol) { return symbol.second == address; });
         }
 
     private:
+        static void* find(const Symbols& symbols, const std::string& name) {
+            const auto found = symbols.find(name);
+            return found == symbols.end() ? nullptr : found->second;
+        }
+
         Symbols symbols_;
+        const Symbols& dependency_;
         int& open_;
     };
 };
@@ -286,6 +302,15 @@ TEST_F(ProgramRuntimeTest, AnEntryOfALoadedModuleIsFoundBeforeAFileAndKeepsTheMo
                                                          address(fromModule)}));
     EXPECT_EQ(language.releases, 1);
     EXPECT_EQ(callWithOneBlock("part").value, 1);  // no module holds it now: its own file
+}
+
+TEST_F(ProgramRuntimeTest, ASymbolOfWhatAModuleDependsOnIsNoEntryOfIt) {
+    loader_.dependency = {{"remove", address(fromLibrary)}};
+    place(programFile("menu"), {{"menu", address(fromSharedObject)}});
+    place(programFile("remove"), {{"remove", address(fromModule)}});
+    runtime();
+    ASSERT_TRUE(callWithOneBlock("menu").found);
+    EXPECT_EQ(callWithOneBlock("remove").value, 5);
 }
 
 TEST_F(ProgramRuntimeTest, ALibraryEntryComesBeforeAnEntryOfALoadedModule) {
