@@ -110,7 +110,12 @@ void* CobolCalls::resolveFunction(const char* name) {
 
 void CobolCalls::cancel(const char* name) {
     const std::string program = name != nullptr ? withoutFolder(name) : std::string();
-    if (program.empty() || !programs_.loaded(program)) return cobol_.libcob().cancel(name);
+    if (program.empty() || !programs_.loaded(program)) {
+        cobol_.libcob().cancel(name);
+        return;
+    }
+    // As the run-time's own CANCEL: a program that runs cannot be cancelled,
+    // and the run unit ends with the run-time's message.
     if (cobol_.active(programs_.loadedEntry(program))) cobol_.libcob().fatalError(COB_FERROR_CANCEL);
     programs_.unload(program);
 }
