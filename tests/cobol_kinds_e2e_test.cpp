@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -62,10 +65,27 @@ std::string withFolder(std::string text, const fs::path& folder) {
     return text;
 }
 
+/// What a run needs when the tests are built with the sanitizers (the C
+/// test programs are too): the COBOL run-time's own leak set aside
+/// (lsan-cobol.supp) and, for an executable that cobc built without them,
+/// their run-time loaded first, as the C modules it loads require.
+std::map<std::string, std::string> sanitizerSettings(bool builtWithout) {
+    std::map<std::string, std::string> settings = {
+        {"LSAN_OPTIONS",
+         "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-cobol.supp:print_suppressions=0"}};
+    Dl_info info{};
+    void* sanitizer = dlsym(RTLD_DEFAULT, "__asan_init");
+    if (builtWithout && sanitizer != nullptr && dladdr(sanitizer, &info) != 0 && info.dli_fname != nullptr)
+        settings["LD_PRELOAD"] = info.dli_fname;
+    return settings;
+}
+
 class CobolKinds : public ::testing::TestWithParam<ProgramKind> {
 protected:
     fake::ProcessRun direct(const fs::path& folder) {
-        return fake::runProcess(folder / "hrsub-direct", root.path(), {{"COB_LIBRARY_PATH", folder.string()}});
+        std::map<std::string, std::string> environment = sanitizerSettings(true);
+        environment["COB_LIBRARY_PATH"] = folder.string();
+        return fake::runProcess(folder / "hrsub-direct", root.path(), environment);
     }
 
     /// The personnel request launches hrsub; the shell's own data lie on D:.
@@ -73,11 +93,12 @@ protected:
         root.folder("ACCOUNTS");
         root.file("ACCOUNTS/KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\ACCOUNTS\n");
         root.file("run.kvs", "raise personnel\nraise exit\n");
-        return fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS",
-                                {{"KV_DRIVES", "D=" + root.path().string()},
-                                 {"KV_PATH", folder.string()},
-                                 {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
-                                 {"KV_TRACE", (root / "trace.log").string()}});
+        std::map<std::string, std::string> environment = sanitizerSettings(false);
+        environment.insert({{"KV_DRIVES", "D=" + root.path().string()},
+                            {"KV_PATH", folder.string()},
+                            {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
+                            {"KV_TRACE", (root / "trace.log").string()}});
+        return fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", environment);
     }
 
     fake::TemporaryFolder root;
