@@ -27,8 +27,11 @@ public:
     virtual bool needs(const LoadedLibrary& library) const = 0;
     /// Takes a library that needs it, starting the run-time on first need.
     virtual RuntimeStart adopt(const LoadedLibrary& library) = 0;
-    /// Whether a program of an adopted library is running now.
-    virtual bool running(const LoadedLibrary& library) const = 0;
+    /// Whether the program of an adopted library whose entry this is runs now.
+    virtual bool running(const LoadedLibrary& library, const void* entry) const = 0;
+    /// A CANCEL of one program of an adopted library that is not running:
+    /// the run-time resets it (its cancel), and the library stays open.
+    virtual void reset(const LoadedLibrary& library, const void* entry) = 0;
     /// Ends the run-time's hold on an adopted library's programs (their
     /// cancel, which resets their state), just before the library is closed.
     virtual void release(const LoadedLibrary& library) = 0;

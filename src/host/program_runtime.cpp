@@ -159,11 +159,19 @@ std::string ProgramRuntime::kindOf(bool adopted) const {
 }
 
 bool ProgramRuntime::busy(const Resolved& program) const {
-    return program.adopted != nullptr && language_->running(*program.adopted);
+    return program.adopted != nullptr && language_->running(*program.adopted, program.program->entryAddress());
+}
+
+void ProgramRuntime::reset(const Resolved& program) {
+    if (program.adopted != nullptr) language_->reset(*program.adopted, program.program->entryAddress());
 }
 
 void ProgramRuntime::closeFinished() {
-    std::erase_if(closing_, [this](const Resolved& program) { return !busy(program); });
+    std::erase_if(closing_, [this](const Resolved& program) {
+        if (busy(program)) return false;
+        reset(program);
+        return true;
+    });
 }
 
 CallOutcome ProgramRuntime::call(std::string_view name, BlockList blocks) {
@@ -219,13 +227,14 @@ ProgramRuntime::Resolved ProgramRuntime::resolve(const std::string& name, std::s
     const std::string symbol = entrySymbol(name);
     if (Resolved entry = fromLibraries(symbol); entry.program) return entry;
     if (auto known = loaded_.find(name); known != loaded_.end()) return known->second;
-    Resolved found = fromSearchPath(name, symbol, why);
+    Resolved found = fromModules(symbol);
+    if (!found.program) found = fromSearchPath(name, symbol, why);
     if (!found.program && why.empty()) found = fromBuiltins(name);
     if (found.program) {
         loaded_[name] = found;
     } else if (why.empty()) {
-        why = "no library entry " + symbol + ", no file " + name + std::string(platform::kProgramExtension) +
-              ", no built-in program of that name";
+        why = "no entry " + symbol + " in a loaded library or module, no file " + name +
+              std::string(platform::kProgramExtension) + ", no built-in program of that name";
     }
     return found;
 }
@@ -235,6 +244,21 @@ ProgramRuntime::Resolved ProgramRuntime::fromLibraries(const std::string& symbol
         if (void* address = library.handle->symbol(symbol))
             return {std::make_shared<EntryProgram>(address, nullptr),
                     "entry " + symbol + " of library " + library.path.string() + kindOf(library.adopted)};
+    }
+    return {};
+}
+
+ProgramRuntime::Resolved ProgramRuntime::fromModules(const std::string& symbol) const {
+    for (const Module& module : modules_) {
+        std::shared_ptr<LoadedLibrary> library = module.library.lock();
+        if (!library) continue;
+        // Only what the module itself defines: the C library under every
+        // module must not answer for a program named "remove" or "time".
+        if (void* address = library->symbol(symbol); address != nullptr && library->contains(address)) {
+            const LoadedLibrary* adopted = module.adopted ? library.get() : nullptr;
+            return {std::make_shared<EntryProgram>(address, std::move(library)),
+                    "entry " + symbol + " of module " + module.path.string() + kindOf(module.adopted), adopted};
+        }
     }
     return {};
 }
@@ -258,6 +282,8 @@ ProgramRuntime::Resolved ProgramRuntime::fromSearchPath(const std::string& name,
             return {};
         }
         const LoadedLibrary* adopted = opened.adopted ? opened.library.get() : nullptr;
+        std::erase_if(modules_, [](const Module& module) { return module.library.expired(); });
+        modules_.push_back({opened.library, path, opened.adopted});
         return {std::make_shared<EntryProgram>(address, std::move(opened.library)),
                 "shared object " + path.string() + ", entry " + symbol + kindOf(opened.adopted), adopted};
     }
@@ -283,18 +309,28 @@ void ProgramRuntime::unload(std::string_view name) {
         return;
     }
     // A program of a language run-time may run without a call of ours on the
-    // stack (one COBOL program called another directly): kept until it ends.
+    // stack (one COBOL program called another directly): kept until it ends,
+    // then reset. One that is not running is reset now (its shared object
+    // stays open while another name still holds it).
     const bool runningHere = known->second.program.use_count() > 1;
-    const bool runningThere = !runningHere && busy(known->second);
+    const bool runningThere = busy(known->second);
     trace([&] {
         return "unload " + program + ": " + known->second.origin + " ended" +
                (runningHere || runningThere ? " when its running call returns" : "");
     });
-    if (runningThere) closing_.push_back(std::move(known->second));
+    if (runningThere)
+        closing_.push_back(std::move(known->second));
+    else if (!runningHere)
+        reset(known->second);
     loaded_.erase(known);
 }
 
 bool ProgramRuntime::loaded(std::string_view name) const { return loaded_.contains(trimmed(name)); }
+
+const void* ProgramRuntime::loadedEntry(std::string_view name) const {
+    const auto known = loaded_.find(trimmed(name));
+    return known != loaded_.end() ? known->second.program->entryAddress() : nullptr;
+}
 
 bool ProgramRuntime::isBuiltinName(std::string_view name) const {
     const std::string program = trimmed(name);
@@ -311,7 +347,11 @@ ProgramRuntime::Description ProgramRuntime::describe(std::string_view name) {
         if (!library) return {false, false, notFound(why)};
         return {true, false, "library " + library->path.string() + kindOf(library->adopted)};
     }
+    const bool wasLoaded = loaded_.contains(program);
     const Resolved resolved = resolve(program, why);
+    // Let go of what was loaded only to answer: a shared object kept open
+    // would answer for the names described after it.
+    if (!wasLoaded) loaded_.erase(program);
     if (!resolved.program) return {false, false, notFound(why)};
     return {true, resolved.origin == kBuiltinOrigin, resolved.origin};
 }

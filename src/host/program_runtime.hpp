@@ -4,10 +4,15 @@
 // under the folder listings (folder_entries.hpp) and the LanguageRuntime that
 // modules of another language need (COBOL).
 //
-// A name is resolved in this order, the first hit winning:
+// A name is resolved in this order, the first hit winning (as a COBOL
+// run-time resolves a CALL: names it holds, then the modules it has loaded,
+// then a new file):
 //  1. an entry of that name in a library already loaded, in load order;
-//  2. a shared object NAME.so in a KV_PATH folder (file name ignoring case);
-//  3. a built-in program, so that a site can replace any built-in.
+//  2. the program already loaded under that name;
+//  3. an entry of that name in a program's shared object still loaded (the
+//     launched program's, those that calls loaded), in load order;
+//  4. a shared object NAME.so in a KV_PATH folder (file name ignoring case);
+//  5. a built-in program, so that a site can replace any built-in.
 // A name with an extension ("KVAL1.lbr") names a library: calling it loads it.
 
 #include <filesystem>
@@ -56,10 +61,15 @@ public:
     EntryLookup entryForCall(std::string_view name, std::string_view caller);
     /// Whether a program of this name is loaded now (an unload would end it).
     bool loaded(std::string_view name) const;
+    /// The entry of the program loaded under this name; null when none is
+    /// (or it is a built-in, which has no entry of its own).
+    const void* loadedEntry(std::string_view name) const;
 
     /// Where a program or library name resolves, without calling anything:
     /// how it was found (as the trace says it), or why not and where it was
-    /// looked for. A library found is loaded, as a start would load it.
+    /// looked for. A library found is loaded, as a start would load it; a
+    /// program is not kept loaded, so that each name is told as a start
+    /// would find it.
     struct Description {
         bool found = false;
         bool builtin = false;  ///< one of kvshell's own programs
@@ -94,6 +104,13 @@ private:
         /// Its own library when a language run-time adopted it.
         const LoadedLibrary* adopted = nullptr;
     };
+    /// A program's shared object, searched for other names while anything
+    /// holds it (step 3 of the order).
+    struct Module {
+        std::weak_ptr<LoadedLibrary> library;
+        std::filesystem::path path;
+        bool adopted = false;
+    };
     /// A library just opened; `adopted` when a language run-time took it.
     struct Opened {
         std::shared_ptr<LoadedLibrary> library;
@@ -104,6 +121,7 @@ private:
     Opened openModule(const std::filesystem::path& path);
     std::string kindOf(bool adopted) const;
     bool busy(const Resolved& program) const;
+    void reset(const Resolved& program);
     void closeFinished();
     Library* findLibrary(std::string_view fileName);
     Library* openLibrary(std::string_view fileName, std::string& why);
@@ -111,6 +129,7 @@ private:
     CallOutcome callProgram(const std::string& name, BlockList blocks);
     Resolved resolve(const std::string& name, std::string& why);
     Resolved fromLibraries(const std::string& symbol) const;
+    Resolved fromModules(const std::string& symbol) const;
     Resolved fromSearchPath(const std::string& name, const std::string& symbol, std::string& why);
     Resolved fromBuiltins(const std::string& name);
     std::string folderList() const;
@@ -126,6 +145,7 @@ private:
     std::vector<BuiltinProgram> builtins_;
     TraceSink trace_;
     std::vector<Library> libraries_;  ///< in load order
+    std::vector<Module> modules_;     ///< in load order
     FolderListings& listings_;        ///< the KV_PATH folders' names, kept between look-ups
     /// Shared objects and built-in instances by program name. Shared, so that
     /// an unload while the program runs (a nested cancel) ends it only when

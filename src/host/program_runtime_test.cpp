@@ -31,14 +31,18 @@ using ::testing::HasSubstr;
 int fromLibrary(void*) { return 1; }
 int fromSharedObject(void*) { return 2; }
 int withoutBlocks() { return 9; }
+int fromModule(void*) { return 5; }
 
 void* address(int (*entry)(void*)) { return reinterpret_cast<void*>(entry); }
 
 /// Libraries by file name, each a table of symbols; counts what is open.
+/// A lookup in any of them also reaches the symbols of `dependency`, as a
+/// lookup in a shared object reaches the C library it depends on.
 class FakeLoader : public LibraryLoader {
 public:
     using Symbols = std::map<std::string, void*>;
     std::map<std::string, Symbols> libraries;
+    Symbols dependency;
     int open_ = 0;
     std::vector<std::string> opened;
 
@@ -51,21 +55,34 @@ public:
         });
         if (found == libraries.end()) return {nullptr, "not a shared object"};
         opened.push_back(found->first);
-        return {std::make_unique<Library>(found->second, open_), {}};
+        return {std::make_unique<Library>(found->second, dependency, open_), {}};
     }
 
 private:
     class Library : public LoadedLibrary {
     public:
-        Library(Symbols symbols, int& open) : symbols_(std::move(symbols)), open_(open) { ++open_; }
+        Library(Symbols symbols, const Symbols& dependency, int& open)
+            : symbols_(std::move(symbols)), dependency_(dependency), open_(open) {
+            ++open_;
+        }
         ~Library() override { --open_; }
         void* symbol(const std::string& name) const override {
-            const auto found = symbols_.find(name);
-            return found == symbols_.end() ? nullptr : found->second;
+            if (void* own = find(symbols_, name)) return own;
+            return find(dependency_, name);
+        }
+        bool contains(const void* address) const override {
+            return std::any_of(symbols_.begin(), symbols_.end(),
+                               [address](const auto& symbol) { return symbol.second == address; });
         }
 
     private:
+        static void* find(const Symbols& symbols, const std::string& name) {
+            const auto found = symbols.find(name);
+            return found == symbols.end() ? nullptr : found->second;
+        }
+
         Symbols symbols_;
+        const Symbols& dependency_;
         int& open_;
     };
 };
@@ -77,6 +94,22 @@ public:
 
 private:
     int count_ = 0;
+};
+
+/// A language run-time for the libraries that define cob_init: notes the
+/// programs it resets and the libraries it releases.
+class FakeLanguage : public LanguageRuntime {
+public:
+    std::vector<const void*> resets;
+    int releases = 0;
+
+    std::string_view kind() const override { return "COBOL module"; }
+    bool needs(const LoadedLibrary& library) const override { return library.symbol("cob_init") != nullptr; }
+    RuntimeStart adopt(const LoadedLibrary&) override { return {}; }
+    bool running(const LoadedLibrary&, const void*) const override { return false; }
+    void reset(const LoadedLibrary&, const void* entry) override { resets.push_back(entry); }
+    void release(const LoadedLibrary&) override { ++releases; }
+    void handBackScreen() override {}
 };
 
 class ProgramRuntimeTest : public ::testing::Test {
@@ -239,10 +272,66 @@ TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
                               folder_.string() + ")",
                           "call signon: shared object " + so + ", entry signon: returned 2",
                           "call errnote: built-in: returned 0",
-                          "call hrsub: not found: no library entry hrsub, no file " + programFile("hrsub") + ", no built-in program "
+                          "call hrsub: not found: no entry hrsub in a loaded library or module, no file " + programFile("hrsub") +
+                              ", no built-in program "
                           "of that name (searched " + folder_.string() + ")",
                           "unload signon: shared object " + so + ", entry signon ended",
                       }));
+}
+
+TEST_F(ProgramRuntimeTest, AnEntryOfALoadedModuleIsFoundBeforeAFileAndKeepsTheModuleOpen) {
+    place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}, {"cob_init", reinterpret_cast<void*>(withoutBlocks)}});
+    place(programFile("part"), {{"part", address(fromLibrary)}});
+    FakeLanguage language;
+    runtime().setLanguageRuntime(&language);
+    EXPECT_EQ(callWithOneBlock("menu").value, 2);
+    EXPECT_EQ(callWithOneBlock("part").value, 5);  // menu's own entry, not the file part.so
+    const std::string menu = (folder_ / programFile("menu")).string();
+    EXPECT_EQ(trace_.back(), "call part: entry part of module " + menu + ", COBOL module: returned 5");
+    EXPECT_EQ(loader_.opened, (std::vector<std::string>{programFile("menu")}));
+
+    // Each unload resets its program; the module closes with the last name that holds it.
+    runtime_->unload("menu");
+    EXPECT_EQ(loader_.open_, 1);
+    EXPECT_EQ(callWithOneBlock("menu").value, 2);  // found again in the module still open
+    EXPECT_EQ(trace_.back(), "call menu: entry menu of module " + menu + ", COBOL module: returned 2");
+    runtime_->unload("menu");
+    runtime_->unload("part");
+    EXPECT_EQ(loader_.open_, 0);
+    EXPECT_EQ(language.resets, (std::vector<const void*>{address(fromSharedObject), address(fromSharedObject),
+                                                         address(fromModule)}));
+    EXPECT_EQ(language.releases, 1);
+    EXPECT_EQ(callWithOneBlock("part").value, 1);  // no module holds it now: its own file
+}
+
+TEST_F(ProgramRuntimeTest, ASymbolOfWhatAModuleDependsOnIsNoEntryOfIt) {
+    loader_.dependency = {{"remove", address(fromLibrary)}};
+    place(programFile("menu"), {{"menu", address(fromSharedObject)}});
+    place(programFile("remove"), {{"remove", address(fromModule)}});
+    runtime();
+    ASSERT_TRUE(callWithOneBlock("menu").found);
+    EXPECT_EQ(callWithOneBlock("remove").value, 5);
+}
+
+TEST_F(ProgramRuntimeTest, ALibraryEntryComesBeforeAnEntryOfALoadedModule) {
+    place(programFile("KVAL1"), {{"part", address(fromLibrary)}});
+    place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}});
+    runtime();
+    ASSERT_TRUE(callWithOneBlock("menu").found);
+    ASSERT_TRUE(runtime_->call("KVAL1.lbr", {}).found);
+    EXPECT_EQ(callWithOneBlock("part").value, 1);
+}
+
+TEST_F(ProgramRuntimeTest, DescribingANameKeepsNothingLoadedThatWouldAnswerForTheNext) {
+    place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}});
+    place(programFile("part"), {{"part", address(fromLibrary)}});
+    runtime();
+    EXPECT_EQ(runtime_->describe("menu").where, "shared object " + (folder_ / programFile("menu")).string() +
+                                                    ", entry menu");
+    EXPECT_EQ(loader_.open_, 0);
+    EXPECT_EQ(runtime_->describe("part").where, "shared object " + (folder_ / programFile("part")).string() +
+                                                    ", entry part");
+    EXPECT_FALSE(runtime_->loaded("part"));
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ extern "C" void* cob_resolve(const char* name) {
     return original(&kv::LibcobFunctions::resolve, "cob_resolve")(name);
 }
 
+extern "C" void* cob_resolve_func(const char* name) {
+    if (kv::CobolCalls* calls = kv::cobolCallTarget()) return calls->resolveFunction(name);
+    return original(&kv::LibcobFunctions::resolveFunc, "cob_resolve_func")(name);
+}
+
 extern "C" void cob_cancel(const char* name) {
     if (kv::CobolCalls* calls = kv::cobolCallTarget()) return calls->cancel(name);
     original(&kv::LibcobFunctions::cancel, "cob_cancel")(name);

@@ -102,12 +102,22 @@ void* CobolCalls::resolvePlain(const char* name) {
     return cobol_.libcob().resolve(name);
 }
 
+void* CobolCalls::resolveFunction(const char* name) {
+    if (name != nullptr)
+        if (void* entry = shellEntry(name, 0)) return entry;
+    return cobol_.libcob().resolveFunc(name);
+}
+
 void CobolCalls::cancel(const char* name) {
     const std::string program = name != nullptr ? withoutFolder(name) : std::string();
-    if (!program.empty() && programs_.loaded(program))
-        programs_.unload(program);
-    else
+    if (program.empty() || !programs_.loaded(program)) {
         cobol_.libcob().cancel(name);
+        return;
+    }
+    // As the run-time's own CANCEL: a program that runs cannot be cancelled,
+    // and the run unit ends with the run-time's message.
+    if (cobol_.active(programs_.loadedEntry(program))) cobol_.libcob().fatalError(COB_FERROR_CANCEL);
+    programs_.unload(program);
 }
 
 void CobolCalls::announce(cob_module* module) {

@@ -29,7 +29,11 @@ public:
     void* resolveField(const cob_field* field, const cob_call_struct* nested, bool stopWhenMissing, int foldCase);
     /// cob_resolve, as C programs use it.
     void* resolvePlain(const char* name);
-    /// CANCEL "name": the shell unloads what it loaded; the rest is the run-time's.
+    /// A user FUNCTION (cob_resolve_func); a missing one ends the run unit.
+    void* resolveFunction(const char* name);
+    /// CANCEL "name": the shell unloads what it loaded (a program that is
+    /// running ends the run unit, as the run-time's own CANCEL does); the
+    /// rest is the run-time's.
     void cancel(const char* name);
     /// cob_set_cancel: a program announcing itself on its first call.
     void announce(cob_module* module);

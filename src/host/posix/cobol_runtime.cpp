@@ -26,6 +26,14 @@ std::string settle(const char* name, const std::string& value) {
     return std::string(name) + "=" + (held ? held : "");
 }
 
+/// The module's own cancel, as the run-time's CANCEL calls it: closes its
+/// files and frees what it allocated, so that its next call starts afresh.
+void cancelModule(const cob_module* module) {
+    using Cancel = int (*)(int, void*, void*, void*, void*);
+    if (module->module_cancel.funcvoid != nullptr && module->module_active == 0)
+        reinterpret_cast<Cancel>(module->module_cancel.funcvoid)(kCancelEntry, nullptr, nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 CobolRuntime::CobolRuntime(std::vector<fs::path> programPath) : programPath_(std::move(programPath)) {}
@@ -69,21 +77,29 @@ std::string CobolRuntime::applySettings() const {
     return "COB_PHYSICAL_CANCEL=1, " + settle("COB_LIBRARY_PATH", libraryPath) + ", " + settle("COB_EXIT_WAIT", "0");
 }
 
-bool CobolRuntime::running(const LoadedLibrary& library) const {
-    return std::any_of(modules_.begin(), modules_.end(), [&library](const Module& kept) {
-        return kept.library == &library && kept.module->module_active > 0;
+bool CobolRuntime::running(const LoadedLibrary& library, const void* entry) const {
+    return activeIn(&library, entry);
+}
+
+bool CobolRuntime::activeIn(const LoadedLibrary* library, const void* entry) const {
+    return std::any_of(modules_.begin(), modules_.end(), [library, entry](const Module& kept) {
+        return (library == nullptr || kept.library == library) && kept.module->module_entry.funcvoid == entry &&
+               kept.module->module_active > 0;
+    });
+}
+
+void CobolRuntime::reset(const LoadedLibrary& library, const void* entry) {
+    std::erase_if(modules_, [&library, entry](const Module& kept) {
+        if (kept.library != &library || kept.module->module_entry.funcvoid != entry) return false;
+        cancelModule(kept.module);
+        return true;  // announced again on its next call
     });
 }
 
 void CobolRuntime::release(const LoadedLibrary& library) {
     std::erase_if(modules_, [&library](const Module& kept) {
         if (kept.library != &library) return false;
-        // The module's own cancel, as the run-time's CANCEL calls it: closes
-        // its files and frees what it allocated, before its code goes away.
-        using Cancel = int (*)(int, void*, void*, void*, void*);
-        const cob_module* module = kept.module;
-        if (module->module_cancel.funcvoid != nullptr && module->module_active == 0)
-            reinterpret_cast<Cancel>(module->module_cancel.funcvoid)(kCancelEntry, nullptr, nullptr, nullptr, nullptr);
+        cancelModule(kept.module);  // before its code goes away
         return true;
     });
     std::erase(adopted_, &library);

@@ -26,7 +26,8 @@ public:
     std::string_view kind() const override { return "COBOL module"; }
     bool needs(const LoadedLibrary& library) const override;
     RuntimeStart adopt(const LoadedLibrary& library) override;
-    bool running(const LoadedLibrary& library) const override;
+    bool running(const LoadedLibrary& library, const void* entry) const override;
+    void reset(const LoadedLibrary& library, const void* entry) override;
     void release(const LoadedLibrary& library) override;
     void handBackScreen() override;
 
@@ -37,6 +38,9 @@ public:
     /// when it lies in an adopted library, so that its unload can cancel it.
     /// False for anyone else's, which the run-time keeps itself.
     bool keepModule(cob_module* module);
+    /// Whether the program whose entry this is runs now, in whichever
+    /// library: a COBOL CANCEL of it is an error.
+    bool active(const void* entry) const { return activeIn(nullptr, entry); }
 
 private:
     struct Module {
@@ -45,6 +49,8 @@ private:
     };
 
     RuntimeStart start(const LoadedLibrary& first);
+    /// The program whose entry this is runs now, in `library` or, null, in any.
+    bool activeIn(const LoadedLibrary* library, const void* entry) const;
     std::string applySettings() const;
 
     std::vector<std::filesystem::path> programPath_;

@@ -98,13 +98,26 @@ TEST_F(CobolModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdentifierFi
 
 TEST_F(CobolModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {
     EXPECT_EQ(call("cobmissing").value, 77);
-    EXPECT_THAT(traced(), HasSubstr("resolve nosuch for a COBOL program: not found: no library entry nosuch, "
-                                    "no file nosuch.so"));
+    EXPECT_THAT(traced(), HasSubstr("resolve nosuch for a COBOL program: not found: no entry nosuch in a "
+                                    "loaded library or module, no file nosuch.so"));
     EXPECT_THAT(runtime_.searchedPlaces("nosuch2"), HasSubstr(kCobol.string()));
 }
 
-TEST_F(CobolModules, AModuleThatCancelsItselfWhileCalledFromCobolRunsToItsEndAndStartsAfresh) {
-    EXPECT_EQ(call("cobtwice").value, 11);
+TEST_F(CobolModules, AnUnloadResetsAProgramWhoseModuleAnotherNameStillHolds) {
+    EXPECT_EQ(call("cobmulti").value, 11);
+    EXPECT_EQ(call("cobmulti").value, 22);
+    // cobpart, found in cobmulti.so, keeps the module open: cobmulti itself
+    // is reset, cobpart keeps its count.
+    runtime_.unload("cobmulti");
+    EXPECT_EQ(call("cobmulti").value, 13);
+    const std::string module = (kCobol / "cobmulti.so").string();
+    EXPECT_THAT(traced(), HasSubstr("resolve cobpart for a COBOL program: entry cobpart of module " + module +
+                                    ", COBOL module"));
+    EXPECT_THAT(traced(), HasSubstr("call cobmulti: entry cobmulti of module " + module + ", COBOL module: returned 13"));
+    // With both let go the module closes: both start afresh.
+    runtime_.unload("cobmulti");
+    runtime_.unload("cobpart");
+    EXPECT_EQ(call("cobmulti").value, 11);
 }
 
 TEST_F(CobolModules, ACProgramIsNotACobolModule) {

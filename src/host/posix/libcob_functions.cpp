@@ -18,11 +18,13 @@ LibcobFunctions LibcobFunctions::from(void* handle) {
     find(handle, "cob_init", f.init);
     find(handle, "cob_resolve", f.resolve);
     find(handle, "cob_resolve_cobol", f.resolveCobol);
+    find(handle, "cob_resolve_func", f.resolveFunc);
     find(handle, "cob_call_field", f.callField);
     find(handle, "cob_cancel", f.cancel);
     find(handle, "cob_set_cancel", f.setCancel);
     find(handle, "cob_stop_run", f.stopRun);
     find(handle, "cob_runtime_error", f.runtimeError);
+    find(handle, "cob_fatal_error", f.fatalError);
     find(handle, "cob_get_global_ptr", f.globalPointer);
     find(handle, "endwin", f.endScreen);
     find(handle, "isendwin", f.screenEnded);
@@ -30,8 +32,8 @@ LibcobFunctions LibcobFunctions::from(void* handle) {
 }
 
 bool LibcobFunctions::complete() const {
-    return init && resolve && resolveCobol && callField && cancel && setCancel && stopRun && runtimeError &&
-           globalPointer;
+    return init && resolve && resolveCobol && resolveFunc && callField && cancel && setCancel && stopRun &&
+           runtimeError && fatalError && globalPointer;
 }
 
 const LibcobFunctions& nextLibcob() {

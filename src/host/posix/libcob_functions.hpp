@@ -16,11 +16,13 @@ struct LibcobFunctions {
     decltype(&::cob_init) init = nullptr;
     decltype(&::cob_resolve) resolve = nullptr;
     decltype(&::cob_resolve_cobol) resolveCobol = nullptr;
+    decltype(&::cob_resolve_func) resolveFunc = nullptr;
     decltype(&::cob_call_field) callField = nullptr;
     decltype(&::cob_cancel) cancel = nullptr;
     decltype(&::cob_set_cancel) setCancel = nullptr;
     decltype(&::cob_stop_run) stopRun = nullptr;
     decltype(&::cob_runtime_error) runtimeError = nullptr;
+    decltype(&::cob_fatal_error) fatalError = nullptr;
     decltype(&::cob_get_global_ptr) globalPointer = nullptr;
     /// The curses library that the run-time draws its screens with, when it has one.
     int (*endScreen)() = nullptr;

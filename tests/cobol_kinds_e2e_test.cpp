@@ -1,0 +1,130 @@
+// Kinds of COBOL program (tests/programs/kinds, one folder each) run two
+// ways: directly, as cobc -x made them, with the COBOL run-time finding the
+// modules beside them; and launched by the real kvshell as the personnel
+// program hrsub, its folder being KV_PATH. Both ways print the same and end
+// with the same exit code; the trace tells where kvshell found each name.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "host/fake/process_runner.hpp"
+#include "host/fake/temporary_folder.hpp"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const fs::path kKinds = fs::path(KV_TEST_PROGRAMS_DIR) / "kinds";
+
+struct ProgramKind {
+    const char* folder;
+    int exitCode;
+    const char* output;
+    const char* errors;  ///< part of what both runs write to standard error
+    const char* traced;  ///< part of kvshell's trace; FOLDER stands for the kind's folder
+};
+
+const ProgramKind kProgramKinds[] = {
+    {"programs", 3,
+     "hrsub: start\nhrpart: call 1 from hrsub  \nhrpart: call 2 from sibling\nhrpart: call 3 from hrsub  \n"
+     "hrpart: call 1 from hrsub  \n",
+     "", "unload hrpart: entry hrpart of module FOLDER/hrsub.so, COBOL module ended\n"},
+    {"entry", 4, "modul: the program\nmodul: the entry modulpart\nhrsub: +000000004\n", "",
+     "resolve modulpart for a COBOL program: entry modulpart of module FOLDER/modul.so, COBOL module"},
+    {"nested", 0, "hrsub\ninner of hrsub\nouter\ninner of outer\n", "",
+     "resolve outer for a COBOL program: entry outer of module FOLDER/hrsub.so"},
+    {"function", 0, "hrsub: twice 21 is 0042\n", "",
+     "resolve TWICE for a COBOL program: entry TWICE of module FOLDER/hrsub.so"},
+    {"errorproc", 1, "hrsub: calling nowhere\nerrproc: EC-PROGRAM-NOT-FOUND           \n", "nowhere",
+     "resolve errproc for a COBOL program: entry errproc of module FOLDER/hrsub.so"},
+    {"callback", 15, "hrback: CALLBACK\nhrsub: cback returned +000000015\n", "",
+     "resolve hrback for a COBOL program: entry hrback of module FOLDER/hrsub.so"},
+    {"bundle", 0, "bunda\nbundb\n", "",
+     "resolve bundb for a COBOL program: entry bundb of module FOLDER/bunda.so"},
+    {"cancel-self", 1, "hrsub: cancelling hrsub\n", "attempt to CANCEL active program",
+     "start COBOL run-time"},
+    {"cancel-caller", 1, "canceller: cancelling hrsub\n", "attempt to CANCEL active program",
+     "resolve canceller for a COBOL program: shared object FOLDER/canceller.so"},
+};
+
+/// Names the row in the test's output.
+void PrintTo(const ProgramKind& kind, std::ostream* out) { *out << kind.folder; }
+
+std::string withFolder(std::string text, const fs::path& folder) {
+    const std::string mark = "FOLDER";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+        text.replace(at, mark.size(), folder.string());
+    return text;
+}
+
+/// What a run needs when the tests are built with the sanitizers (the C
+/// test programs are too): the COBOL run-time's own leak set aside
+/// (lsan-cobol.supp) and, for an executable that cobc built without them,
+/// their run-time loaded first, as the C modules it loads require.
+std::map<std::string, std::string> sanitizerSettings(bool builtWithout) {
+    std::map<std::string, std::string> settings = {
+        {"LSAN_OPTIONS",
+         "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-cobol.supp:print_suppressions=0"}};
+    Dl_info info{};
+    void* sanitizer = dlsym(RTLD_DEFAULT, "__asan_init");
+    if (builtWithout && sanitizer != nullptr && dladdr(sanitizer, &info) != 0 && info.dli_fname != nullptr)
+        settings["LD_PRELOAD"] = info.dli_fname;
+    return settings;
+}
+
+class CobolKinds : public ::testing::TestWithParam<ProgramKind> {
+protected:
+    fake::ProcessRun direct(const fs::path& folder) {
+        std::map<std::string, std::string> environment = sanitizerSettings(true);
+        environment["COB_LIBRARY_PATH"] = folder.string();
+        return fake::runProcess(folder / "hrsub-direct", root.path(), environment);
+    }
+
+    /// The personnel request launches hrsub; the shell's own data lie on D:.
+    fake::ProcessRun underKvshell(const fs::path& folder) {
+        root.folder("ACCOUNTS");
+        root.file("ACCOUNTS/KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\ACCOUNTS\n");
+        root.file("run.kvs", "raise personnel\nraise exit\n");
+        std::map<std::string, std::string> environment = sanitizerSettings(false);
+        environment.insert({{"KV_DRIVES", "D=" + root.path().string()},
+                            {"KV_PATH", folder.string()},
+                            {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
+                            {"KV_TRACE", (root / "trace.log").string()}});
+        return fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", environment);
+    }
+
+    fake::TemporaryFolder root;
+};
+
+TEST_P(CobolKinds, RunTheSameDirectlyAndUnderKvshell) {
+    const ProgramKind& kind = GetParam();
+    const fs::path folder = kKinds / kind.folder;
+    const fake::ProcessRun alone = direct(folder);
+    const fake::ProcessRun launched = underKvshell(folder);
+    for (const fake::ProcessRun* run : {&alone, &launched}) {
+        const char* way = run == &alone ? "directly" : "under kvshell";
+        ASSERT_TRUE(run->exited) << way;
+        EXPECT_EQ(run->exitCode, kind.exitCode) << way << ": " << run->errors;
+        EXPECT_EQ(run->output, kind.output) << way;
+        EXPECT_THAT(run->errors, HasSubstr(kind.errors)) << way;
+    }
+    EXPECT_THAT(root.read("trace.log"), HasSubstr(withFolder(kind.traced, folder)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CobolKinds, ::testing::ValuesIn(kProgramKinds),
+                         [](const ::testing::TestParamInfo<ProgramKind>& info) {
+                             std::string name = info.param.folder;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kv

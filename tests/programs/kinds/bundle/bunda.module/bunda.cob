@@ -1,0 +1,5 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. bunda.
+       PROCEDURE DIVISION.
+           DISPLAY "bunda"
+           GOBACK.

@@ -1,0 +1,5 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. bundb.
+       PROCEDURE DIVISION.
+           DISPLAY "bundb"
+           GOBACK.
