@@ -8,8 +8,8 @@
 
 #include "host/fake/temporary_folder.hpp"
 #include "host/kv_call.hpp"
-#include "host/posix/cobol_calls.hpp"
-#include "host/posix/cobol_runtime.hpp"
+#include "host/cobol_calls.hpp"
+#include "host/cobol_runtime.hpp"
 #include "host/posix/dl_library_loader.hpp"
 #include "host/program_runtime.hpp"
 #include "host/trace_file.hpp"
