@@ -11,7 +11,9 @@
 #include <string>
 
 #include "host/fake/process_runner.hpp"
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
+#include "host/platform.hpp"
 
 namespace kv {
 namespace {
@@ -38,7 +40,7 @@ protected:
         root.file("run.kvs", script);
         std::map<std::string, std::string> all = {
             {"KV_DRIVES", "D=" + root.path().string()},
-            {"KV_PATH", kCobolSuite.string() + ":" + kCSuite.string()},
+            {"KV_PATH", kCobolSuite.string() + platform::kListSeparator + kCSuite.string()},
             {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
             {"KV_TRACE", (root / "trace.log").string()},
             {"KV_TEST_LOG", (root / "launches.log").string()}};
@@ -63,7 +65,7 @@ TEST_F(CobolEndToEnd, TheOpeningChainRunsCobolProgramsThatSeeEachOthersAnswers) 
     EXPECT_THAT(result.errors, HasSubstr("Note from the COBOL payroll"));
     EXPECT_EQ(root.read("launches.log"), "usebegin\nuseend\nusebegin\nuseend\n");
     const std::string trace = root.read("trace.log");
-    EXPECT_THAT(trace, HasSubstr("call signon: shared object " + (kCobolSuite / "signon.so").string() +
+    EXPECT_THAT(trace, HasSubstr("call signon: shared object " + (kCobolSuite / fake::programFile("signon")).string() +
                                  ", entry signon, COBOL module: returned 0"));
     EXPECT_THAT(trace, HasSubstr("resolve errnote for a COBOL program: built-in"));
 }

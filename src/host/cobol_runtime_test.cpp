@@ -6,12 +6,13 @@
 
 #include <cstring>
 
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
 #include "host/kv_call.hpp"
 #include "host/cobol_calls.hpp"
 #include "host/cobol_runtime.hpp"
-#include "host/posix/dl_library_loader.hpp"
 #include "host/program_runtime.hpp"
+#include "host/system_host.hpp"
 #include "host/trace_file.hpp"
 
 namespace kv {
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using fake::programFile;
 
 const fs::path kCobol = fs::path(KV_TEST_PROGRAMS_DIR) / "cobol";
 const fs::path kC = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
@@ -45,7 +47,7 @@ protected:
     fake::TemporaryFolder scratch_;  // before the run-time, which traces into it
     std::vector<void*> probed_;
     CobolRuntime cobol_{{kCobol, kC}};  // outlives the programs it holds
-    DlLibraryLoader loader_;
+    SystemLibraryLoader loader_;
     FolderListings folders_;
     ProgramRuntime runtime_{loader_, folders_, {kCobol, kC}, {probe()}, traceToFile(scratch_ / "trace.log")};
     CobolCalls calls_{runtime_, cobol_};
@@ -57,7 +59,7 @@ protected:
 };
 
 TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAfterAnUnload) {
-    EXPECT_EQ(call("cobcount").value, 1);  // in CobCount.so
+    EXPECT_EQ(call("cobcount").value, 1);  // in CobCount.so (.dll)
     EXPECT_EQ(block_[0], '1');
     EXPECT_EQ(call("cobcount").value, 2);
     EXPECT_EQ(block_[0], '2');
@@ -67,7 +69,7 @@ TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAf
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("start COBOL run-time "));
     EXPECT_THAT(trace, HasSubstr("COB_PHYSICAL_CANCEL=1"));
-    EXPECT_THAT(trace, HasSubstr("call cobcount: shared object " + (kCobol / "CobCount.so").string() +
+    EXPECT_THAT(trace, HasSubstr("call cobcount: shared object " + (kCobol / programFile("CobCount")).string() +
                                  ", entry cobcount, COBOL module: returned 1"));
 }
 
@@ -78,8 +80,8 @@ TEST_F(CobolModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRules) {
     EXPECT_EQ(call("counter").value, 2);
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("resolve cobcount for a COBOL program: shared object " +
-                                 (kCobol / "CobCount.so").string() + ", entry cobcount, COBOL module"));
-    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: shared object " + (kC / "Counter.so").string() +
+                                 (kCobol / programFile("CobCount")).string() + ", entry cobcount, COBOL module"));
+    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: shared object " + (kC / programFile("Counter")).string() +
                                  ", entry counter\n"));
 }
 
@@ -99,7 +101,7 @@ TEST_F(CobolModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdentifierFi
 TEST_F(CobolModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {
     EXPECT_EQ(call("cobmissing").value, 77);
     EXPECT_THAT(traced(), HasSubstr("resolve nosuch for a COBOL program: not found: no library entry nosuch, "
-                                    "no file nosuch.so"));
+                                    "no file " + programFile("nosuch")));
     EXPECT_THAT(runtime_.searchedPlaces("nosuch2"), HasSubstr(kCobol.string()));
 }
 
