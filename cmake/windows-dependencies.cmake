@@ -46,7 +46,8 @@ if(NOT EXISTS ${KV_COBOL_WINDOWS_RUNTIME}/include/libcob.h OR NOT EXISTS ${KV_CO
   message(FATAL_ERROR "No COBOL run-time for Windows in ${KV_COBOL_WINDOWS_CACHE}: "
     "run scripts/build-cobol-windows (scripts/install-deps --windows does)")
 endif()
-# kvshell.exe itself only needs the headers; the DLL lies beside it, where
-# the modules find it.
+# kvshell.exe itself only needs the headers; the DLLs lie beside it, where
+# the modules find them.
 set(KV_COBOL_INCLUDE_DIRS ${KV_COBOL_WINDOWS_RUNTIME}/include)
 set(KV_COBOL_RUNTIME_DLL ${KV_COBOL_WINDOWS_RUNTIME}/bin/libcob-4.dll)
+set(KV_COBOL_RUNTIME_DLLS ${KV_COBOL_RUNTIME_DLL} ${KV_COBOL_WINDOWS_RUNTIME}/bin/libwinpthread-1.dll)

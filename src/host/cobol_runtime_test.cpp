@@ -26,6 +26,13 @@ using fake::programFile;
 const fs::path kCobol = fs::path(KV_TEST_PROGRAMS_DIR) / "cobol";
 const fs::path kC = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 
+/// The file the trace names for a program that lies in folder/actual and was
+/// called by another spelling: its own name where the run-time's look-up
+/// found it ignoring case, the name as called where the system's does (Windows).
+std::string tracedFile(const fs::path& folder, std::string_view actual, std::string_view called) {
+    return (folder / programFile(fake::foldersTellCaseApart() ? actual : called)).string();
+}
+
 class CobolModules : public ::testing::Test {
 protected:
     CallOutcome call(std::string_view name) {
@@ -69,7 +76,7 @@ TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAf
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("start COBOL run-time "));
     EXPECT_THAT(trace, HasSubstr("COB_PHYSICAL_CANCEL=1"));
-    EXPECT_THAT(trace, HasSubstr("call cobcount: shared object " + (kCobol / programFile("CobCount")).string() +
+    EXPECT_THAT(trace, HasSubstr("call cobcount: shared object " + tracedFile(kCobol, "CobCount", "cobcount") +
                                  ", entry cobcount, COBOL module: returned 1"));
 }
 
@@ -80,8 +87,8 @@ TEST_F(CobolModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRules) {
     EXPECT_EQ(call("counter").value, 2);
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("resolve cobcount for a COBOL program: shared object " +
-                                 (kCobol / programFile("CobCount")).string() + ", entry cobcount, COBOL module"));
-    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: shared object " + (kC / programFile("Counter")).string() +
+                                 tracedFile(kCobol, "CobCount", "cobcount") + ", entry cobcount, COBOL module"));
+    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: shared object " + tracedFile(kC, "Counter", "counter") +
                                  ", entry counter\n"));
 }
 

@@ -9,7 +9,6 @@
 #include "host/cobol_calls.hpp"
 #include "host/cobol_runtime_library.hpp"
 #include "host/windows/module_imports.hpp"
-#include "host/windows/windows_library_loader.hpp"
 
 namespace kv {
 
@@ -54,14 +53,14 @@ const Rebinding kRebindings[] = {
 }  // namespace
 
 void routeCobolCalls(const LoadedLibrary& library, const LibcobFunctions& runtime) {
-    const auto* windowsLibrary = dynamic_cast<const WindowsLibrary*>(&library);
+    const auto module = static_cast<HMODULE>(library.systemHandle());
     HMODULE runtimeModule = nullptr;
-    if (windowsLibrary == nullptr ||
+    if (module == nullptr ||
         !::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                               reinterpret_cast<LPCSTR>(runtime.init), &runtimeModule))
         return;
     originals = runtime;
-    rebindImports(static_cast<HMODULE>(windowsLibrary->module()), runtimeModule, kRebindings);
+    rebindImports(module, runtimeModule, kRebindings);
 }
 
 }  // namespace kv

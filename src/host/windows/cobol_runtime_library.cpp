@@ -5,16 +5,15 @@
 #include <cstdlib>
 
 #include "host/windows/module_imports.hpp"
-#include "host/windows/windows_library_loader.hpp"
 
 namespace kv {
 
 void* linkedRuntimeEntry(const LoadedLibrary& library, const char* entryName) {
     // GetProcAddress sees a module's own exports only: ask the libraries it imports from.
-    const auto* windowsLibrary = dynamic_cast<const WindowsLibrary*>(&library);
-    if (windowsLibrary == nullptr) return nullptr;
+    const auto module = static_cast<HMODULE>(library.systemHandle());
+    if (module == nullptr) return nullptr;
     void* entry = nullptr;
-    visitImportedLibraries(static_cast<HMODULE>(windowsLibrary->module()), [&entry, entryName](HMODULE imported) {
+    visitImportedLibraries(module, [&entry, entryName](HMODULE imported) {
         entry = reinterpret_cast<void*>(::GetProcAddress(imported, entryName));
         return entry != nullptr;
     });

@@ -5,8 +5,7 @@
 
 namespace kv {
 
-/// A library that LoadLibrary opened; the Windows parts of the COBOL
-/// run-time read its import table through its module handle.
+/// A library that LoadLibrary opened; its system handle is its HMODULE.
 class WindowsLibrary : public LoadedLibrary {
 public:
     /// module: an HMODULE, freed with the object.
@@ -17,8 +16,7 @@ public:
 
     void* symbol(const std::string& name) const override;
     bool contains(const void* address) const override;
-    /// The HMODULE.
-    void* module() const { return module_; }
+    void* systemHandle() const override { return module_; }
 
 private:
     void* module_;
