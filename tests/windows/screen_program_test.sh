@@ -32,14 +32,21 @@ wait_for_screen() {
   fail "never shown: $1"
 }
 
+# No TERM, as on Windows: under Wine the build machine's would send the
+# run-time's curses to a terminfo entry instead of the Windows console.
 tmux -L "$server" -f /dev/null new-session -d -s kv -x 100 -y 30 \
-  "cd '$work' && KV_DRIVES='D=$(w "$work")' KV_PATH='$(w "$programs")' \
+  "cd '$work' && env -u TERM KV_DRIVES='D=$(w "$work")' KV_PATH='$(w "$programs")' \
    KV_DIALOG_SCRIPT='$(w "$work/run.kvs")' KV_TRACE='$(w "$work/trace.log")' \
    '$here/scripts/wine-run' '$exe'; echo \"kvshell ended \$?\" >'$work/status'; sleep 600"
 wait_for_screen "Press Enter to go back to the main dialog."
 wait_for_screen "=== aux-menu: auxiliary menu ==="
-tmux -L "$server" send-keys -t kv Enter
-for _ in $(seq 600); do [ -f "$work/status" ] && break; sleep 0.1; done
+# Wine reads the console's keys only while the program waits in its ACCEPT:
+# an Enter sent before that may be lost, so it is sent again until the
+# program has returned.
+for _ in $(seq 12); do
+  tmux -L "$server" send-keys -t kv Enter
+  for _ in $(seq 100); do [ -f "$work/status" ] && break 2; sleep 0.1; done
+done
 [ -f "$work/status" ] || fail "kvshell.exe did not end after Enter"
 grep -qx "kvshell ended 0" "$work/status" || fail "$(cat "$work/status")"
 grep -q "call aux-menu: .*COBOL module: returned 0" "$work/trace.log" || fail "no COBOL module call of aux-menu"
