@@ -25,6 +25,7 @@
 #include "host/cobol_calls.hpp"
 #include "host/cobol_runtime.hpp"
 #include "host/libcob_functions.hpp"
+#include "host/posix/libcob_next.hpp"
 #endif
 #include "host/program_runtime.hpp"
 #include "record/launch_block.hpp"

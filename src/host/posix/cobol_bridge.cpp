@@ -4,28 +4,18 @@
 // the shell's rules (cobol_calls.hpp). A process whose shell run-time is not
 // registered, or not started, gets the run-time's own functions.
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "host/cobol_calls.hpp"
-#include "host/libcob_functions.hpp"
+#include "host/posix/libcob_next.hpp"
 
 namespace {
-
-/// The originals as found after kvshell's own definitions (RTLD_NEXT): for a
-/// process that linked the COBOL run-time itself and started it on its own.
-const kv::LibcobFunctions& nextLibcob() {
-    static const kv::LibcobFunctions next =
-        kv::LibcobFunctions::from([](const char* name) { return dlsym(RTLD_NEXT, name); });
-    return next;
-}
 
 /// The run-time's own function, for a process that started it without the shell.
 template <typename Function>
 Function original(Function kv::LibcobFunctions::*member, const char* name) {
-    Function function = nextLibcob().*member;
+    Function function = kv::nextLibcob().*member;
     if (function == nullptr) {
         std::fprintf(stderr, "kvshell: %s called, but the COBOL run-time is not started\n", name);
         std::abort();
