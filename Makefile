@@ -3,8 +3,10 @@
 # `make fuzz FUZZ_SECONDS=60` (the libFuzzer harness, clang),
 # `make bench` (the benchmarks in a Release build, then their summary) and
 # `make package` (the Debian package, from a Release build),
-# `make windows` (kvshell.exe, cross-built with mingw-w64) and
-# `make test-windows` (its tests under Wine).
+# `make windows` (kvshell.exe, cross-built with mingw-w64),
+# `make test-windows` (its tests under Wine),
+# `make windows-package` (its installer, an .msi) and
+# `make test-windows-package` (the installer tried out under Wine).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -24,7 +26,8 @@ TEST_OPT = -O1 -g1 -DNDEBUG
 TEST_CMAKE_FLAGS = $(CMAKE_FLAGS) -DKV_BENCHMARKS=OFF \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="$(TEST_OPT)" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(TEST_OPT)"
 
-.PHONY: deps build build-asan test test-fast run fuzz bench package windows test-windows clean
+.PHONY: deps build build-asan test test-fast run fuzz bench package windows test-windows windows-package \
+  test-windows-package clean
 
 deps:
 	@scripts/install-deps
@@ -85,6 +88,14 @@ windows:
 # The Windows tests under Wine: one Wine prefix and server for the whole run.
 test-windows: windows
 	scripts/test-windows $(WINDOWS_BUILD) $(JOBS)
+
+# $(WINDOWS_BUILD)/kvshell-<version>.msi, built with wixl.
+windows-package: windows
+	scripts/windows-package $(WINDOWS_BUILD)
+
+# Installs, runs and uninstalls it under Wine, in a Wine prefix of its own.
+test-windows-package: windows-package
+	scripts/test-windows-package $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD)

@@ -22,9 +22,10 @@
 #include "host/fake/temporary_folder.hpp"
 #include "host/posix/dl_library_loader.hpp"
 #ifdef KV_BENCH_WITH_LIBCOB
-#include "host/posix/cobol_calls.hpp"
-#include "host/posix/cobol_runtime.hpp"
-#include "host/posix/libcob_functions.hpp"
+#include "host/cobol_calls.hpp"
+#include "host/cobol_runtime.hpp"
+#include "host/libcob_functions.hpp"
+#include "host/posix/libcob_next.hpp"
 #endif
 #include "host/program_runtime.hpp"
 #include "record/launch_block.hpp"

@@ -30,3 +30,24 @@ if(CMAKE_HOST_UNIX)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run)
   set(KV_TARGET_PATH_PREFIX "Z:")
 endif()
+
+# The COBOL run-time for Windows (libcob-4.dll, its import library and
+# headers), cross-built from Debian's sources by scripts/build-cobol-windows
+# into this cache, which `make windows` fills first.
+if(DEFINED ENV{KV_COBOL_WINDOWS_CACHE})
+  set(KV_COBOL_WINDOWS_CACHE_DEFAULT $ENV{KV_COBOL_WINDOWS_CACHE})
+else()
+  set(KV_COBOL_WINDOWS_CACHE_DEFAULT ${CMAKE_SOURCE_DIR}/.cache/cobol-windows)
+endif()
+set(KV_COBOL_WINDOWS_CACHE ${KV_COBOL_WINDOWS_CACHE_DEFAULT} CACHE PATH
+  "Where scripts/build-cobol-windows left the COBOL run-time for Windows")
+set(KV_COBOL_WINDOWS_RUNTIME ${KV_COBOL_WINDOWS_CACHE}/prefix)
+if(NOT EXISTS ${KV_COBOL_WINDOWS_RUNTIME}/include/libcob.h OR NOT EXISTS ${KV_COBOL_WINDOWS_RUNTIME}/bin/libcob-4.dll)
+  message(FATAL_ERROR "No COBOL run-time for Windows in ${KV_COBOL_WINDOWS_CACHE}: "
+    "run scripts/build-cobol-windows (scripts/install-deps --windows does)")
+endif()
+# kvshell.exe itself only needs the headers; the DLLs lie beside it, where
+# the modules find them.
+set(KV_COBOL_INCLUDE_DIRS ${KV_COBOL_WINDOWS_RUNTIME}/include)
+set(KV_COBOL_RUNTIME_DLL ${KV_COBOL_WINDOWS_RUNTIME}/bin/libcob-4.dll)
+set(KV_COBOL_RUNTIME_DLLS ${KV_COBOL_RUNTIME_DLL} ${KV_COBOL_WINDOWS_RUNTIME}/bin/libwinpthread-1.dll)

@@ -22,10 +22,6 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 const fs::path kDemoPrograms = fs::path(KV_DEMO_PROGRAMS_DIR) / "suite";
-/// In place of the demo's COBOL modules where cobc builds none.
-const fs::path kStandIns[] = {fs::path(KV_TEST_PROGRAMS_DIR) / "reliab" / fake::programFile("signon"),
-                              fs::path(KV_TEST_PROGRAMS_DIR) / "reliab" / fake::programFile("payroll"),
-                              fs::path(KV_TEST_PROGRAMS_DIR) / "stand-ins" / fake::programFile("aux-menu")};
 using fake::programFile;
 
 /// A sound installation in a temporary folder, drive D: a copy of the demo
@@ -36,8 +32,6 @@ struct Installation {
         root.folder("programs");
         for (const fs::directory_entry& entry : fs::directory_iterator(kDemoPrograms))
             fs::copy_file(entry.path(), root / "programs" / entry.path().filename());
-        if (!fake::cobolModulesBuilt())
-            for (const fs::path& program : kStandIns) fs::copy_file(program, root / "programs" / program.filename());
         root.folder("PAYROLL/BOOKS2024");
         root.file("KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\PAYROLL\n");
         root.file("run.kvs", "raise exit\n");
@@ -62,9 +56,7 @@ TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("The suite would start cleanly."));
     EXPECT_THAT(run.output, HasSubstr("ok    payroll "));
-    if (fake::cobolModulesBuilt()) {
-        EXPECT_THAT(run.output, HasSubstr("COBOL module"));
-    }
+    EXPECT_THAT(run.output, HasSubstr("COBOL module"));
     EXPECT_THAT(run.output, HasSubstr("ok    Payroll-Path       D:\\PAYROLL"));
     EXPECT_THAT(run.output, HasSubstr("scripted dialog"));
     EXPECT_THAT(run.output, HasSubstr("ok    lookup cache"));

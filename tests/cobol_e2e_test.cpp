@@ -11,7 +11,9 @@
 #include <string>
 
 #include "host/fake/process_runner.hpp"
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
+#include "host/platform.hpp"
 
 namespace kv {
 namespace {
@@ -24,6 +26,12 @@ const fs::path kCobolSuite = fs::path(KV_TEST_PROGRAMS_DIR) / "cobol-suite";
 const fs::path kCSuite = fs::path(KV_TEST_PROGRAMS_DIR) / "reliab";
 const std::string kOpenTwice =
     "raise folder-list\nselect BOOKS2024\nraise open-folder\nraise open-folder\nraise exit\n";
+
+/// Lines as written by COBOL's DISPLAY, whose line end is the system's (CR LF on Windows).
+std::string displayedLines(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
 
 /// Drive D is a temporary folder; the shell runs in D:\ACCOUNTS, whose
 /// settings file makes it the data path; it holds the data folder BOOKS2024.
@@ -38,7 +46,7 @@ protected:
         root.file("run.kvs", script);
         std::map<std::string, std::string> all = {
             {"KV_DRIVES", "D=" + root.path().string()},
-            {"KV_PATH", kCobolSuite.string() + ":" + kCSuite.string()},
+            {"KV_PATH", kCobolSuite.string() + platform::kListSeparator + kCSuite.string()},
             {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
             {"KV_TRACE", (root / "trace.log").string()},
             {"KV_TEST_LOG", (root / "launches.log").string()}};
@@ -55,7 +63,7 @@ TEST_F(CobolEndToEnd, TheOpeningChainRunsCobolProgramsThatSeeEachOthersAnswers) 
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     // payroll sees signon's answer; it is unloaded after each launch, so its
     // count starts afresh, while cobsub, which it called, stays loaded.
-    EXPECT_THAT(result.output, HasSubstr("payroll: call 0001 user MEYER      level 1 code 0000 folder BOOKS2024\n"
+    EXPECT_THAT(displayedLines(result.output), HasSubstr("payroll: call 0001 user MEYER      level 1 code 0000 folder BOOKS2024\n"
                                          "payroll: cobsub returned 0001\n"
                                          "payroll: call 0001 user MEYER      level 1 code 0000 folder BOOKS2024\n"
                                          "payroll: cobsub returned 0002\n"));
@@ -63,7 +71,7 @@ TEST_F(CobolEndToEnd, TheOpeningChainRunsCobolProgramsThatSeeEachOthersAnswers) 
     EXPECT_THAT(result.errors, HasSubstr("Note from the COBOL payroll"));
     EXPECT_EQ(root.read("launches.log"), "usebegin\nuseend\nusebegin\nuseend\n");
     const std::string trace = root.read("trace.log");
-    EXPECT_THAT(trace, HasSubstr("call signon: shared object " + (kCobolSuite / "signon.so").string() +
+    EXPECT_THAT(trace, HasSubstr("call signon: shared object " + (kCobolSuite / fake::programFile("signon")).string() +
                                  ", entry signon, COBOL module: returned 0"));
     EXPECT_THAT(trace, HasSubstr("resolve errnote for a COBOL program: built-in"));
 }
@@ -73,7 +81,7 @@ TEST_F(CobolEndToEnd, TheAuxMenuStaysLoadedWithItsWorkingStorage) {
         run("set function-code 701\nraise aux-menu\nset function-code 701\nraise aux-menu\nraise exit\n");
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_THAT(result.output, HasSubstr("aux-menu: launch 0001\naux-menu: launch 0002\n"));
+    EXPECT_THAT(displayedLines(result.output), HasSubstr("aux-menu: launch 0001\naux-menu: launch 0002\n"));
 }
 
 /// How a COBOL run unit ends inside a launched program: the shell ends with it.
@@ -95,8 +103,8 @@ TEST_F(CobolEndToEnd, StopRunAndRunTimeErrorsEndTheShellWithTheirCodeAndMessage)
         const fake::ProcessRun result = run(kOpenTwice, {{"KV_TEST_PAYROLL", ending.mode}});
         ASSERT_TRUE(result.exited) << ending.mode;
         EXPECT_EQ(result.exitCode, ending.exitCode) << ending.mode << result.errors;
-        EXPECT_THAT(result.output, HasSubstr(ending.output)) << ending.mode;
-        EXPECT_THAT(result.output, Not(HasSubstr("not reached"))) << ending.mode;
+        EXPECT_THAT(displayedLines(result.output), HasSubstr(ending.output)) << ending.mode;
+        EXPECT_THAT(displayedLines(result.output), Not(HasSubstr("not reached"))) << ending.mode;
         EXPECT_THAT(result.errors, HasSubstr(ending.errors)) << ending.mode;
         // The run unit ended inside the first launch: nothing after it ran.
         EXPECT_EQ(root.read("launches.log"), "usebegin\n") << ending.mode;

@@ -17,6 +17,9 @@ public:
     virtual void* symbol(const std::string& name) const = 0;
     /// Whether an address lies inside this library's own mapping.
     virtual bool contains(const void* /*address*/) const { return false; }
+    /// The system's own handle of the library, for the platform's look into
+    /// it (an HMODULE on Windows); null where the platform needs none.
+    virtual void* systemHandle() const { return nullptr; }
 };
 
 /// What an open request came to: a library, or the loader's reason why not.

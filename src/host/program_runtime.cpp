@@ -56,6 +56,7 @@ public:
 
     void* symbol(const std::string& name) const override { return library_->symbol(name); }
     bool contains(const void* address) const override { return library_->contains(address); }
+    void* systemHandle() const override { return library_->systemHandle(); }
 
 private:
     std::unique_ptr<LoadedLibrary> library_;

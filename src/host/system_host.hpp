@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/cobol_calls.hpp"
+#include "host/cobol_runtime.hpp"
 #include "host/language_runtime.hpp"
 #include "host/program_runtime.hpp"
 
@@ -15,8 +17,6 @@
 #include "host/windows/windows_library_loader.hpp"
 #include "host/windows/windows_processes.hpp"
 #else
-#include "host/posix/cobol_calls.hpp"
-#include "host/posix/cobol_runtime.hpp"
 #include "host/posix/dl_library_loader.hpp"
 #include "host/posix/posix_clock.hpp"
 #include "host/posix/posix_console.hpp"
@@ -32,24 +32,13 @@ using SystemFiles = WindowsFiles;
 using SystemClock = WindowsClock;
 using SystemConsole = WindowsConsole;
 using SystemProcesses = WindowsProcesses;
-
-/// No COBOL run-time on Windows yet: every program there is a plain DLL.
-struct SystemCobolRuntime {
-    explicit SystemCobolRuntime(const std::vector<std::filesystem::path>&) {}
-    LanguageRuntime* languageRuntime() { return nullptr; }
-};
-struct SystemCobolCalls {
-    SystemCobolCalls(ProgramRuntime&, SystemCobolRuntime&) {}
-};
-struct SystemCobolCallRegistration {
-    explicit SystemCobolCallRegistration(SystemCobolCalls&) {}
-};
 #else
 using SystemLibraryLoader = DlLibraryLoader;
 using SystemFiles = PosixFiles;
 using SystemClock = PosixClock;
 using SystemConsole = PosixConsole;
 using SystemProcesses = PosixProcesses;
+#endif
 
 /// Modules that cobc made need the COBOL run-time, started on the first one.
 struct SystemCobolRuntime : CobolRuntime {
@@ -58,6 +47,5 @@ struct SystemCobolRuntime : CobolRuntime {
 };
 using SystemCobolCalls = CobolCalls;
 using SystemCobolCallRegistration = CobolCallRegistration;
-#endif
 
 }  // namespace kv

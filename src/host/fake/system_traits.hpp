@@ -21,9 +21,6 @@ bool foldersHoldNamesWindowsCannot();
 /// Whether a test can make symbolic links (not on Windows, where that takes a privilege).
 bool foldersHoldLinks();
 
-/// Whether the test and demo suites hold COBOL modules (cobc builds none for Windows).
-bool cobolModulesBuilt();
-
 /// A program's or library's file here: "signon" is signon.so (signon.dll on Windows).
 std::string programFile(std::string_view stem);
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/posix/cobol_calls.hpp"
-#include "host/posix/libcob_functions.hpp"
+#include "host/cobol_calls.hpp"
+#include "host/posix/libcob_next.hpp"
 
 namespace {
 

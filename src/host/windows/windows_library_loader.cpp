@@ -4,34 +4,35 @@
 
 #include <string>
 
+#include "host/executable_folder.hpp"
 #include "host/windows/system_message.hpp"
 
 namespace kv {
 
 namespace {
 
-class WindowsLibrary : public LoadedLibrary {
-public:
-    explicit WindowsLibrary(HMODULE module) : module_(module) {}
-    ~WindowsLibrary() override { ::FreeLibrary(module_); }
-    WindowsLibrary(const WindowsLibrary&) = delete;
-    WindowsLibrary& operator=(const WindowsLibrary&) = delete;
-
-    void* symbol(const std::string& name) const override {
-        return reinterpret_cast<void*>(::GetProcAddress(module_, name.c_str()));
-    }
-    bool contains(const void* address) const override {
-        HMODULE owner = nullptr;
-        return ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                    static_cast<LPCSTR>(address), &owner) != 0 &&
-               owner == module_;
-    }
-
-private:
-    HMODULE module_;
-};
+HMODULE handle(void* module) { return static_cast<HMODULE>(module); }
 
 }  // namespace
+
+WindowsLibrary::~WindowsLibrary() { ::FreeLibrary(handle(module_)); }
+
+void* WindowsLibrary::symbol(const std::string& name) const {
+    return reinterpret_cast<void*>(::GetProcAddress(handle(module_), name.c_str()));
+}
+
+bool WindowsLibrary::contains(const void* address) const {
+    HMODULE owner = nullptr;
+    return ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                static_cast<LPCSTR>(address), &owner) != 0 &&
+           owner == handle(module_);
+}
+
+WindowsLibraryLoader::WindowsLibraryLoader() {
+    // After the library's own folder and before the system's: a module finds
+    // the COBOL run-time installed beside kvshell.exe wherever the module lies.
+    ::SetDllDirectoryW(executableFolder().wstring().c_str());
+}
 
 OpenResult WindowsLibraryLoader::open(const std::filesystem::path& absolutePath) {
     // The library's own folder first for its dependencies, and no dialog box

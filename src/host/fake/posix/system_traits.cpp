@@ -16,8 +16,6 @@ bool foldersHoldNamesWindowsCannot() { return true; }
 
 bool foldersHoldLinks() { return true; }
 
-bool cobolModulesBuilt() { return true; }
-
 std::string programFile(std::string_view stem) { return std::string(stem) + std::string(platform::kProgramExtension); }
 
 bool modeBitsExist() { return true; }

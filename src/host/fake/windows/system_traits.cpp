@@ -18,8 +18,6 @@ bool foldersHoldNamesWindowsCannot() { return false; }
 
 bool foldersHoldLinks() { return false; }  // making one takes a privilege on Windows
 
-bool cobolModulesBuilt() { return false; }
-
 std::string programFile(std::string_view stem) { return std::string(stem) + std::string(platform::kProgramExtension); }
 
 bool modeBitsExist() { return false; }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/language_runtime.hpp"
-#include "host/posix/libcob_functions.hpp"
+#include "host/libcob_functions.hpp"
 
 namespace kv {
 

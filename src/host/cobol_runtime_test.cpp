@@ -6,12 +6,13 @@
 
 #include <cstring>
 
+#include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
 #include "host/kv_call.hpp"
-#include "host/posix/cobol_calls.hpp"
-#include "host/posix/cobol_runtime.hpp"
-#include "host/posix/dl_library_loader.hpp"
+#include "host/cobol_calls.hpp"
+#include "host/cobol_runtime.hpp"
 #include "host/program_runtime.hpp"
+#include "host/system_host.hpp"
 #include "host/trace_file.hpp"
 
 namespace kv {
@@ -20,9 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using fake::programFile;
 
 const fs::path kCobol = fs::path(KV_TEST_PROGRAMS_DIR) / "cobol";
 const fs::path kC = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
+
+/// The file the trace names for a program that lies in folder/actual and was
+/// called by another spelling: its own name where the run-time's look-up
+/// found it ignoring case, the name as called where the system's does (Windows).
+std::string tracedFile(const fs::path& folder, std::string_view actual, std::string_view called) {
+    return (folder / programFile(fake::foldersTellCaseApart() ? actual : called)).string();
+}
 
 class CobolModules : public ::testing::Test {
 protected:
@@ -45,7 +54,7 @@ protected:
     fake::TemporaryFolder scratch_;  // before the run-time, which traces into it
     std::vector<void*> probed_;
     CobolRuntime cobol_{{kCobol, kC}};  // outlives the programs it holds
-    DlLibraryLoader loader_;
+    SystemLibraryLoader loader_;
     FolderListings folders_;
     ProgramRuntime runtime_{loader_, folders_, {kCobol, kC}, {probe()}, traceToFile(scratch_ / "trace.log")};
     CobolCalls calls_{runtime_, cobol_};
@@ -57,7 +66,7 @@ protected:
 };
 
 TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAfterAnUnload) {
-    EXPECT_EQ(call("cobcount").value, 1);  // in CobCount.so
+    EXPECT_EQ(call("cobcount").value, 1);  // in CobCount.so (.dll)
     EXPECT_EQ(block_[0], '1');
     EXPECT_EQ(call("cobcount").value, 2);
     EXPECT_EQ(block_[0], '2');
@@ -67,7 +76,7 @@ TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAf
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("start COBOL run-time "));
     EXPECT_THAT(trace, HasSubstr("COB_PHYSICAL_CANCEL=1"));
-    EXPECT_THAT(trace, HasSubstr("call cobcount: shared object " + (kCobol / "CobCount.so").string() +
+    EXPECT_THAT(trace, HasSubstr("call cobcount: shared object " + tracedFile(kCobol, "CobCount", "cobcount") +
                                  ", entry cobcount, COBOL module: returned 1"));
 }
 
@@ -78,8 +87,8 @@ TEST_F(CobolModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRules) {
     EXPECT_EQ(call("counter").value, 2);
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("resolve cobcount for a COBOL program: shared object " +
-                                 (kCobol / "CobCount.so").string() + ", entry cobcount, COBOL module"));
-    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: shared object " + (kC / "Counter.so").string() +
+                                 tracedFile(kCobol, "CobCount", "cobcount") + ", entry cobcount, COBOL module"));
+    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: shared object " + tracedFile(kC, "Counter", "counter") +
                                  ", entry counter\n"));
 }
 
@@ -99,7 +108,7 @@ TEST_F(CobolModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdentifierFi
 TEST_F(CobolModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {
     EXPECT_EQ(call("cobmissing").value, 77);
     EXPECT_THAT(traced(), HasSubstr("resolve nosuch for a COBOL program: not found: no entry nosuch in a "
-                                    "loaded library or module, no file nosuch.so"));
+                                    "loaded library or module, no file " + programFile("nosuch")));
     EXPECT_THAT(runtime_.searchedPlaces("nosuch2"), HasSubstr(kCobol.string()));
 }
 

@@ -1,4 +1,4 @@
-#include "host/posix/cobol_calls.hpp"
+#include "host/cobol_calls.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "host/entry_call.hpp"
-#include "host/posix/cobol_builtin_entries.hpp"
+#include "host/cobol_builtin_entries.hpp"
 
 namespace kv {
 

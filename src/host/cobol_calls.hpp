@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/posix/cobol_runtime.hpp"
+#include "host/cobol_runtime.hpp"
 #include "host/program_runtime.hpp"
 
 namespace kv {

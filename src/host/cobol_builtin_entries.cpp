@@ -1,9 +1,9 @@
-#include "host/posix/cobol_builtin_entries.hpp"
+#include "host/cobol_builtin_entries.hpp"
 
 #include <array>
 #include <utility>
 
-#include "host/posix/cobol_calls.hpp"
+#include "host/cobol_calls.hpp"
 
 namespace kv {
 

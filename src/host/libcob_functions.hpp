@@ -7,6 +7,7 @@
 
 #include <cstddef>  // the run-time's header needs size_t and FILE declared first
 #include <cstdio>
+#include <functional>
 
 #include <libcob.h>
 
@@ -28,14 +29,10 @@ struct LibcobFunctions {
     int (*endScreen)() = nullptr;
     bool (*screenEnded)() = nullptr;
 
-    /// The functions as `handle` (a dlopen handle, or RTLD_NEXT) finds them.
-    static LibcobFunctions from(void* handle);
+    /// The functions as `lookup` finds them by name in the run-time's library.
+    static LibcobFunctions from(const std::function<void*(const char*)>& lookup);
     /// Every function the shell needs was found (the curses ones may be missing).
     bool complete() const;
 };
-
-/// The originals as found after kvshell's own definitions (RTLD_NEXT): for a
-/// process that linked the COBOL run-time itself and started it on its own.
-const LibcobFunctions& nextLibcob();
 
 }  // namespace kv

@@ -1,11 +1,12 @@
-#include "host/posix/cobol_runtime.hpp"
-
-#include <dlfcn.h>
+#include "host/cobol_runtime.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+
+#include "host/cobol_runtime_library.hpp"
+#include "host/platform.hpp"
 
 namespace kv {
 
@@ -21,7 +22,7 @@ constexpr int kCancelEntry = -1;
 
 /// Sets an environment variable unless the site set it; says what holds.
 std::string settle(const char* name, const std::string& value) {
-    setenv(name, value.c_str(), 0);
+    setRuntimeVariable(name, value, false);
     const char* held = std::getenv(name);
     return std::string(name) + "=" + (held ? held : "");
 }
@@ -38,39 +39,39 @@ void cancelModule(const cob_module* module) {
 
 CobolRuntime::CobolRuntime(std::vector<fs::path> programPath) : programPath_(std::move(programPath)) {}
 
-bool CobolRuntime::needs(const LoadedLibrary& library) const { return library.symbol(kRuntimeSymbol) != nullptr; }
+bool CobolRuntime::needs(const LoadedLibrary& library) const {
+    return linkedRuntimeEntry(library, kRuntimeSymbol) != nullptr;
+}
 
 RuntimeStart CobolRuntime::adopt(const LoadedLibrary& library) {
     RuntimeStart start;
     if (!started_) start = this->start(library);
-    if (start.ok) adopted_.push_back(&library);
+    if (!start.ok) return start;
+    routeCobolCalls(library, libcob_);
+    adopted_.push_back(&library);
     return start;
 }
 
 RuntimeStart CobolRuntime::start(const LoadedLibrary& first) {
-    Dl_info info{};
-    if (dladdr(first.symbol(kRuntimeSymbol), &info) == 0 || info.dli_fname == nullptr)
-        return {false, "the COBOL run-time it links to cannot be located"};
-    // Already mapped as the module's dependency; this reference keeps it for the whole run.
-    void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (handle == nullptr) return {false, std::string("the COBOL run-time ") + info.dli_fname + " cannot be opened"};
-    libcob_ = LibcobFunctions::from(handle);
-    if (!libcob_.complete()) return {false, std::string("the COBOL run-time ") + info.dli_fname + " is incomplete"};
+    RuntimeLibrary runtime = holdRuntimeLibrary(linkedRuntimeEntry(first, kRuntimeSymbol));
+    if (!runtime.error.empty()) return {false, runtime.error};
+    libcob_ = runtime.functions;
+    if (!libcob_.complete()) return {false, "the COBOL run-time " + runtime.file + " is incomplete"};
     const std::string settings = applySettings();
     libcob_.init(0, nullptr);
     started_ = true;
-    return {true, "COBOL run-time " + std::string(info.dli_fname) + " (" + settings + ")"};
+    return {true, "COBOL run-time " + runtime.file + " (" + settings + ")"};
 }
 
 std::string CobolRuntime::applySettings() const {
     // Unload means unload: a program's next CALL must look the name up again
     // rather than keep the address of a module that the shell has closed.
-    setenv("COB_PHYSICAL_CANCEL", "1", 1);
+    setRuntimeVariable("COB_PHYSICAL_CANCEL", "1", true);
     std::string libraryPath;
     for (const fs::path& folder : programPath_) {
         std::error_code error;
         const fs::path absolute = fs::absolute(folder, error);
-        if (!libraryPath.empty()) libraryPath += ':';
+        if (!libraryPath.empty()) libraryPath += platform::kListSeparator;
         libraryPath += (error ? folder : absolute).string();
     }
     // A run unit that ends with a screen shown must not wait for a key nobody is asked for.
