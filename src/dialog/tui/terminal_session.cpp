@@ -11,6 +11,7 @@
 
 #include "dialog/tui/clean_ending.hpp"
 #include "dialog/tui/screen.hpp"
+#include "host/posix/interrupted_ending.hpp"
 
 namespace kv::tui {
 
@@ -56,6 +57,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
         return nullptr;
     }
     set_term(screen);
+    rememberClearText(tigetstr("clear"));  // for an interrupted program's ending
     // Raw: Ctrl+C reaches the dialog as a key (it asks before leaving);
     // while a program runs, the terminal is back in normal mode and Ctrl+C
     // is the program's.

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "host/posix/interrupted_ending.hpp"
+
 namespace kv {
 
 namespace fs = std::filesystem;
@@ -50,6 +52,8 @@ RuntimeStart CobolRuntime::start(const LoadedLibrary& first) {
     if (!libcob_.complete()) return {false, std::string("the COBOL run-time ") + info.dli_fname + " is incomplete"};
     const std::string settings = applySettings();
     libcob_.init(0, nullptr);
+    if (libcob_.registerSignalHandler) chainCobolInterruptions(libcob_.registerSignalHandler);
+    screen_.emplace(libcob_);
     started_ = true;
     return {true, "COBOL run-time " + std::string(info.dli_fname) + " (" + settings + ")"};
 }
@@ -101,16 +105,18 @@ bool CobolRuntime::keepModule(cob_module* module) {
     return true;
 }
 
+bool CobolRuntime::anyModuleRunning() const {
+    return std::any_of(modules_.begin(), modules_.end(), [](const Module& kept) { return kept.module->module_active > 0; });
+}
+
 void CobolRuntime::handBackScreen() {
     if (!started_) return;
-    std::fflush(stdout);
-    // A screen program leaves the run-time's curses screen up; the shell and
-    // its dialog need the terminal in normal mode. The run-time's next screen
-    // takes it back by itself (curses resumes after endwin).
-    const cob_global* global = libcob_.globalPointer();
-    if (global != nullptr && global->cob_screen_initialized && libcob_.endScreen && libcob_.screenEnded &&
-        !libcob_.screenEnded())
-        libcob_.endScreen();
+    // The shell and its dialog need the terminal in normal mode; between
+    // launches the next program starts on a screen of its own.
+    if (anyModuleRunning())
+        screen_->handBack();
+    else
+        screen_->reset();
 }
 
 }  // namespace kv

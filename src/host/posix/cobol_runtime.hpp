@@ -7,10 +7,12 @@
 // first, and hands back the run-time's screen after each call of the shell.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/language_runtime.hpp"
+#include "host/posix/cobol_screen.hpp"
 #include "host/posix/libcob_functions.hpp"
 
 namespace kv {
@@ -45,12 +47,14 @@ private:
     };
 
     RuntimeStart start(const LoadedLibrary& first);
+    bool anyModuleRunning() const;
     std::string applySettings() const;
 
     std::vector<std::filesystem::path> programPath_;
     std::vector<const LoadedLibrary*> adopted_;
     std::vector<Module> modules_;
     LibcobFunctions libcob_;
+    std::optional<CobolScreen> screen_;  ///< once started
     bool started_ = false;
 };
 

@@ -24,8 +24,10 @@ LibcobFunctions LibcobFunctions::from(void* handle) {
     find(handle, "cob_stop_run", f.stopRun);
     find(handle, "cob_runtime_error", f.runtimeError);
     find(handle, "cob_get_global_ptr", f.globalPointer);
+    find(handle, "cob_reg_sighnd", f.registerSignalHandler);
     find(handle, "endwin", f.endScreen);
     find(handle, "isendwin", f.screenEnded);
+    find(handle, "clear", f.clearScreen);
     return f;
 }
 

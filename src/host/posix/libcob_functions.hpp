@@ -22,9 +22,12 @@ struct LibcobFunctions {
     decltype(&::cob_stop_run) stopRun = nullptr;
     decltype(&::cob_runtime_error) runtimeError = nullptr;
     decltype(&::cob_get_global_ptr) globalPointer = nullptr;
+    /// Names a function that the run-time's signal handler calls last.
+    void (*registerSignalHandler)(void (*)(int)) = nullptr;
     /// The curses library that the run-time draws its screens with, when it has one.
     int (*endScreen)() = nullptr;
     bool (*screenEnded)() = nullptr;
+    int (*clearScreen)() = nullptr;
 
     /// The functions as `handle` (a dlopen handle, or RTLD_NEXT) finds them.
     static LibcobFunctions from(void* handle);
