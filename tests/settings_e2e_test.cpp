@@ -137,6 +137,16 @@ TEST_F(SettingsEndToEnd, PathChangeIsStoredKeptAndReadByTheNextStart) {
     EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n"), 0) << last.errors << transcript();
 }
 
+TEST_F(SettingsEndToEnd, ADataPathOnADriveThatIsNotThereIsNamedWithTheReason) {
+    root.file("APPS/KV2WIN.INI", "Payroll-Path=Q:\\PAYROLL\n");
+    run("raise folder-list\nraise folder-list\n");
+    const std::string note = "error 603: the program folder cannot be read or the data folder cannot be created: "
+                             "Q:\\PAYROLL: Q:\\ cannot be reached";
+    const std::size_t first = last.errors.find(note);
+    ASSERT_NE(first, std::string::npos) << last.errors;
+    EXPECT_NE(last.errors.find(note, first + 1), std::string::npos) << "Refresh says it again\n" << last.errors;
+}
+
 TEST_F(SettingsEndToEnd, PathChangeKeepsAUtf16leFileUtf16le) {
     root.file("APPS/KV2WIN.INI", fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\DATA\r\nHelp=1\r\n"));
     EXPECT_EQ(run("set data-path D:\\OTHER\nraise path-change\nexpect data-path-status 0\n"), 0)
