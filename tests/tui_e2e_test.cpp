@@ -524,7 +524,7 @@ TEST_F(TerminalDialogEndToEnd, F1WithoutAViewerOrAHelpFileSaysSo) {
     };
     const Case cases[] = {
         {{{"PATH", "/nonexistent"}}, true, "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md"},
-        {{{"KV_HELP_VIEWER", "/bin/true"}}, false, "No help file: D://kvalhp.chm is missing"},
+        {{{"KV_HELP_VIEWER", "/bin/true"}}, false, "No help file: D:\\kvalhp.chm is missing"},
     };
     for (const Case& c : cases) {
         DemoCopy copy;

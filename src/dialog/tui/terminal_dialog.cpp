@@ -160,7 +160,7 @@ private:
     std::optional<std::string> missingHelpFile() const {
         const std::optional<std::string> current = context_.host.files.currentDirectory();
         if (!current) return std::nullopt;  // DSONLINE then names none either
-        const std::string file = helpFileFor(*current);
+        const std::string file = helpFileAsWritten(*current);
         const std::optional<std::filesystem::path> host = context_.paths.toHost(file);
         std::error_code error;
         if (host && std::filesystem::exists(*host, error)) return std::nullopt;

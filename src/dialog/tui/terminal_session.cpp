@@ -33,8 +33,9 @@ std::string currentLocale() {
 
 }  // namespace
 
-bool terminalUsable() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+bool terminalUsable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && terminalKnown(); }
+
+bool terminalKnown() {
     const char* term = std::getenv("TERM");
     if (!term || !*term) return false;
     int status = 0;
