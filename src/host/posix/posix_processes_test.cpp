@@ -76,6 +76,21 @@ TEST_F(ProcessStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) 
     EXPECT_EQ(temp.names(), (std::vector<std::string>{"bin", "d", "viewer.args"}));
 }
 
+TEST_F(ProcessStartTest, AViewerBesideTheDialogReadsAndWritesNothingOfTheTerminal) {
+    const fs::path viewer = temp.path() / "bin" / "noisy";
+    const std::string record = (temp.path() / "fds").string();
+    // The script's own descriptors, as /proc shows them for its process ($$).
+    std::ofstream(viewer) << "#!/bin/sh\necho out; echo err >&2\n"
+                          << "printf '%s\\n' \"$(readlink /proc/$$/fd/0)\" \"$(readlink /proc/$$/fd/1)\" "
+                          << "\"$(readlink /proc/$$/fd/2)\" > '" << record << ".tmp' && mv '" << record << ".tmp' '"
+                          << record << "'\n";
+    fs::permissions(viewer, fs::perms(0755));
+    PosixProcesses processes(paths, viewer.string());
+    ASSERT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/start.htm ", 1), 0);
+    ASSERT_TRUE(eventually([&] { return fs::exists(record); }));
+    EXPECT_EQ(fake::readFile(record), "/dev/null\n/dev/null\n/dev/null\n");
+}
+
 TEST_F(ProcessStartTest, WaitsForTheProgramWithFlagsZero) {
     PosixProcesses processes(paths, stub("viewer").string());
     EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 0), 0);

@@ -21,7 +21,12 @@ struct SpawnSettings {
     explicit SpawnSettings(bool detached) {
         posix_spawn_file_actions_init(&actions);
         posix_spawnattr_init(&attributes);
-        if (detached) posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        if (detached) {
+            // It runs beside the dialog: it neither takes the dialog's keys nor writes over its screen.
+            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        }
         sigset_t all, none;
         sigfillset(&all);
         sigemptyset(&none);

@@ -12,8 +12,9 @@ namespace kv {
 
 /// Starts words[0], found through PATH when it holds no slash, with words as
 /// its arguments. Ignored signals and the signal mask are reset to their
-/// defaults; a detached program reads from /dev/null, so that it never takes
-/// the dialog's keys. Nothing when it could not be started.
+/// defaults; a detached program reads from /dev/null and writes to it, so
+/// that it never takes the dialog's keys nor writes over the dialog's screen.
+/// Nothing when it could not be started.
 std::optional<pid_t> spawnProgram(const std::vector<std::string>& words, bool detached);
 
 /// Waits until the process has ended, and reaps it.
