@@ -119,6 +119,11 @@ public:
     void resize(int cols, int rows) const {
         run(tmux_ + "resize-window -t main -x " + std::to_string(cols) + " -y " + std::to_string(rows));
     }
+    /// Writes to the pane's terminal behind kvshell's back, as a stray program would.
+    void scribble(const std::string& text) const {
+        const std::string tty = run(tmux_ + "display-message -p -t main '#{pane_tty}'");
+        std::ofstream(tty.substr(0, tty.find('\n'))) << text << std::flush;
+    }
     /// Polls the screen until it holds `text`; false after the timeout.
     bool waitFor(const std::string& text) const {
         return eventually([&] { return screen().find(text) != std::string::npos; });
@@ -460,6 +465,18 @@ TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole)
     EXPECT_EQ(kv::fake::readFile(log), "north\n");
     // Nothing of the line reached the dialog: the list still has its first folder selected.
     EXPECT_TRUE(shell.screen().find("\u2502>BOOKS2024") != std::string::npos) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, CtrlLRepaintsTheDialog) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.scribble("\033[2J\033[HSTRAY OUTPUT\r\n");
+    ASSERT_TRUE(shell.waitFor("STRAY OUTPUT")) << shell.screen();
+    ASSERT_TRUE(shell.waitUntilGone("Payroll and personnel: start")) << shell.screen();
+    shell.keys("C-l");
+    EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_TRUE(shell.waitUntilGone("STRAY OUTPUT")) << shell.screen();
+    EXPECT_TRUE(listed(shell.screen(), "NORTHWIND")) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, ErrorBoxesAreShownAndClosed) {

@@ -89,6 +89,10 @@ private:
             const Input input = readInput(session_->extendedKeys());
             if (input.kind == Input::Kind::Closed) return std::nullopt;
             if (input.kind == Input::Kind::Resize || input.kind == Input::Kind::None) continue;
+            if (input.kind == Input::Kind::Repaint) {
+                clearok(curscr, TRUE);  // the next refresh sends the whole screen
+                continue;
+            }
             if (!layout.fits && !servedWhenTooSmall(input)) continue;
             status_.clear();  // said once: the clerk has moved on
             Outcome outcome = form_.handle(input, layout);
