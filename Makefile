@@ -46,7 +46,10 @@ test: build build-asan
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+# Only what running needs: kvshell and the demo programs, no test binary.
+run: deps
+	cmake -S . -B $(BUILD) $(TEST_CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target demo
 	scripts/run-demo $(BUILD)
 
 # Replays fuzz/regressions, then fuzzes the whole shell for FUZZ_SECONDS.
