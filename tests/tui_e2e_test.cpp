@@ -555,6 +555,18 @@ TEST_F(TerminalDialogEndToEnd, F1WithoutAViewerOrAHelpFileSaysSo) {
     }
 }
 
+TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
+    ShellInTmux shell(demo, 80, 24, {{"KV_HELP_VIEWER", "/bin/false"}});
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("F1");
+    // It is told at the dialog's next turn, once the viewer has ended: keys until then.
+    EXPECT_TRUE(eventually([&] {
+        if (shell.screen().find("The help viewer failed (exit status 1)") != std::string::npos) return true;
+        shell.keys("Down");
+        return false;
+    })) << shell.screen();
+}
+
 TEST_F(TerminalDialogEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {
     for (const char* key : {"F10", "M-x"}) {
         ShellInTmux shell(demo, 80, 24);

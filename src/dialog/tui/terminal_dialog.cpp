@@ -85,6 +85,9 @@ private:
     /// Serves the user until a request is raised; nothing when the terminal is gone.
     std::optional<Request> run(DataBlock& data) {
         for (;;) {
+            // Only the help viewer runs beside the dialog: one that failed is told.
+            if (const std::optional<int> failed = context_.host.processes.lastFailure())
+                status_ = "The help viewer failed (exit status " + std::to_string(*failed) + ")";
             const Layout layout = redraw(data);
             const Input input = readInput(session_->extendedKeys());
             if (input.kind == Input::Kind::Closed) return std::nullopt;

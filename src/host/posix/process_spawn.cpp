@@ -62,11 +62,15 @@ void waitForExit(pid_t process) {
     }
 }
 
-bool reapIfEnded(pid_t process) {
+std::optional<int> reapIfEnded(pid_t process) {
     pid_t result;
-    while ((result = ::waitpid(process, nullptr, WNOHANG)) < 0 && errno == EINTR) {
+    int status = 0;
+    while ((result = ::waitpid(process, &status, WNOHANG)) < 0 && errno == EINTR) {
     }
-    return result != 0;  // ended and reaped, or not ours to wait for (e.g. SIGCHLD ignored)
+    if (result == 0) return std::nullopt;
+    if (result < 0) return 0;  // not ours to wait for (e.g. SIGCHLD ignored): gone all the same
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 0;
 }
 
 }  // namespace kv

@@ -20,7 +20,9 @@ std::optional<pid_t> spawnProgram(const std::vector<std::string>& words, bool de
 /// Waits until the process has ended, and reaps it.
 void waitForExit(pid_t process);
 
-/// Reaps the process when it has ended; true when it is gone.
-bool reapIfEnded(pid_t process);
+/// Reaps the process when it has ended: its exit status (128 and the
+/// signal's number for one a signal ended, 0 when it is not ours to wait
+/// for); nothing while it runs.
+std::optional<int> reapIfEnded(pid_t process);
 
 }  // namespace kv
