@@ -49,7 +49,10 @@ test: build build-asan
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+# Only what running needs: kvshell and the demo programs, no test binary.
+run: deps
+	cmake -S . -B $(BUILD) $(TEST_CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target demo
 	scripts/run-demo $(BUILD)
 
 # Replays fuzz/regressions, then fuzzes the whole shell for FUZZ_SECONDS.
@@ -72,10 +75,10 @@ bench: deps
 	done
 	@echo; python3 bench/summary.py $(addprefix $(BENCH_BUILD)/,$(addsuffix .json,$(BENCHMARKS)))
 
-# $(PACKAGE_BUILD)/kvshell_<version>_amd64.deb, built as a packager builds:
+# $(PACKAGE_BUILD)/kvshell_<version>-1_amd64.deb, built as a packager builds:
 # Release, every target; scripts/test-package tries it out.
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_WERROR=ON >/dev/null
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_WERROR=ON -DKV_STATIC_CURSES=OFF >/dev/null
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 # kvshell.exe, its tests and the test programs as DLLs, all linked statically.

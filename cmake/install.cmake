@@ -9,21 +9,38 @@ install(TARGETS kvshell RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES include/kv_program.h include/kv-launch.cpy
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kvshell)
 
-# The manual page carries the version it belongs to.
+# The manual page carries the version it belongs to, and is installed
+# compressed (gzip -9n: no name or time stamp in it), as man reads it.
 configure_file(docs/kvshell.1 ${CMAKE_BINARY_DIR}/kvshell.1 @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/kvshell.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+find_program(GZIP gzip REQUIRED)
+# Keeps the configured page, replaces the copy by its compressed form.
+function(kv_gzip_copy source output)
+  get_filename_component(folder ${output} DIRECTORY)
+  string(REGEX REPLACE "\\.gz$" "" copy ${output})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${GZIP} -9nf ${copy}
+    DEPENDS ${source}
+    VERBATIM)
+endfunction()
+kv_gzip_copy(${CMAKE_BINARY_DIR}/kvshell.1 ${CMAKE_BINARY_DIR}/man/kvshell.1.gz)
+add_custom_target(man_page ALL DEPENDS ${CMAKE_BINARY_DIR}/man/kvshell.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/man/kvshell.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # README names the pages as docs/NAME.md: the same layout below the doc folder.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 file(GLOB KV_DOC_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
 install(FILES ${KV_DOC_PAGES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
-# The demo as run-demo expects it: data/, help-viewer and the built programs
-# in programs/<set>/, beside run-demo itself.
+# The demo as run-demo expects it: data/ and help-viewer beside run-demo
+# itself; the built programs, which are machine code, in programs/<set>/
+# under lib/kvshell/demo (run-demo finds them there from its own folder).
 set(KV_DEMO_DESTINATION ${CMAKE_INSTALL_DATADIR}/kvshell/demo)
+set(KV_DEMO_PROGRAMS_DESTINATION lib/kvshell/demo/programs)
 install(DIRECTORY demo/data/ DESTINATION ${KV_DEMO_DESTINATION}/data)
 install(PROGRAMS demo/run-demo demo/help-viewer DESTINATION ${KV_DEMO_DESTINATION})
-install(DIRECTORY ${CMAKE_BINARY_DIR}/demo-programs/ DESTINATION ${KV_DEMO_DESTINATION}/programs
+install(DIRECTORY ${CMAKE_BINARY_DIR}/demo-programs/ DESTINATION ${KV_DEMO_PROGRAMS_DESTINATION}
   FILES_MATCHING PATTERN "*.so")
 
 # The manual page must format without a warning (groff comes with man-db).

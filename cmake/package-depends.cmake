@@ -1,5 +1,6 @@
-# CPack pre-build script: the Debian package's Depends and Recommends, worked
-# out by dpkg-shlibdeps from the files as they are staged.
+# CPack pre-build script: strips the demo's modules, then works out the
+# Debian package's Depends and Recommends with dpkg-shlibdeps from the files
+# as they are staged.
 # - Depends: what kvshell itself links (the C library; ncurses and the C++
 #   run-time too when they are not linked in, see KV_STATIC_RUNTIME).
 # - Recommends: what the demo's programs link, the COBOL run-time above all.
@@ -13,6 +14,12 @@ file(GLOB_RECURSE demo_programs LIST_DIRECTORIES false "${root}/${CPACK_KV_DEMO_
 if(NOT shell_files OR NOT demo_programs)
   message(FATAL_ERROR "package-depends: nothing staged in ${root}/${CPACK_KV_SHELL_DIR} "
                       "or ${root}/${CPACK_KV_DEMO_PROGRAMS_DIR}")
+endif()
+
+# The demo's modules go in stripped, as the shell itself does.
+execute_process(COMMAND ${CPACK_KV_STRIP} --strip-unneeded ${demo_programs} RESULT_VARIABLE stripped)
+if(NOT stripped EQUAL 0)
+  message(FATAL_ERROR "package-depends: ${CPACK_KV_STRIP} could not strip the demo's modules")
 endif()
 
 # dpkg-shlibdeps wants a debian/control in the folder it runs in; an empty one does.

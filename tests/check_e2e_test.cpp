@@ -60,6 +60,37 @@ TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
     EXPECT_THAT(run.output, HasSubstr("ok    Payroll-Path       D:\\PAYROLL"));
     EXPECT_THAT(run.output, HasSubstr("scripted dialog"));
     EXPECT_THAT(run.output, HasSubstr("ok    lookup cache"));
+    // The help file as a person writes its path (DSONLINE's command names D://kvalhp.chm).
+    EXPECT_THAT(run.output, HasSubstr("ok    help file          D:\\kvalhp.chm ("));
+}
+
+TEST(CheckEndToEnd, RunFromAScriptASoundSiteIsCleanAndTheTerminalDialogIsANote) {
+#ifdef _WIN32
+    GTEST_SKIP() << "this Windows build has no terminal dialog";
+#endif
+    for (const char* term : {"xterm", "no-such-terminal"}) {
+        Installation world;
+        world.environment.erase("KV_DIALOG_SCRIPT");
+        world.environment["TERM"] = term;
+        const fake::ProcessRun run = world.check();  // standard input and output are pipes here
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("note  terminal dialog    not checked here (no terminal): the clerks' "
+                                          "terminals need a TERM that terminfo knows and 80x24 at least; here TERM=" +
+                                          std::string(term)));
+        const fake::ProcessRun json = world.check({"--check", "--json"});
+        EXPECT_TRUE(nlohmann::json::parse(json.output)["clean"].get<bool>()) << json.output;
+    }
+}
+
+TEST(CheckEndToEnd, TheMessageOfAMissingSettingsFileIsWhole) {
+    // Longer than the 80 characters of the message panel, which cut it.
+    Installation world;
+    const std::string folder = "D:\\" + std::string(40, 'S');
+    world.environment["KV_INI_DIR"] = folder;
+    const fake::ProcessRun run = world.check();
+    EXPECT_THAT(run.output, HasSubstr("FAULT message            Default-Path in " + folder +
+                                      "\\ does not exist. Using default file\n"));
 }
 
 TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {

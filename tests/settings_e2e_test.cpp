@@ -7,6 +7,7 @@
 
 #include "host/fake/temporary_folder.hpp"
 #include "host/fake/process_runner.hpp"
+#include "host/fake/utf16_text.hpp"
 
 namespace kv {
 namespace {
@@ -101,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "D:\\DATA"},
         SettingsRead{"RepeatedSection",
                      "[Settings]\nx=1\n[Other]\nPayroll-Path=D:\\OTHER\n[SETTINGS]\nPayroll-Path=D:\\DATA\n",
-                     "D:\\OTHER"}),
+                     "D:\\OTHER"},
+        SettingsRead{"RepeatedSectionsSecondPartUnseen",
+                     "[Settings]\nx=1\n[SETTINGS]\nPayroll-Path=D:\\DATA\n[Other]\nPayroll-Path=D:\\OTHER\n",
+                     "D:\\OTHER"},
+        SettingsRead{"VerticalTabAndFormFeed", "[Settings]\r\nPayroll-Path=\v\fD:\\DATA\f\v\r\n", "D:\\DATA"},
+        SettingsRead{"Utf16le", fake::utf16leFile("; site\r\n[Settings]\r\nPayroll-Path=D:\\DATA\r\n"),
+                     "D:\\DATA"}),
     [](const ::testing::TestParamInfo<SettingsRead>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsEndToEnd, PathChangeIsStoredKeptAndReadByTheNextStart) {
@@ -127,6 +134,25 @@ TEST_F(SettingsEndToEnd, PathChangeIsStoredKeptAndReadByTheNextStart) {
               "Help=D:\\HELP\r\n\x1a");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "APPS"), {}), 1);  // no temporary file left
 
+    EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n"), 0) << last.errors << transcript();
+}
+
+TEST_F(SettingsEndToEnd, ADataPathOnADriveThatIsNotThereIsNamedWithTheReason) {
+    root.file("APPS/KV2WIN.INI", "Payroll-Path=Q:\\PAYROLL\n");
+    run("raise folder-list\nraise folder-list\n");
+    const std::string note = "error 603: the program folder cannot be read or the data folder cannot be created: "
+                             "Q:\\PAYROLL: Q:\\ cannot be reached";
+    const std::size_t first = last.errors.find(note);
+    ASSERT_NE(first, std::string::npos) << last.errors;
+    EXPECT_NE(last.errors.find(note, first + 1), std::string::npos) << "Refresh says it again\n" << last.errors;
+}
+
+TEST_F(SettingsEndToEnd, PathChangeKeepsAUtf16leFileUtf16le) {
+    root.file("APPS/KV2WIN.INI", fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\DATA\r\nHelp=1\r\n"));
+    EXPECT_EQ(run("set data-path D:\\OTHER\nraise path-change\nexpect data-path-status 0\n"), 0)
+        << last.errors << transcript();
+    EXPECT_EQ(root.read("APPS/KV2WIN.INI"),
+              fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\OTHER\r\nHelp=1\r\n"));
     EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n"), 0) << last.errors << transcript();
 }
 

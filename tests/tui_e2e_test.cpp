@@ -119,6 +119,11 @@ public:
     void resize(int cols, int rows) const {
         run(tmux_ + "resize-window -t main -x " + std::to_string(cols) + " -y " + std::to_string(rows));
     }
+    /// Writes to the pane's terminal behind kvshell's back, as a stray program would.
+    void scribble(const std::string& text) const {
+        const std::string tty = run(tmux_ + "display-message -p -t main '#{pane_tty}'");
+        std::ofstream(tty.substr(0, tty.find('\n'))) << text << std::flush;
+    }
     /// Polls the screen until it holds `text`; false after the timeout.
     bool waitFor(const std::string& text) const {
         return eventually([&] { return screen().find(text) != std::string::npos; });
@@ -366,8 +371,80 @@ TEST_F(TerminalDialogEndToEnd, CtrlCInAProgramWithoutAHandlerEndsTheRunOnACleanL
     ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=130")) << shell.screen();
     // On a line of its own, not after the program's prompt.
     EXPECT_NE(shell.screen().find("\nKVSHELL-EXIT=130"), std::string::npos) << shell.screen();
+    EXPECT_NE(shell.screen().find("kvshell: the program was interrupted (Ctrl+C); kvshell ended (exit status 130)."),
+              std::string::npos)
+        << shell.screen();
     shell.type("echo typed");  // the pane's terminal echoes again: its modes are back
     EXPECT_TRUE(shell.waitFor("echo typed")) << shell.screen();
+}
+
+/// Opens NORTHWIND and cancels the sign-on form, a COBOL screen program.
+bool cancelSignOn(const ShellInTmux& shell) {
+    if (!shell.waitFor("NORTHWIND")) return false;
+    shell.keys("M-l End Enter");
+    if (!shell.waitFor("User name: __________")) return false;
+    shell.keys("Enter");
+    return shell.waitForDialog();
+}
+
+ShellInTmux::Environment withTerminalPrograms(const fs::path& log) {
+    return {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/terminal:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
+            {"KV_TEST_LOG", log.string()}};
+}
+
+TEST_F(TerminalDialogEndToEnd, CtrlCInACobolScreenLeavesACleanScreenAndOneLine) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-l End Enter");
+    ASSERT_TRUE(shell.waitFor("User name: __________")) << shell.screen();
+    shell.keys("C-c");
+    ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=130")) << shell.screen();
+    const std::string screen = shell.screen();
+    EXPECT_TRUE(screen.starts_with("kvshell: the program was interrupted (Ctrl+C); kvshell ended (exit status 130).\n"
+                                   "KVSHELL-EXIT=130\n"))
+        << screen;
+    EXPECT_EQ(screen.find("User name"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("caught signal"), std::string::npos) << screen;
+    shell.type("echo typed");
+    EXPECT_TRUE(shell.waitFor("echo typed")) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, AResizeAfterAScreenProgramDoesNotCutTheNextProgramsRead) {
+    const kv::fake::TemporaryFolder logFolder;
+    const fs::path log = logFolder.path() / "lines";
+    ShellInTmux shell(demo, 80, 24, withTerminalPrograms(log));
+    ASSERT_TRUE(cancelSignOn(shell)) << shell.screen();
+    shell.keys("M-i");
+    ASSERT_TRUE(shell.waitFor("pick-run: type a line")) << shell.screen();
+    shell.resize(90, 26);
+    shell.type("north");
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_EQ(kv::fake::readFile(log), "north\n");
+    // Nothing of the line reached the dialog's data path field.
+    EXPECT_TRUE(shell.screen().find("Data path [D:\\PAYROLL ") != std::string::npos) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScreen) {
+    const kv::fake::TemporaryFolder logFolder;
+    ShellInTmux shell(demo, 80, 24, withTerminalPrograms(logFolder.path() / "lines"));
+    ASSERT_TRUE(cancelSignOn(shell)) << shell.screen();
+    shell.keys("M-u");  // post-out: plain DISPLAY and ACCEPT
+    ASSERT_TRUE(shell.waitFor("post-out: press Enter to go back")) << shell.screen();
+    std::string screen = shell.screen();
+    EXPECT_TRUE(screen.starts_with("post-out: first line\npost-out: second line\npost-out: press Enter to go back"))
+        << screen;
+    EXPECT_EQ(screen.find("User name"), std::string::npos) << screen;
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    // The run-time's next screen comes back whole.
+    shell.keys("M-l End Enter");
+    ASSERT_TRUE(shell.waitFor("User name: __________")) << shell.screen();
+    shell.type("clerk");
+    shell.keys("Enter");
+    EXPECT_TRUE(shell.waitFor("User              CLERK")) << shell.screen();
+    screen = shell.screen();
+    EXPECT_EQ(screen.find("post-out"), std::string::npos) << screen;
 }
 
 TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole) {
@@ -388,6 +465,18 @@ TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole)
     EXPECT_EQ(kv::fake::readFile(log), "north\n");
     // Nothing of the line reached the dialog: the list still has its first folder selected.
     EXPECT_TRUE(shell.screen().find("\u2502>BOOKS2024") != std::string::npos) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, CtrlLRepaintsTheDialog) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.scribble("\033[2J\033[HSTRAY OUTPUT\r\n");
+    ASSERT_TRUE(shell.waitFor("STRAY OUTPUT")) << shell.screen();
+    ASSERT_TRUE(shell.waitUntilGone("Payroll and personnel: start")) << shell.screen();
+    shell.keys("C-l");
+    EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_TRUE(shell.waitUntilGone("STRAY OUTPUT")) << shell.screen();
+    EXPECT_TRUE(listed(shell.screen(), "NORTHWIND")) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, ErrorBoxesAreShownAndClosed) {
@@ -452,7 +541,7 @@ TEST_F(TerminalDialogEndToEnd, F1WithoutAViewerOrAHelpFileSaysSo) {
     };
     const Case cases[] = {
         {{{"PATH", "/nonexistent"}}, true, "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md"},
-        {{{"KV_HELP_VIEWER", "/bin/true"}}, false, "No help file: D://kvalhp.chm is missing"},
+        {{{"KV_HELP_VIEWER", "/bin/true"}}, false, "No help file: D:\\kvalhp.chm is missing"},
     };
     for (const Case& c : cases) {
         DemoCopy copy;
@@ -464,6 +553,18 @@ TEST_F(TerminalDialogEndToEnd, F1WithoutAViewerOrAHelpFileSaysSo) {
         shell.keys("Down");  // the next key takes the line away
         EXPECT_TRUE(shell.waitFor("F1 Help  Tab Move")) << shell.screen();
     }
+}
+
+TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
+    ShellInTmux shell(demo, 80, 24, {{"KV_HELP_VIEWER", "/bin/false"}});
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("F1");
+    // It is told at the dialog's next turn, once the viewer has ended: keys until then.
+    EXPECT_TRUE(eventually([&] {
+        if (shell.screen().find("The help viewer failed (exit status 1)") != std::string::npos) return true;
+        shell.keys("Down");
+        return false;
+    })) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {

@@ -1,5 +1,7 @@
 #include "assembly/options.hpp"
 
+#include <algorithm>
+
 #include "context/release.hpp"
 
 namespace kv {
@@ -34,7 +36,40 @@ constexpr Variable kVariables[] = {
     {"KV_DIALOG_TRANSCRIPT", "file that receives what the scripted dialog shows"},
     {"KV_HELP_VIEWER", "the program that shows the help pages"},
     {"KV_TRACE", "file that receives one line per call, load and unload"},
+    {"KV_CACHE_DIR", "folder of the lookup cache (default: $XDG_CACHE_HOME/kvshell, else ~/.cache/kvshell; "
+                     "on Windows %LOCALAPPDATA%\\kvshell)"},
 };
+
+constexpr std::size_t kNameColumn = 24;
+constexpr std::size_t kLineWidth = 80;
+
+/// A variable's line: its name, then its meaning in words that wrap within
+/// the line width, continued under the meaning's first column.
+std::string variableLines(const Variable& variable) {
+    std::string text = "  " + std::string(variable.name);
+    text.append(kNameColumn - std::min(text.size(), kNameColumn - 1), ' ');
+    std::size_t column = kNameColumn;
+    std::string_view rest = variable.meaning;
+    bool first = true;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(' ');
+        const std::string_view word = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!first && column + 1 + word.size() > kLineWidth) {
+            text += "\n" + std::string(kNameColumn, ' ');
+            column = kNameColumn;
+            first = true;
+        }
+        if (!first) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+        first = false;
+    }
+    return text + "\n";
+}
 
 }  // namespace
 
@@ -79,9 +114,7 @@ std::string usageText() {
         "  --version   show the version and the build\n"
         "\n"
         "Environment:\n";
-    for (const Variable& variable : kVariables)
-        text += "  " + std::string(variable.name) + std::string(22 - variable.name.size(), ' ') +
-                std::string(variable.meaning) + "\n";
+    for (const Variable& variable : kVariables) text += variableLines(variable);
     return text;
 }
 

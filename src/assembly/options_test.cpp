@@ -43,8 +43,18 @@ TEST(Options, EachOptionAndWhatIsNotUnderstood) {
 TEST(Options, TheUsageNamesEveryOptionAndVariable) {
     const std::string usage = usageText();
     for (const char* text : {"--check", "--json", "--help", "--version", "KV_PATH", "KV_DRIVES", "KV_UNC_ROOT",
-                             "KV_INI_DIR", "KV_DIALOG_SCRIPT", "KV_DIALOG_TRANSCRIPT", "KV_HELP_VIEWER", "KV_TRACE"})
+                             "KV_INI_DIR", "KV_DIALOG_SCRIPT", "KV_DIALOG_TRANSCRIPT", "KV_HELP_VIEWER", "KV_TRACE",
+                             "KV_CACHE_DIR"})
         EXPECT_NE(usage.find(text), std::string::npos) << text;
+    // Within a terminal's 80 columns.
+    for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {
+        end = usage.find('\n', start);
+        if (end == std::string::npos) end = usage.size();
+        EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    }
+    EXPECT_NE(usage.find("  KV_DIALOG_TRANSCRIPT  file that receives what the scripted dialog shows\n"),
+              std::string::npos)
+        << usage;
     EXPECT_EQ(versionText("abc1234"),
               "kvshell Version 20.04, Version Date 2025/09/05, July 2025\nbuilt from commit abc1234\n");
 }

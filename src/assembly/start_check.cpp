@@ -98,9 +98,13 @@ CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notic
     Shell shell{record, process.host};
     const std::size_t before = notices.size();
     startUp(shell);
-    for (std::size_t i = before; i < notices.size(); ++i)
+    const std::string missing = missingSettingsMessage(record);
+    for (std::size_t i = before; i < notices.size(); ++i) {
+        // The check has room for the whole message that the panel cut.
+        const bool cut = notices[i].text.size() < missing.size() && missing.starts_with(notices[i].text);
         section.items.push_back({notices[i].kind == Notice::Kind::Error ? "error " + notices[i].code : "message",
-                                 State::Fault, notices[i].text});
+                                 State::Fault, cut ? missing : notices[i].text});
+    }
     const std::string folder(upToDoubleBlank(record.settingsFile.folder.view()));
     const std::string file = folder + (folder.ends_with('\\') ? "" : "\\") +
                              std::string(upToBlank(record.settingsFile.fileName.view()));
@@ -159,6 +163,12 @@ CheckSection dialog(RealProcess& process) {
         section.items.push_back({"terminal dialog", terminal.bigEnough ? State::Ok : State::Note,
                                  terminal.terminal +
                                      (terminal.bigEnough ? "" : ": smaller than the 80x24 the dialog needs")});
+    } else if (terminal.noTerminalHere) {
+        // Run from a script or into a file: the clerks' terminals are elsewhere.
+        section.items.push_back({"terminal dialog", State::Note,
+                                 "not checked here (no terminal): the clerks' terminals need a TERM that "
+                                 "terminfo knows and 80x24 at least; here " +
+                                     terminal.terminal + (terminal.terminalKnown ? "" : ", not known")});
     } else {
         section.items.push_back({"terminal dialog", State::Fault,
                                  noTerminalDialogReason() + " (" + terminal.terminal +
@@ -173,7 +183,7 @@ CheckSection help(RealProcess& process) {
     section.items.push_back({"help viewer", viewer ? State::Ok : State::Note,
                              viewer ? *viewer : "none: set KV_HELP_VIEWER (F1 shows no pages)"});
     if (const std::optional<std::string> current = process.files.currentDirectory()) {
-        const std::string file = helpFileFor(*current);
+        const std::string file = helpFileAsWritten(*current);
         const std::optional<fs::path> host = process.paths.toHost(file);
         std::error_code error;
         const bool exists = host && fs::exists(*host, error);

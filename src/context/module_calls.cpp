@@ -44,6 +44,12 @@ void reportError(Shell& shell, std::string_view code) {
     callAndUnload(shell, "errnote", {&shell.record.errorReport});
 }
 
+void reportError(Shell& shell, std::string_view code, std::string_view detail) {
+    shell.record.errorReport.trailer.set(detail);
+    reportError(shell, code);
+    shell.record.errorReport.trailer.blank();
+}
+
 void showMessage(Shell& shell, std::initializer_list<std::string_view> pieces) {
     MessagePanelBlock& panel = shell.record.messagePanel;
     panel.reset();

@@ -25,6 +25,11 @@ bool callOptional(Shell& shell, std::string_view name, std::initializer_list<voi
 /// errnote and unloads it.
 void reportError(Shell& shell, std::string_view code);
 
+/// The same, with what went wrong in words (the path and the reason) in the
+/// block's trailer, which the shell otherwise leaves blank: the built-in
+/// errnote shows it after the code's text. Blank again afterwards.
+void reportError(Shell& shell, std::string_view code, std::string_view detail);
+
 /// Resets the message panel block, writes the pieces into its text (each cut
 /// at the room left), calls msgpanel and unloads it.
 void showMessage(Shell& shell, std::initializer_list<std::string_view> pieces);

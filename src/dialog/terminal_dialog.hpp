@@ -27,6 +27,10 @@ std::string noTerminalDialogReason();
 struct TerminalDialogState {
     bool usable = false;     ///< it would run here
     bool bigEnough = true;   ///< the terminal has at least the 80x24 it needs
+    /// Standard input or output is no terminal (a script, a pipe): the check
+    /// runs where no clerk's dialog does, so it can only say what one needs.
+    bool noTerminalHere = false;
+    bool terminalKnown = false;  ///< terminfo knows the terminal TERM names
     std::string terminal;    ///< the terminal: "TERM=xterm, 120x40, colours"
 };
 TerminalDialogState terminalDialogState();

@@ -12,16 +12,10 @@ namespace {
 /// The rewrite names the settings file this way every time.
 constexpr std::string_view kRewriteFileName = "kv2win.ini";
 
-/// The data path names one existing folder. The search alone would also
-/// take a file, or a pattern that matches something (D:\PAY*), for one, and
-/// such a path, once saved, lists nothing at every later start.
+/// The data path names one existing folder: such a path, once saved, lists
+/// nothing at every later start otherwise.
 bool dataPathIsOneFolder(Shell& shell) {
-    WorkingRecord& record = shell.record;
-    const std::string_view path = record.data.dataPath.view();
-    if (path.find_first_of("*?") != std::string_view::npos) return false;
-    if (searchFolders(record, shell.host.files, kSearchStart, path) != kSearchEntry) return false;
-    return searchFolders(record, shell.host.files, kSearchContinue, path) == kSearchEntry &&
-           (record.searchResult.attribute & kAttrDirectory) != 0;
+    return namesOneFolder(shell.record, shell.host.files, shell.record.data.dataPath.view());
 }
 
 /// Writes the value through readkv2; true when the settings status stays "0".

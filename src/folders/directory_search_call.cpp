@@ -29,4 +29,11 @@ std::uint8_t searchFolders(WorkingRecord& record, Files& files, std::uint8_t act
     return record.searchResult.status;
 }
 
+bool namesOneFolder(WorkingRecord& record, Files& files, std::string_view path) {
+    if (path.find_first_of("*?") != std::string_view::npos) return false;
+    if (searchFolders(record, files, kSearchStart, path) != kSearchEntry) return false;
+    return searchFolders(record, files, kSearchContinue, path) == kSearchEntry &&
+           (record.searchResult.attribute & kAttrDirectory) != 0;
+}
+
 }  // namespace kv

@@ -3,15 +3,29 @@
 #include <cstdint>
 #include <optional>
 
+#include "folders/directory_search_call.hpp"
+#include "folders/folder_path.hpp"
 #include "folders/folder_steps.hpp"
 #include "launch/folder_session.hpp"
 #include "context/module_calls.hpp"
+#include "record/field_writer.hpp"
 
 namespace kv {
 
 namespace {
 
 constexpr std::string_view kNoFolderSelected = "No data folder selected. Choose one from the list first.";
+constexpr std::string_view kNameTooLong =
+    "This folder's name is longer than 40 characters: rename it to open it.";
+
+/// A name that the folder search cut at the end of its name field: it fills
+/// the field, and no folder of that name exists. The suite's programs would
+/// get a path that does not exist.
+bool cutByTheSearch(Shell& shell, std::string_view name) {
+    if (name.size() < decltype(SearchResult::name)::size) return false;
+    const FolderPath path = folderPath(shell.record, name, Quoting::Plain);
+    return !namesOneFolder(shell.record, shell.host.files, path.text.view());
+}
 
 /// The folder-list entry that the list index points at, when it is a number
 /// from 1 to 300 and the entry holds a name.
@@ -32,6 +46,11 @@ void selectAndSignOn(Shell& shell) {
     const Text<100>* entry = selectedEntry(record.data);
     if (entry == nullptr) {
         showMessage(shell, {kNoFolderSelected});
+        record.goBack.set(true);
+        return;
+    }
+    if (cutByTheSearch(shell, upToDoubleBlank(entry->view()))) {
+        showMessage(shell, {kNameTooLong});
         record.goBack.set(true);
         return;
     }

@@ -73,6 +73,38 @@ TEST_F(FolderOpening, IndexThatSelectsNoFolderLaunchesNothing) {
     }
 }
 
+TEST_F(FolderOpening, ANameTheSearchCutIsToldBeforeAnythingRuns) {
+    const std::string full(40, 'L');  // what the list holds of a longer name
+    record.data.folderList[2].set(full);
+    select("0003");
+    program("signon");
+    selectAndSignOn(shell);
+    EXPECT_TRUE(launched().empty());
+    EXPECT_EQ(messages, (Strings{LaunchImage()
+                                     .field(0, 80, "This folder's name is longer than 40 characters: rename it to open it.")
+                                     .bytes.substr(0, 80)}));
+    EXPECT_EQ(record.goBack.byte, '1');
+    EXPECT_EQ(fake.files.patterns, (Strings{"D:\\ACCOUNTS\\" + full}));
+}
+
+TEST_F(FolderOpening, ANameOfFortyCharactersThatExistsOpens) {
+    const std::string full(40, 'F');
+    const std::string path = "D:\\ACCOUNTS\\" + full;
+    fake.files.searches[path] = {0, {{0, kAttrDirectory, full}}};
+    record.data.folderList[2].set(full);
+    select("0003");
+    program("signon");
+    selectAndSignOn(shell);
+    EXPECT_EQ(launched(), (Strings{"signon"}));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FolderOpening, ShorterNamesAreNotLookedUp) {
+    program("signon");
+    selectAndSignOn(shell);
+    EXPECT_TRUE(fake.files.patterns.empty());
+}
+
 const Strings kOpeningChain = {"signon", "usebegin", "payroll", "limited", "useend"};
 const BlockChange kAccessLevel9 = [](void* block) { writeAt(block, 470, "9"); };
 

@@ -2,6 +2,7 @@
 
 
 #include "folders/directory_search_call.hpp"
+#include "folders/unreadable_folder.hpp"
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
 #include "host/ascii_case.hpp"
@@ -45,7 +46,11 @@ void scanDataFolders(Shell& shell) {
         return searchFolders(record, shell.host.files, action, pattern);
     };
 
-    if (searchRequest(kSearchStart) != kSearchEntry) return fail(shell, "603", true);
+    if (searchRequest(kSearchStart) != kSearchEntry) {
+        reportError(shell, "603", whyFolderUnreadable(record, shell.host.files, programFolderText(record)));
+        record.goBack.set(true);
+        return;
+    }
 
     for (;;) {
         const std::uint8_t status = searchRequest(kSearchContinue);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "testing/shell_fixture.hpp"
 
 namespace kv {
@@ -78,6 +80,38 @@ TEST_F(ScanTest, Failures) {
     }
 }
 
+TEST_F(ScanTest, AFailedStartSaysWhichFolderAndWhy) {
+    struct Case {
+        const char* what;
+        std::string drive, path;
+        std::map<std::string, fake::ScriptedSearch> searches;
+        std::string detail;
+    };
+    const fake::ScriptedSearch found{0, {folder("X")}};
+    const Case cases[] = {
+        {"drive not there", "Q", "PAYROLL", {}, "Q:\\PAYROLL: Q:\\ cannot be reached"},
+        {"folder missing", "D", "PAYROLL", {{"D:\\*", found}}, "D:\\PAYROLL does not exist"},
+        {"folder unreadable", "D", "PAYROLL", {{"D:\\PAYROLL", found}}, "D:\\PAYROLL cannot be read"},
+        {"share not there", "", "\\\\SERVER\\PAY\\DATA", {},
+         "\\\\SERVER\\PAY\\DATA: \\\\SERVER\\PAY\\ cannot be reached"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        setProgramFolder(c.drive, c.path);
+        fake.files.searches = c.searches;
+        std::string trailer;
+        fake.programs.define("errnote", [&trailer](BlockList blocks) {
+            trailer = std::string(fake::blockAt<ErrorReportBlock>(blocks, 0).trailer.trimmed());
+            return 0;
+        });
+        scanDataFolders(shell);
+        EXPECT_EQ(trailer, c.detail) << c.what;
+        EXPECT_EQ(std::string(record.errorReport.code.view()), "603") << c.what;
+        EXPECT_TRUE(record.errorReport.trailer.isBlank()) << c.what;  // blank again for every later report
+        EXPECT_EQ(record.goBack.byte, '1') << c.what;
+    }
+}
+
 TEST_F(ScanTest, MoreThan300FoldersOverwriteTheLastEntry) {
     fake::ScriptedSearch search{0, {}};
     for (int i = 1; i <= 301; ++i) search.answers.push_back(folder('F' + std::to_string(i)));
@@ -101,8 +135,9 @@ TEST_F(ScanTest, PatternFromTheProgramFolder) {
     };
     for (const Case& c : cases) {
         setProgramFolder(c.drive, c.path);
+        const std::size_t before = fake.files.patterns.size();  // a failed start looks further
         scanDataFolders(shell);
-        EXPECT_EQ(fake.files.patterns.back(), c.pattern);
+        EXPECT_EQ(fake.files.patterns.at(before), c.pattern);
         EXPECT_EQ(record.searchRequest.attributeMask, 0x10);
     }
 }

@@ -1,5 +1,6 @@
 #include "help/help_entry.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -90,6 +91,14 @@ std::string helpFileFor(std::string_view currentDirectory) {
     std::string area(currentDirectory);
     prepareFolderArea(area.data(), area.size());
     return std::string(folderInArea(area)) + std::string(kHelpFileName);
+}
+
+std::string helpFileAsWritten(std::string_view currentDirectory) {
+    std::string file = helpFileFor(currentDirectory);
+    std::replace(file.begin(), file.end(), '/', '\\');
+    // A share's leading pair of separators stays; any other pair becomes one.
+    for (std::size_t at = file.find("\\\\", 1); at != std::string::npos; at = file.find("\\\\", at)) file.erase(at, 1);
+    return file;
 }
 
 }  // namespace kv

@@ -17,4 +17,9 @@ std::unique_ptr<Program> makeHelpEntry(BuiltinContext& context);
 /// to its first blank, then "/kvalhp.chm" ("D:/APPS/PAY/kvalhp.chm").
 std::string helpFileFor(std::string_view currentDirectory);
 
+/// The same file as a person writes its path, for texts: backslashes, and
+/// one between the folder and the file ("D:\kvalhp.chm" where DSONLINE names
+/// "D://kvalhp.chm").
+std::string helpFileAsWritten(std::string_view currentDirectory);
+
 }  // namespace kv

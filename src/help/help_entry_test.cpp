@@ -62,6 +62,24 @@ TEST_F(HelpEntryTest, FailedQueryUsesWhatTheAreaStillHolds) {
     EXPECT_EQ(lastCommand(), "hh.exe D:/APPS/PAY/kvalhp.chm::/html/b.htm ");
 }
 
+TEST(HelpFileTest, TheCommandsPathAndThePathAsAPersonWritesIt) {
+    struct Case {
+        const char* current;
+        const char* command;  ///< as DSONLINE hands it to the viewer
+        const char* written;
+    };
+    const Case cases[] = {
+        {"D:\\", "D://kvalhp.chm", "D:\\kvalhp.chm"},
+        {"D:\\APPS\\PAY", "D:/APPS/PAY/kvalhp.chm", "D:\\APPS\\PAY\\kvalhp.chm"},
+        {"\\\\SERVER\\SHARE\\", "//SERVER/SHARE//kvalhp.chm", "\\\\SERVER\\SHARE\\kvalhp.chm"},
+        {"D:\\APPS\\Source", "D:/APPS/kvalhp.chm", "D:\\APPS\\kvalhp.chm"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(helpFileFor(c.current), c.command) << c.current;
+        EXPECT_EQ(helpFileAsWritten(c.current), c.written) << c.current;
+    }
+}
+
 TEST_F(HelpEntryTest, NoBlockNoCall) {
     EXPECT_EQ(help->call(BlockList()), 0);
     EXPECT_TRUE(fake.processes.starts.empty());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "host/cobol_interruptions.hpp"
 #include "host/cobol_runtime_library.hpp"
 #include "host/platform.hpp"
 
@@ -59,6 +60,8 @@ RuntimeStart CobolRuntime::start(const LoadedLibrary& first) {
     if (!libcob_.complete()) return {false, "the COBOL run-time " + runtime.file + " is incomplete"};
     const std::string settings = applySettings();
     libcob_.init(0, nullptr);
+    if (libcob_.registerSignalHandler) chainCobolInterruptions(libcob_.registerSignalHandler);
+    screen_.emplace(libcob_);
     started_ = true;
     return {true, "COBOL run-time " + runtime.file + " (" + settings + ")"};
 }
@@ -118,16 +121,18 @@ bool CobolRuntime::keepModule(cob_module* module) {
     return true;
 }
 
+bool CobolRuntime::anyModuleRunning() const {
+    return std::any_of(modules_.begin(), modules_.end(), [](const Module& kept) { return kept.module->module_active > 0; });
+}
+
 void CobolRuntime::handBackScreen() {
     if (!started_) return;
-    std::fflush(stdout);
-    // A screen program leaves the run-time's curses screen up; the shell and
-    // its dialog need the terminal in normal mode. The run-time's next screen
-    // takes it back by itself (curses resumes after endwin).
-    const cob_global* global = libcob_.globalPointer();
-    if (global != nullptr && global->cob_screen_initialized && libcob_.endScreen && libcob_.screenEnded &&
-        !libcob_.screenEnded())
-        libcob_.endScreen();
+    // The shell and its dialog need the terminal in normal mode; between
+    // launches the next program starts on a screen of its own.
+    if (anyModuleRunning())
+        screen_->handBack();
+    else
+        screen_->reset();
 }
 
 }  // namespace kv

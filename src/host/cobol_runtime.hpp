@@ -7,10 +7,12 @@
 // first, and hands back the run-time's screen after each call of the shell.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/language_runtime.hpp"
+#include "host/cobol_screen.hpp"
 #include "host/libcob_functions.hpp"
 
 namespace kv {
@@ -51,12 +53,14 @@ private:
     RuntimeStart start(const LoadedLibrary& first);
     /// The program whose entry this is runs now, in `library` or, null, in any.
     bool activeIn(const LoadedLibrary* library, const void* entry) const;
+    bool anyModuleRunning() const;
     std::string applySettings() const;
 
     std::vector<std::filesystem::path> programPath_;
     std::vector<const LoadedLibrary*> adopted_;
     std::vector<Module> modules_;
     LibcobFunctions libcob_;
+    std::optional<CobolScreen> screen_;  ///< once started
     bool started_ = false;
 };
 

@@ -85,6 +85,9 @@ public:
     /// Starts a command line as a new process, no shell in between.
     /// flags 1: do not wait for it. Returns 0 when it could not be started.
     virtual int start(std::string_view commandLine, std::uint32_t flags) = 0;
+    /// The exit status of the last program started without waiting that has
+    /// ended since the last ask and failed (status not 0); nothing otherwise.
+    virtual std::optional<int> lastFailure() { return std::nullopt; }
 };
 
 /// The services one shell receives.

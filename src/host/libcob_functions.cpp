@@ -26,8 +26,10 @@ LibcobFunctions LibcobFunctions::from(const Lookup& lookup) {
     find(lookup, "cob_runtime_error", f.runtimeError);
     find(lookup, "cob_fatal_error", f.fatalError);
     find(lookup, "cob_get_global_ptr", f.globalPointer);
+    find(lookup, "cob_reg_sighnd", f.registerSignalHandler);
     find(lookup, "endwin", f.endScreen);
     find(lookup, "isendwin", f.screenEnded);
+    find(lookup, "clear", f.clearScreen);
     return f;
 }
 

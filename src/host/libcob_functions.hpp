@@ -25,9 +25,15 @@ struct LibcobFunctions {
     decltype(&::cob_runtime_error) runtimeError = nullptr;
     decltype(&::cob_fatal_error) fatalError = nullptr;
     decltype(&::cob_get_global_ptr) globalPointer = nullptr;
+    /// Names a function that the run-time's signal handler calls last.
+    void (*registerSignalHandler)(void (*)(int)) = nullptr;
+    /// Names a function that the run-time's signal handler calls last.
+    void (*registerSignalHandler)(void (*)(int)) = nullptr;
     /// The curses library that the run-time draws its screens with, when it has one.
     int (*endScreen)() = nullptr;
     bool (*screenEnded)() = nullptr;
+    int (*clearScreen)() = nullptr;
+    int (*clearScreen)() = nullptr;
 
     /// The functions as `lookup` finds them by name in the run-time's library.
     static LibcobFunctions from(const std::function<void*(const char*)>& lookup);

@@ -48,9 +48,16 @@ std::string errorText(std::string_view code, std::string_view blockText) {
     return std::string(kUnknownError);
 }
 
+std::string errorText(std::string_view code, std::string_view blockText, std::string_view detail) {
+    std::string text = errorText(code, blockText);
+    const std::string_view words = withoutBlanks(detail);
+    if (!words.empty()) text += ": " + printable(words);
+    return text;
+}
+
 Notice errorNotice(const ErrorReportBlock& block) {
     return {Notice::Kind::Error, printable(block.code.view()),
-            errorText(block.code.view(), block.text.view())};
+            errorText(block.code.view(), block.text.view(), block.trailer.view())};
 }
 
 Notice messageNotice(const MessagePanelBlock& block) {

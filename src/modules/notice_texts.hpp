@@ -14,6 +14,9 @@ namespace kv {
 /// The text shown for an error code. Code 030 carries its own text (the
 /// block's error text); an unknown code gets a generic text.
 std::string errorText(std::string_view code, std::string_view blockText);
+/// The same, followed by what went wrong in words when the shell gave it
+/// (the block's trailer, blank otherwise).
+std::string errorText(std::string_view code, std::string_view blockText, std::string_view detail);
 
 /// The notice of an error report block: its code and text.
 Notice errorNotice(const ErrorReportBlock& block);

@@ -58,6 +58,14 @@ TEST(NoticeTextsTest, ProgramNotFoundShowsTheBlocksText) {
     EXPECT_EQ(noticeLine(notice), "error 030: \"PAYROLL  \" not found in program library");
 }
 
+TEST(NoticeTextsTest, WhatWentWrongFollowsTheCodesText) {
+    ErrorReportBlock block = errorBlock("603", "stale text");
+    const std::string detail = "Q:\\PAYROLL: Q:\\ cannot be reached";
+    std::memcpy(reinterpret_cast<char*>(&block) + 81, detail.data(), detail.size());  // the trailer, at 81
+    EXPECT_EQ(noticeLine(errorNotice(block)),
+              "error 603: the program folder cannot be read or the data folder cannot be created: " + detail);
+}
+
 TEST(NoticeTextsTest, AnErrorWithoutTextIsItsCodeAlone) {
     EXPECT_EQ(noticeLine({Notice::Kind::Error, "030", ""}), "error 030");
 }

@@ -31,10 +31,25 @@ std::string_view linesPart(std::string_view text) {
 std::optional<std::size_t> valueOffsetInLine(std::string_view line, std::string_view value) {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    const std::size_t start = std::min(line.find_first_not_of(" \t", equals + 1), line.size());
+    const std::size_t start = std::min(line.find_first_not_of(" \t\v\f", equals + 1), line.size());
     if (line.substr(start, value.size()) != value) return std::nullopt;
     return start;
 }
+
+/// The sections met so far, to tell a section's first part from a repeat.
+class SectionParts {
+public:
+    /// Enters the part a header opens; true when it is the section's first.
+    bool enter(const std::string& name) {
+        const bool first = std::none_of(names_.begin(), names_.end(),
+                                        [&name](const std::string& seen) { return sameSettingsName(seen, name); });
+        if (first) names_.push_back(name);
+        return first;
+    }
+
+private:
+    std::vector<std::string> names_{""};  ///< the part before any section has no name
+};
 
 }  // namespace
 
@@ -42,12 +57,17 @@ SettingsDocument::SettingsDocument(std::string_view text) : text_(text) {
     const std::string_view lines = linesPart(text_);
     top_ = static_cast<std::size_t>(lines.data() - text_.data());
     bool inSections = false;
+    bool inFirstPart = true;
+    SectionParts parts;
     LineCursor cursor(lines);
     while (const std::optional<TextLine> line = cursor.next()) {
         if (ending_.empty()) ending_ = line->ending;
         SettingsLine entry = readSettingsLine(line->content);
-        if (entry.kind == SettingsLine::Kind::Section) inSections = true;
-        if (entry.kind != SettingsLine::Kind::Setting) continue;
+        if (entry.kind == SettingsLine::Kind::Section) {
+            inSections = true;
+            inFirstPart = parts.enter(entry.key);
+        }
+        if (entry.kind != SettingsLine::Kind::Setting || !inFirstPart) continue;
         const std::size_t offset = top_ + line->offset;
         std::optional<std::size_t> start = valueOffsetInLine(line->content, entry.value);
         if (start) *start += offset;

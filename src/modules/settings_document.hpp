@@ -6,7 +6,11 @@
 // Every line is read as SimpleIni reads it (settings_line.hpp). A line that
 // is neither a section header nor a setting is passed over, whatever it
 // holds. readcfg is asked for a key, not a section, so every section counts:
-// the key's first setting in the file is the one read and rewritten.
+// the key's first setting in the file is the one read and rewritten. As the
+// platform's profile functions (through which the suite's other programs read
+// the same file) a repeated section is its first part alone: settings in a
+// later part of it (section names compared without regard to case; the part
+// before any section is the section without a name) are passed over.
 
 #include <cstddef>
 #include <optional>

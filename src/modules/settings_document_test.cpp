@@ -27,6 +27,36 @@ TEST(SettingsDocumentTest, RewriteIsStableForEveryShapeOfFile) {
     }
 }
 
+TEST(SettingsDocumentTest, ARepeatedSectionIsItsFirstPartAlone) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::string> value;
+    };
+    const Case cases[] = {
+        {"SecondPartUnseen", "[Settings]\nx=1\n[SETTINGS]\nk=2\n", std::nullopt},
+        {"LaterSectionSeen", "[S]\nx=1\n[s]\nk=2\n[T]\nk=3\n", "3"},
+        {"FirstPartSeen", "[S]\nk=1\n[T]\nx=2\n[S]\nk=3\n", "1"},
+        {"NamesWithBlanks", "[S]\nx=1\n[ s\v]\nk=2\n", std::nullopt},
+        {"NamelessSectionRepeatsTheTop", "x=1\n[]\nk=2\n", std::nullopt},
+        {"ThirdPartUnseen", "[S]\n[T]\n[S]\n[U]\n[S]\nk=1\n", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SettingsDocument(c.text).firstValue("k"), c.value) << c.name;
+}
+
+TEST(SettingsDocumentTest, AKeyInTheSecondPartOfASectionIsAddedAsAMissingOne) {
+    SettingsDocument document("top=1\n[S]\nx=1\n[S]\nk=2\n");
+    ASSERT_TRUE(document.setFirstValue("k", "9"));
+    EXPECT_EQ(document.text(), "top=1\nk=9\n[S]\nx=1\n[S]\nk=2\n");
+}
+
+TEST(SettingsDocumentTest, VerticalTabsAndFormFeedsAroundTheValueStayInTheLine) {
+    SettingsDocument document("Payroll-Path=\v\fD:\\OLD\f\r\n");
+    EXPECT_EQ(document.firstValue("Payroll-Path"), "D:\\OLD");
+    ASSERT_TRUE(document.setFirstValue("Payroll-Path", "D:\\NEW"));
+    EXPECT_EQ(document.text(), "Payroll-Path=\v\fD:\\NEW\f\r\n");
+}
+
 TEST(SettingsDocumentTest, TrailingCommentAndEmptySectionsStay) {
     SettingsDocument document("[Empty]\n[S]\nk=1\n; last words\n");
     ASSERT_TRUE(document.setFirstValue("k", "2"));

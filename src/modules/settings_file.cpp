@@ -38,7 +38,7 @@ SettingsFileText readSettingsFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!file.read(text.data(), static_cast<std::streamsize>(text.size()))) return {};
-    return {SettingsFileText::State::Read, std::move(text)};
+    return {SettingsFileText::State::Read, decodeSettingsText(text)};
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 
 #include "host/folder_listings.hpp"
 #include "host/path_mapper.hpp"
+#include "modules/settings_encoding.hpp"
 #include "record/settings_blocks.hpp"
 
 namespace kv {
@@ -32,10 +33,10 @@ std::optional<std::filesystem::path> settingsFilePath(const SettingsFileBlock& b
 struct SettingsFileText {
     enum class State { Read, Missing, Unreadable };
     State state = State::Unreadable;
-    std::string text;
+    SettingsText content;  ///< the file's lines and encoding
 };
 
-/// The file's bytes. Unreadable also covers a directory, a special file and a
+/// The file's text. Unreadable also covers a directory, a special file and a
 /// file larger than kMaxSettingsFileSize.
 SettingsFileText readSettingsFile(const std::filesystem::path& path);
 

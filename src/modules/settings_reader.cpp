@@ -19,7 +19,7 @@ std::optional<std::string> storedValue(const SettingsRequestBlock& request, cons
     if (!path) return std::nullopt;
     const SettingsFileText content = readSettingsFile(*path);
     if (content.state != SettingsFileText::State::Read) return std::nullopt;
-    return SettingsDocument(content.text).firstValue(key);
+    return SettingsDocument(content.content.text).firstValue(key);
 }
 
 }  // namespace

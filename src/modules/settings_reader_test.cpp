@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/fake/system_traits.hpp"
+#include "host/fake/utf16_text.hpp"
 
 #include <filesystem>
 
@@ -88,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "D:\\X"},
         ReadCase{"NulByte", "KV2WIN.INI", "KV2WIN.INI",
                  std::string("\0junk\nPayroll-Path=D:\\X\n\0junk\n", 30), '1', "D:\\X"},
+        ReadCase{"RepeatedSectionsSecondPartUnseen", "KV2WIN.INI", "KV2WIN.INI",
+                 "[S]\nx=1\n[s]\nPayroll-Path=D:\\TWO\n", '0', ""},
+        ReadCase{"VerticalTabsAndFormFeeds", "KV2WIN.INI", "KV2WIN.INI",
+                 "\vPayroll-Path\f=\v\fD:\\DATA\v\r\n", '1', "D:\\DATA"},
+        ReadCase{"Utf16le", "KV2WIN.INI", "KV2WIN.INI",
+                 fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\WIDE\r\n"), '1', "D:\\WIDE"},
         ReadCase{"PathInFileName", "KV2WIN.INI", "..\\KV2WIN.INI", "Payroll-Path=D:\\X\n", '0', ""}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 

@@ -30,13 +30,15 @@ bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& 
                   FileSteps& steps) {
     const std::optional<fs::path> path = settingsFilePath(file, context.paths, context.folders);
     if (!path) return false;
-    const SettingsFileText content = readSettingsFile(*path);
-    if (content.state == SettingsFileText::State::Unreadable) return false;
-    SettingsDocument document(content.text);
+    SettingsFileText stored = readSettingsFile(*path);
+    if (stored.state == SettingsFileText::State::Unreadable) return false;
+    SettingsDocument document(stored.content.text);
     if (!document.setFirstValue(request.key.trimmed(), withoutTrailingBlanks(request.value())))
         return false;
+    stored.content.text = document.text();
+    const std::optional<std::string> bytes = encodeSettingsText(stored.content);
     const std::optional<fs::path> target = replacementTarget(*path);
-    return target && replaceFile(*target, document.text(), steps);
+    return bytes && target && replaceFile(*target, *bytes, steps);
 }
 
 /// readkv2's call: status "0" when the value was stored, "1" when not.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "host/fake/system_traits.hpp"
+#include "host/fake/utf16_text.hpp"
 #include "host/system_file_steps.hpp"
 #include "modules/settings_reader.hpp"
 #include "testing/settings_fixture.hpp"
@@ -69,8 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "[A]\nPayroll-Path=D:\\NEW\nPayroll-Path=D:\\TWO\n"},
         Rewrite{"KeyBeforeAnySection", "; top\nPayroll-Path=D:\\OLD\n[Paths]\nPayroll-Path=D:\\IN\n",
                 "D:\\NEW", "; top\nPayroll-Path=D:\\NEW\n[Paths]\nPayroll-Path=D:\\IN\n"},
-        Rewrite{"KeyInARepeatedSection", "[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\OLD\n", "D:\\NEW",
-                "[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\NEW\n"},
+        Rewrite{"KeyInARepeatedSectionsFirstPart", "[A]\nPayroll-Path=D:\\OLD\n[B]\ny=2\n[a]\nPayroll-Path=D:\\TWO\n",
+                "D:\\NEW", "[A]\nPayroll-Path=D:\\NEW\n[B]\ny=2\n[a]\nPayroll-Path=D:\\TWO\n"},
+        // The platform's profile functions see the first part of a section
+        // alone: the key is missing for them, and is added where they find it.
+        Rewrite{"KeyInARepeatedSectionsSecondPart", "[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\OLD\n",
+                "D:\\NEW", "Payroll-Path=D:\\NEW\n[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\OLD\n"},
+        Rewrite{"VerticalTabAndFormFeedKept", "Payroll-Path=\vD:\\OLD\f\n", "D:\\NEW",
+                "Payroll-Path=\vD:\\NEW\f\n"},
+        Rewrite{"Utf16le", fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\OLD\r\nx=1\r\n"), "D:\\NEW",
+                fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\NEW\r\nx=1\r\n")},
+        Rewrite{"Utf16leKeyMissing", fake::utf16leFile("[Paths]\r\nx=1\r\n"), "D:\\NEW",
+                fake::utf16leFile("Payroll-Path=D:\\NEW\r\n[Paths]\r\nx=1\r\n")},
         Rewrite{"KeyMissingAfterTheLastSettingBeforeAnySection",
                 "; top\r\nLanguage=EN\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n", "D:\\NEW",
                 "; top\r\nLanguage=EN\r\nPayroll-Path=D:\\NEW\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n"},
@@ -185,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EscapeInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x1b[2J"},
         Refusal{"NewlineInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\n[X]"},
         Refusal{"DeleteInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x7f"},
+        Refusal{"NotUtf8ForAUtf16leFile", fake::utf16leFile("Payroll-Path=D:\\OLD\r\n"), "D:\\\xE9T\xE9"},
         Refusal{"LargerThanASettingsFile", "Payroll-Path=D:\\OLD\n;" + std::string(1 << 20, '-'),
                 "D:\\NEW"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });

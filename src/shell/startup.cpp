@@ -9,6 +9,11 @@
 
 namespace kv {
 
+std::string missingSettingsMessage(const WorkingRecord& record) {
+    return "Default-Path in " + std::string(upToDoubleBlank(record.settingsFilePath.view())) +
+           " does not exist. Using default file";
+}
+
 namespace {
 
 void prepareDialogBlocks(WorkingRecord& record) {
@@ -78,8 +83,7 @@ void reportMissingSettings(Shell& shell) {
     FieldWriter path(record.settingsFilePath);
     path.append(upToDoubleBlank(record.settingsFile.folder.view()));
     if (!path.full()) path.append("\\").append(upToBlank(record.settingsFile.fileName.view()));
-    showMessage(shell, {"Default-Path in ", upToDoubleBlank(record.settingsFilePath.view()),
-                        " does not exist. Using default file"});
+    showMessage(shell, {missingSettingsMessage(record)});
 }
 
 void setReleaseTexts(WorkingRecord& record) {

@@ -3,10 +3,16 @@
 // today's date, and settles the program folder from Payroll-Path or the
 // current directory.
 
+#include <string>
+
 #include "context/shell.hpp"
 
 namespace kv {
 
 void startUp(Shell& shell);
+
+/// The message of a start without a settings value, whole: the message
+/// panel shows its first 80 characters.
+std::string missingSettingsMessage(const WorkingRecord& record);
 
 }  // namespace kv

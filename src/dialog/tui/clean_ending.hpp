@@ -1,7 +1,7 @@
 #pragma once
 // How the run ends when a launched program is interrupted (Ctrl+C, a kill)
 // and has no handler of its own: as a console program would, but with the
-// terminal left clean: its normal modes back and the cursor on a fresh line.
+// terminal left clean and one line that says so (host/posix/interrupted_ending.hpp).
 
 #include "dialog/tui/signal_dispositions.hpp"
 

@@ -15,6 +15,7 @@ struct Input {
         WordLeft, WordRight,       ///< Ctrl+Left, Ctrl+Right
         ClearToStart, ClearToEnd,  ///< Ctrl+U, Ctrl+K
         Interrupt,                 ///< Ctrl+C, read as a key while the dialog has the terminal
+        Repaint,                   ///< Ctrl+L: draw the whole screen anew
         Resize,
         Closed,    ///< the terminal gives no more input
         Click,     ///< left button at row, col; doubleClick for a double click

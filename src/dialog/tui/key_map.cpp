@@ -30,7 +30,7 @@ struct CharCode {
 constexpr CharCode kControlChars[] = {
     {'\t', K::Tab}, {'\n', K::Enter}, {'\r', K::Enter}, {0x1b, K::Escape},
     {0x7f, K::Backspace}, {0x08, K::Backspace}, {0x03, K::Interrupt},
-    {0x15, K::ClearToStart}, {0x0b, K::ClearToEnd},
+    {0x15, K::ClearToStart}, {0x0b, K::ClearToEnd}, {0x0c, K::Repaint},
 };
 
 /// The key code curses gave the terminal's capability `name`, or -1.

@@ -85,10 +85,17 @@ private:
     /// Serves the user until a request is raised; nothing when the terminal is gone.
     std::optional<Request> run(DataBlock& data) {
         for (;;) {
+            // Only the help viewer runs beside the dialog: one that failed is told.
+            if (const std::optional<int> failed = context_.host.processes.lastFailure())
+                status_ = "The help viewer failed (exit status " + std::to_string(*failed) + ")";
             const Layout layout = redraw(data);
             const Input input = readInput(session_->extendedKeys());
             if (input.kind == Input::Kind::Closed) return std::nullopt;
             if (input.kind == Input::Kind::Resize || input.kind == Input::Kind::None) continue;
+            if (input.kind == Input::Kind::Repaint) {
+                clearok(curscr, TRUE);  // the next refresh sends the whole screen
+                continue;
+            }
             if (!layout.fits && !servedWhenTooSmall(input)) continue;
             status_.clear();  // said once: the clerk has moved on
             Outcome outcome = form_.handle(input, layout);
@@ -160,7 +167,7 @@ private:
     std::optional<std::string> missingHelpFile() const {
         const std::optional<std::string> current = context_.host.files.currentDirectory();
         if (!current) return std::nullopt;  // DSONLINE then names none either
-        const std::string file = helpFileFor(*current);
+        const std::string file = helpFileAsWritten(*current);
         const std::optional<std::filesystem::path> host = context_.paths.toHost(file);
         std::error_code error;
         if (host && std::filesystem::exists(*host, error)) return std::nullopt;

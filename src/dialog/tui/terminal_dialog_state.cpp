@@ -16,6 +16,8 @@ std::string noTerminalDialogReason() {
 TerminalDialogState terminalDialogState() {
     TerminalDialogState state;
     state.usable = tui::terminalUsable();
+    state.noTerminalHere = !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
+    state.terminalKnown = tui::terminalKnown();
     const char* term = std::getenv("TERM");
     state.terminal = "TERM=" + std::string(term ? term : "");
     winsize size{};

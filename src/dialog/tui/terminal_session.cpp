@@ -11,6 +11,7 @@
 
 #include "dialog/tui/clean_ending.hpp"
 #include "dialog/tui/screen.hpp"
+#include "host/posix/interrupted_ending.hpp"
 
 namespace kv::tui {
 
@@ -32,8 +33,9 @@ std::string currentLocale() {
 
 }  // namespace
 
-bool terminalUsable() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+bool terminalUsable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && terminalKnown(); }
+
+bool terminalKnown() {
     const char* term = std::getenv("TERM");
     if (!term || !*term) return false;
     int status = 0;
@@ -56,6 +58,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
         return nullptr;
     }
     set_term(screen);
+    rememberClearText(tigetstr("clear"));  // for an interrupted program's ending
     // Raw: Ctrl+C reaches the dialog as a key (it asks before leaving);
     // while a program runs, the terminal is back in normal mode and Ctrl+C
     // is the program's.

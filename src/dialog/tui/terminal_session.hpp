@@ -18,6 +18,8 @@ namespace kv::tui {
 
 /// Standard input and output are terminals and TERM names a known terminal.
 bool terminalUsable();
+/// TERM names a terminal that terminfo knows.
+bool terminalKnown();
 
 class TerminalSession {
 public:

@@ -1,6 +1,7 @@
 #include "host/posix/posix_processes.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/command_line.hpp"
 #include "host/posix/help_viewer.hpp"
@@ -34,6 +35,17 @@ int PosixProcesses::start(std::string_view commandLine, std::uint32_t flags) {
     return 1;
 }
 
-void PosixProcesses::reapEnded() { std::erase_if(unreaped_, reapIfEnded); }
+void PosixProcesses::reapEnded() {
+    std::erase_if(unreaped_, [this](pid_t process) {
+        const std::optional<int> status = reapIfEnded(process);
+        if (status && *status != 0) lastFailure_ = status;
+        return status.has_value();
+    });
+}
+
+std::optional<int> PosixProcesses::lastFailure() {
+    reapEnded();
+    return std::exchange(lastFailure_, std::nullopt);
+}
 
 }  // namespace kv

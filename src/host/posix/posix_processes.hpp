@@ -30,6 +30,8 @@ public:
     /// start does this first, so that at most the ones of the last start wait
     /// as zombies. No signal handler is involved, and no other child is touched.
     void reapEnded();
+    /// Reaps first: what reapEnded found last, once.
+    std::optional<int> lastFailure() override;
     /// Programs started without waiting and not reaped yet.
     std::size_t unreaped() const { return unreaped_.size(); }
 
@@ -37,6 +39,7 @@ private:
     const PathMapper& paths_;
     std::optional<std::string> helpViewer_;
     std::vector<pid_t> unreaped_;
+    std::optional<int> lastFailure_;
 };
 
 }  // namespace kv

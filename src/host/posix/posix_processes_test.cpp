@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -74,6 +75,44 @@ TEST_F(ProcessStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) 
     EXPECT_EQ(recorded("viewer"), "1\n[" + (temp.path() / "d/APPS/PAY").string() +
                                       R"x(/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)q`touch${IFS}y`|z&.htm])x" "\n");
     EXPECT_EQ(temp.names(), (std::vector<std::string>{"bin", "d", "viewer.args"}));
+}
+
+TEST_F(ProcessStartTest, AViewerBesideTheDialogReadsAndWritesNothingOfTheTerminal) {
+    const fs::path viewer = temp.path() / "bin" / "noisy";
+    const std::string record = (temp.path() / "fds").string();
+    // The script's own descriptors, as /proc shows them for its process ($$).
+    std::ofstream(viewer) << "#!/bin/sh\necho out; echo err >&2\n"
+                          << "printf '%s\\n' \"$(readlink /proc/$$/fd/0)\" \"$(readlink /proc/$$/fd/1)\" "
+                          << "\"$(readlink /proc/$$/fd/2)\" > '" << record << ".tmp' && mv '" << record << ".tmp' '"
+                          << record << "'\n";
+    fs::permissions(viewer, fs::perms(0755));
+    PosixProcesses processes(paths, viewer.string());
+    ASSERT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/start.htm ", 1), 0);
+    ASSERT_TRUE(eventually([&] { return fs::exists(record); }));
+    EXPECT_EQ(fake::readFile(record), "/dev/null\n/dev/null\n/dev/null\n");
+}
+
+TEST_F(ProcessStartTest, AViewerThatFailedIsToldOnce) {
+    struct Case {
+        const char* script;
+        std::optional<int> told;
+    };
+    const Case cases[] = {{"exit 3", 3}, {"exit 0", std::nullopt}, {"kill -TERM $$", 128 + SIGTERM}};
+    for (const Case& c : cases) {
+        const fs::path viewer = temp.path() / "bin" / "ending";
+        std::ofstream(viewer) << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(viewer, fs::perms(0755));
+        PosixProcesses processes(paths, viewer.string());
+        ASSERT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/start.htm ", 1), 0);
+        std::optional<int> told;
+        ASSERT_TRUE(eventually([&] {
+            told = processes.lastFailure();
+            return processes.unreaped() == 0;
+        })) << c.script;
+        if (!told) told = processes.lastFailure();
+        EXPECT_EQ(told, c.told) << c.script;
+        EXPECT_EQ(processes.lastFailure(), std::nullopt) << c.script;  // told once
+    }
 }
 
 TEST_F(ProcessStartTest, WaitsForTheProgramWithFlagsZero) {

@@ -21,7 +21,12 @@ struct SpawnSettings {
     explicit SpawnSettings(bool detached) {
         posix_spawn_file_actions_init(&actions);
         posix_spawnattr_init(&attributes);
-        if (detached) posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        if (detached) {
+            // It runs beside the dialog: it neither takes the dialog's keys nor writes over its screen.
+            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        }
         sigset_t all, none;
         sigfillset(&all);
         sigemptyset(&none);
@@ -57,11 +62,15 @@ void waitForExit(pid_t process) {
     }
 }
 
-bool reapIfEnded(pid_t process) {
+std::optional<int> reapIfEnded(pid_t process) {
     pid_t result;
-    while ((result = ::waitpid(process, nullptr, WNOHANG)) < 0 && errno == EINTR) {
+    int status = 0;
+    while ((result = ::waitpid(process, &status, WNOHANG)) < 0 && errno == EINTR) {
     }
-    return result != 0;  // ended and reaped, or not ours to wait for (e.g. SIGCHLD ignored)
+    if (result == 0) return std::nullopt;
+    if (result < 0) return 0;  // not ours to wait for (e.g. SIGCHLD ignored): gone all the same
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 0;
 }
 
 }  // namespace kv

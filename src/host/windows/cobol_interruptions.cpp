@@ -1,0 +1,7 @@
+#include "host/cobol_interruptions.hpp"
+
+namespace kv {
+
+void chainCobolInterruptions(void (*)(void (*)(int))) {}
+
+}  // namespace kv
