@@ -18,11 +18,14 @@ install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 file(GLOB KV_DOC_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
 install(FILES ${KV_DOC_PAGES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
-# The demo as run-demo expects it: data/, help-viewer and the built programs
+# The demo as run-demo expects it: data/ with the compiled help file, and the built programs
 # in programs/<set>/, beside run-demo itself.
 set(KV_DEMO_DESTINATION ${CMAKE_INSTALL_DATADIR}/kvshell/demo)
 install(DIRECTORY demo/data/ DESTINATION ${KV_DEMO_DESTINATION}/data)
-install(PROGRAMS demo/run-demo demo/help-viewer DESTINATION ${KV_DEMO_DESTINATION})
+if(KV_DEMO_HELP_FILE)
+  install(FILES ${KV_DEMO_HELP_FILE} DESTINATION ${KV_DEMO_DESTINATION}/data)
+endif()
+install(PROGRAMS demo/run-demo DESTINATION ${KV_DEMO_DESTINATION})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/demo-programs/ DESTINATION ${KV_DEMO_DESTINATION}/programs
   FILES_MATCHING PATTERN "*.so")
 
