@@ -3,6 +3,7 @@
 #include <gumbo.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace kv {
@@ -52,11 +53,11 @@ private:
             tag == GUMBO_TAG_OBJECT || tag == GUMBO_TAG_IFRAME)
             return;
         if (tag == GUMBO_TAG_TITLE) {
-            if (document_.title.empty()) document_.title = collapsed(textOf(node, depth));
+            if (document_.title.empty()) document_.title = collapsed(textBelow(node));
             return;
         }
-        if (depth > kMaxDepth) {  // text only
-            children(&node->v.element.children, depth);
+        if (depth > kMaxDepth) {
+            addText(textBelow(node));
             return;
         }
         noteAnchor(node);
@@ -229,13 +230,20 @@ private:
         current_ = HelpBlock{};
     }
 
-    static std::string textOf(const GumboNode* node, int depth) {
+    /// All text below an element, in order; walked with a stack of its own, as deep as it goes.
+    static std::string textBelow(const GumboNode* top) {
         std::string text;
-        if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA)
-            return node->v.text.text;
-        if ((node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) || depth > kMaxDepth) return text;
-        const GumboVector& nodes = node->v.element.children;
-        for (unsigned i = 0; i < nodes.length; ++i) text += textOf(static_cast<const GumboNode*>(nodes.data[i]), depth + 1);
+        std::vector<const GumboNode*> pending{top};
+        while (!pending.empty()) {
+            const GumboNode* node = pending.back();
+            pending.pop_back();
+            if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA) {
+                text += node->v.text.text;
+            } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
+                const GumboVector& nodes = node->v.element.children;
+                for (unsigned i = nodes.length; i-- > 0;) pending.push_back(static_cast<const GumboNode*>(nodes.data[i]));
+            }
+        }
         return text;
     }
 
