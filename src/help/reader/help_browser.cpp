@@ -26,7 +26,9 @@ std::optional<std::string> HelpBrowser::show(const std::string& page, const std:
     }
     const HelpFileRead read = open_->read(page);
     if (read.status != HelpStatus::Ok) return helpNote(read.status, name_, page, read.size);
-    document_ = readHtmlPage(pageAsUtf8(read.bytes));
+    const std::string html = pageAsUtf8(read.bytes);
+    if (tooManyTags(html)) return helpNote(HelpStatus::TooComplex, name_, page);
+    document_ = readHtmlPage(html);
     page_ = page;
     top_ = 0;
     selected_ = -1;

@@ -20,6 +20,7 @@ enum class HelpStatus {
     MissingPage,  ///< the file holds no such page
     PageTooLarge, ///< larger than a help page can sensibly be: not loaded
     Unreadable,   ///< the page is listed but its bytes cannot be read back
+    TooComplex,   ///< more elements than a help page has: not parsed
 };
 
 /// One page as read: its bytes when status is Ok.

@@ -135,6 +135,7 @@ TEST(HelpNoteTest, NamesTheFileAndThePage) {
         {HelpStatus::MissingFile, "No help file: D:/PAY/kvalhp.chm is missing"},
         {HelpStatus::Damaged, "The help file D:/PAY/kvalhp.chm is damaged: its pages cannot be read"},
         {HelpStatus::MissingPage, "No help page /html/x.htm in D:/PAY/kvalhp.chm"},
+        {HelpStatus::TooComplex, "The help page /html/x.htm has too many elements to show"},
         {HelpStatus::Unreadable, "The help page /html/x.htm cannot be read: D:/PAY/kvalhp.chm is damaged"},
     };
     for (const Case& c : cases) EXPECT_EQ(helpNote(c.status, "D:/PAY/kvalhp.chm", "/html/x.htm"), c.note);

@@ -277,6 +277,13 @@ struct GumboOutputDeleter {
 
 }  // namespace
 
+bool tooManyTags(std::string_view html) {
+    std::size_t tags = 0;
+    for (const char c : html)
+        if (c == '<' && ++tags > kMaxPageTags) return true;
+    return false;
+}
+
 HelpDocument readHtmlPage(std::string_view utf8) {
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;  // the reader never looks at them

@@ -75,7 +75,7 @@ TEST(HtmlReaderTest, TitleLinksAndAnchors) {
 
 TEST(HtmlReaderTest, DeepNestingAndHugeInputsStayBounded) {
     std::string deep;
-    for (int i = 0; i < 20000; ++i) deep += "<div><span>";
+    for (std::size_t i = 0; i < kMaxPageTags / 2; ++i) deep += "<div><span>";
     deep += "deep text";
     const HelpLayout layout = layOutPage(readHtmlPage(deep), 40);
     ASSERT_FALSE(layout.lines.empty());
@@ -84,6 +84,9 @@ TEST(HtmlReaderTest, DeepNestingAndHugeInputsStayBounded) {
     const std::string word(100000, 'w');  // one word wider than the view: cut, not lost
     const HelpLayout wide = layOutPage(readHtmlPage("<p>" + word + "</p>"), 50);
     EXPECT_EQ(wide.lines.size(), 2000u);
+
+    EXPECT_FALSE(tooManyTags(deep));
+    EXPECT_TRUE(tooManyTags(deep + "<p>"));
 }
 
 TEST(PageLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
