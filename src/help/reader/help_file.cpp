@@ -2,52 +2,12 @@
 
 #include <chm_lib.h>
 
-#include <array>
-#include <cstdio>
-#include <limits>
 #include <system_error>
+
+#include "help/reader/help_file_headers.hpp"
 
 namespace kv {
 
-namespace {
-
-/// The fixed start of every help file: "ITSF", then its version.
-constexpr std::string_view kSignature = "ITSF";
-/// Where the header gives the offset of its section 0, which gives the
-/// size of the whole file 8 bytes into it.
-constexpr std::size_t kSectionZeroOffsetField = 0x38;
-constexpr std::size_t kFileSizeInSectionZero = 8;
-
-std::uint64_t littleEndian64(const unsigned char* bytes) {
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];
-    return value;
-}
-
-/// Reads `size` bytes at `offset`; false when the file has fewer.
-bool readAt(FILE* stream, std::uint64_t offset, unsigned char* into, std::size_t size) {
-    if (offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) return false;
-    return std::fseek(stream, static_cast<long>(offset), SEEK_SET) == 0 && std::fread(into, 1, size, stream) == size;
-}
-
-/// Whether the file starts like a help file and is as long as its header
-/// says. chmlib checks neither: it would read a cut file's missing part as
-/// zeros and give a page of them.
-bool wholeHelpFile(const std::filesystem::path& file, std::uint64_t actualSize) {
-    FILE* stream = std::fopen(file.c_str(), "rb");
-    if (stream == nullptr) return false;
-    std::array<unsigned char, kSectionZeroOffsetField + 8> head{};
-    std::array<unsigned char, kFileSizeInSectionZero + 8> sectionZero{};
-    const bool whole = readAt(stream, 0, head.data(), head.size()) &&
-                       std::string_view(reinterpret_cast<const char*>(head.data()), kSignature.size()) == kSignature &&
-                       readAt(stream, littleEndian64(head.data() + kSectionZeroOffsetField), sectionZero.data(),
-                              sectionZero.size()) &&
-                       littleEndian64(sectionZero.data() + kFileSizeInSectionZero) == actualSize;
-    std::fclose(stream);
-    return whole;
-}
-
-}  // namespace
 
 std::unique_ptr<HelpFile> HelpFile::open(const std::filesystem::path& file, HelpStatus& status) {
     std::error_code error;
@@ -55,8 +15,7 @@ std::unique_ptr<HelpFile> HelpFile::open(const std::filesystem::path& file, Help
         status = std::filesystem::exists(file, error) ? HelpStatus::Damaged : HelpStatus::MissingFile;
         return nullptr;
     }
-    const std::uint64_t size = std::filesystem::file_size(file, error);
-    chmFile* handle = !error && wholeHelpFile(file, size) ? chm_open(file.c_str()) : nullptr;
+    chmFile* handle = helpFileHeadersHold(file) ? chm_open(file.c_str()) : nullptr;
     if (handle == nullptr) {
         status = HelpStatus::Damaged;
         return nullptr;

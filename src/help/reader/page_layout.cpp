@@ -105,8 +105,8 @@ std::u32string decodeUtf8(std::string_view text) {
             i += k;
             continue;
         }
-        // Control characters would move the cursor on a terminal.
-        out += (value < 0x20 && value != U'\n') || value == 0x7F ? U' ' : value;
+        // Control characters (C0, DEL, C1) would steer the terminal.
+        out += (value < 0x20 && value != U'\n') || (value >= 0x7F && value < 0xA0) ? U' ' : value;
         i += extra + 1;
     }
     return out;
