@@ -61,6 +61,33 @@ std::string convert(std::string_view page, const std::string& charset) {
     return out;
 }
 
+/// The length of the well-formed UTF-8 sequence at `at`, 0 when there is none
+/// (a stray byte, a cut sequence, a lead byte beyond U+10FFFF).
+std::size_t sequenceLength(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    std::size_t extra = 0;
+    if (c >= 0xC2 && c <= 0xDF) extra = 1;
+    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
+    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
+    else if (c >= 0x80) return 0;
+    if (text.size() - at <= extra) return 0;
+    for (std::size_t k = 1; k <= extra; ++k)
+        if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
+    return extra + 1;
+}
+
+/// UTF-8 with every byte that starts no well-formed sequence as U+FFFD.
+std::string repairedUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text, i);
+        out.append(length == 0 ? kReplacement : text.substr(i, length));
+        i += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
 /// The name after `key` and "=" (blanks and quotes around it skipped); empty when none.
 std::string valueAfter(const std::string& head, std::size_t at, std::string_view key) {
     std::size_t p = at + key.size();
@@ -89,16 +116,9 @@ std::string declaredCharset(std::string_view page) {
 
 bool validUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        if (c >= 0xC2 && c <= 0xDF) extra = 1;
-        else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-        else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-        else if (c >= 0x80) return false;
-        if (text.size() - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
+        const std::size_t length = sequenceLength(text, i);
+        if (length == 0) return false;
+        i += length;
     }
     return true;
 }
@@ -109,9 +129,10 @@ std::string pageAsUtf8(std::string_view page) {
     charset = iconvName(charset);
     if (charset == "utf-8") {
         if (page.starts_with(kUtf8Bom)) page.remove_prefix(kUtf8Bom.size());
-        if (validUtf8(page)) return std::string(page);
+        return repairedUtf8(page);
     }
-    return convert(page, charset);
+    // iconv's own UTF-8 lets some malformed sequences through.
+    return repairedUtf8(convert(page, charset));
 }
 
 }  // namespace kv

@@ -35,6 +35,7 @@ TEST(PageEncodingTest, PagesBecomeUtf8) {
         {"ISO-8859-1 read as Windows-1252", "<meta charset=iso-8859-1>\x96", "<meta charset=iso-8859-1>\xE2\x80\x93"},
         {"declared Windows-1250", "<meta charset=windows-1250>\x9A", "<meta charset=windows-1250>\xC5\xA1"},
         {"declared UTF-8 with a bad byte", "<meta charset=utf-8>a\xFF" "b", "<meta charset=utf-8>a\xEF\xBF\xBD" "b"},
+        {"lead byte beyond U+10FFFF", "<meta charset=utf-8>\xF6\xB7", "<meta charset=utf-8>\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"unknown charset: Windows-1252", "<meta charset=x-unknown>\xE9", "<meta charset=x-unknown>\xC3\xA9"},
         {"byte undefined in Windows-1252", "<meta charset=windows-1252>\x81", "<meta charset=windows-1252>\xEF\xBF\xBD"},
     };
