@@ -562,3 +562,21 @@ TEST_F(TerminalDialogEndToEnd, ResizingRedrawsAndATooSmallScreenSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+/// kvshell --check names the help view that F1 will use.
+TEST(TerminalDialogHelpCheck, TheCheckNamesTheTerminalDialogsOwnHelpView) {
+    const DemoCopy demo;
+    for (const char* viewer : {"builtin", "/bin/true"}) {
+        const kv::fake::ProcessRun run = kv::fake::runProcess(
+            KV_SHELL_BINARY, demo.path(), {{"KV_DRIVES", "D=" + demo.path().string()}, {"KV_HELP_VIEWER", viewer}},
+            {"--check"});
+        ASSERT_TRUE(run.exited) << run.errors;
+        const std::string line = std::string(viewer) == "builtin" ? "the terminal dialog's own help view" : "/bin/true";
+        EXPECT_NE(run.output.find("ok    help viewer        " + line), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("ok    help file          D://kvalhp.chm"), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "dialog/terminal_dialog.hpp"
 #include "dialog/tui/help_keys.hpp"
 #include "dialog/tui/modal_box.hpp"
 #include "dialog/tui/terminal_input.hpp"
@@ -117,10 +118,6 @@ std::optional<std::string> runHelpView(const std::filesystem::path& file, std::s
     }
 }
 
-bool builtinHelpViewChosen(const std::optional<std::string>& configured) {
-    return !configured || *configured == kBuiltinHelpViewName;
-}
-
 std::optional<std::string> runHelpTopicView(const BuiltinContext& context, std::string_view topic,
                                             const std::function<void()>& redrawBehind, const ExtendedKeys& keys) {
     const std::string file = helpFileFor(context.host.files.currentDirectory().value_or(""));
@@ -129,3 +126,11 @@ std::optional<std::string> runHelpTopicView(const BuiltinContext& context, std::
 }
 
 }  // namespace kv::tui
+
+namespace kv {
+
+bool terminalDialogShowsHelp(const std::optional<std::string>& configuredViewer) {
+    return !configuredViewer || *configuredViewer == kBuiltinHelpViewName;
+}
+
+}  // namespace kv

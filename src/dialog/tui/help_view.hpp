@@ -20,12 +20,6 @@ namespace kv::tui {
 std::optional<std::string> runHelpView(const std::filesystem::path& file, std::string_view name, const std::string& page,
                                        const std::function<void()>& redrawBehind, const ExtendedKeys& keys);
 
-/// The name of the built-in view for KV_HELP_VIEWER.
-inline constexpr std::string_view kBuiltinHelpViewName = "builtin";
-
-/// Whether F1 shows pages in the built-in view: KV_HELP_VIEWER unset or naming it.
-bool builtinHelpViewChosen(const std::optional<std::string>& configured);
-
 /// Shows the page of a help topic ("datapath.htm") in the built-in view: the
 /// help file and page that DSONLINE names for the current directory. The
 /// note for the status line when it cannot be shown.

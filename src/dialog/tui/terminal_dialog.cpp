@@ -140,7 +140,7 @@ private:
     }
 
     void openHelp(std::string_view topic) {
-        if (builtinHelpViewChosen(context_.settings.helpViewer)) {
+        if (terminalDialogShowsHelp(context_.settings.helpViewer)) {
             const auto behind = [this] { if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS)); };
             status_ = runHelpTopicView(context_, topic, behind, session_->extendedKeys()).value_or("");
             return;
