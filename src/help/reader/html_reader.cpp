@@ -93,8 +93,11 @@ private:
             document_.blocks.emplace_back().kind = HelpBlock::Kind::Rule;
             return;
         case GUMBO_TAG_IMG:
-            if (const char* alt = attribute(node, "alt"); alt != nullptr && *alt != '\0')
-                addText("[" + std::string(alt) + "]");
+            if (const char* alt = attribute(node, "alt"); alt != nullptr && *alt != '\0') {
+                std::string shown = "[";  // appended, not "[" + ...: g++ 12 warns wrongly there at -O2
+                shown.append(alt).append("]");
+                addText(shown);
+            }
             return;
         case GUMBO_TAG_A: link(node, depth); return;
         default: children(&node->v.element.children, depth); return;
