@@ -11,6 +11,7 @@ namespace kv {
 struct HelpSpan {
     std::string text;
     int link = -1;
+    bool cellStart = false;  ///< in a table row: the first span of a cell after the first
 };
 
 struct HelpBlock {

@@ -150,7 +150,7 @@ private:
             block(node, depth, HelpBlock::Kind::Paragraph, quote_);
             return;
         }
-        if (cells_++ > 0) addRaw(" | ");
+        if (cells_++ > 0) current_.spans.push_back(HelpSpan{"", link_, true});
         children(&node->v.element.children, depth);
         trimEnd();
     }
@@ -193,13 +193,15 @@ private:
 
     void addRaw(std::string_view text) {
         if (text.empty()) return;
-        if (current_.spans.empty() || current_.spans.back().link != link_) current_.spans.push_back(HelpSpan{"", link_});
+        if (current_.spans.empty() || current_.spans.back().link != link_) current_.spans.push_back(HelpSpan{"", link_, false});
         current_.spans.back().text += text;
     }
 
     bool endsInSpaceOrEmpty() const {
-        for (auto span = current_.spans.rbegin(); span != current_.spans.rend(); ++span)
+        for (auto span = current_.spans.rbegin(); span != current_.spans.rend(); ++span) {
             if (!span->text.empty()) return span->text.back() == ' ' || span->text.back() == '\n';
+            if (span->cellStart) return true;  // a cell starts like a block
+        }
         return true;
     }
 
@@ -213,7 +215,7 @@ private:
         while (!current_.spans.empty()) {
             std::string& text = current_.spans.back().text;
             while (!text.empty() && (text.back() == ' ' || (breaks && text.back() == '\n'))) text.pop_back();
-            if (!text.empty()) return;
+            if (!text.empty() || current_.spans.back().cellStart) return;  // an empty cell stays a cell
             current_.spans.pop_back();
         }
     }

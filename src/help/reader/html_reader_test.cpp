@@ -13,12 +13,13 @@ std::string shownAt(std::string_view html, int width = 40) {
     const HelpLayout layout = layOutPage(document, width);
     std::string shown;
     for (const HelpLine& line : layout.lines) {
-        std::u32string text = line.text;
-        for (auto link = line.links.rbegin(); link != line.links.rend(); ++link) {
-            text.insert(static_cast<std::size_t>(link->column + link->length), U"]");
-            text.insert(static_cast<std::size_t>(link->column), U"[");
-        }
-        for (const char32_t c : text) {
+        for (std::size_t column = 0; column <= line.text.size(); ++column) {
+            for (const HelpLine::Link& link : line.links) {
+                if (static_cast<std::size_t>(link.column + link.length) == column) shown += "]";
+                if (static_cast<std::size_t>(link.column) == column) shown += "[";
+            }
+            if (column == line.text.size()) break;
+            const char32_t c = line.text[column];
             if (c < 0x80) shown += static_cast<char>(c);
             else if (c == U'\u2022') shown += "*";
             else if (c == U'\u2500') shown += "-";
@@ -48,7 +49,14 @@ TEST(HtmlReaderTest, PagesAsTheViewShowsThem) {
          "<p>aaaa bbbb cccc dddd eeee ffff gggg <a href=\"x.htm\">hhhh iiii</a></p>",
          "aaaa bbbb cccc dddd eeee ffff gggg [hhhh]\n[iiii]\n"},
         {"table rows", "<table><tr><th>Key</th><th>Does</th></tr><tr><td>F1</td><td>help</td></tr></table>",
-         "Key | Does\nF1 | help\n"},
+         "Key | Does\nF1  | help\n"},
+        {"table columns aligned, an empty cell kept",
+         "<table><tr><td>a</td><td></td><td>c</td></tr><tr><td> bb </td><td>x</td><td>y</td></tr></table>",
+         "a  |   | c\nbb | x | y\n"},
+        {"a table wider than the view: rows wrapped",
+         "<table><tr><td>aaaaaaaaaaaaaaaaaaaa</td><td>bbbbbbbbbbbbbbbbbbbbbbbb</td></tr></table>",
+         "aaaaaaaaaaaaaaaaaaaa |\nbbbbbbbbbbbbbbbbbbbbbbbb\n"},
+        {"a link in a cell", "<table><tr><td><a href=a.htm>A</a></td><td>text</td></tr></table>", "[A] | text\n"},
         {"preformatted text kept", "<pre>a  b\n  c</pre>", "a  b\n  c\n"},
         {"line breaks", "<p>one<br>two</p>", "one\ntwo\n"},
         {"scripts and styles dropped", "<style>p{}</style><script>x()</script><p>text</p>", "text\n"},

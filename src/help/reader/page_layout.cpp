@@ -71,6 +71,61 @@ void wrap(HelpLayout& layout, const Cells& cells, const std::u32string& first, i
     }
 }
 
+/// A table row's cells; line breaks inside a cell become blanks.
+std::vector<Cells> cellsOfRow(const HelpBlock& block) {
+    std::vector<Cells> cells(1);
+    for (const HelpSpan& span : block.spans) {
+        if (span.cellStart) cells.emplace_back();
+        std::u32string text = decodeUtf8(span.text);
+        std::replace(text.begin(), text.end(), U'\n', U' ');
+        cells.back().text += text;
+        cells.back().link.insert(cells.back().link.end(), text.size(), span.link);
+    }
+    return cells;
+}
+
+/// The widths of the columns of consecutive rows, when they fit side by
+/// side in `room` with " | " between them; else none (the rows are then wrapped).
+std::vector<std::size_t> columnWidths(const std::vector<std::vector<Cells>>& rows, std::size_t room) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows)
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (widths.size() <= column) widths.push_back(0);
+            widths[column] = std::max(widths[column], row[column].text.size());
+        }
+    std::size_t total = 0;
+    for (const std::size_t width : widths) total += width + 3;
+    if (total > room + 3) widths.clear();
+    return widths;
+}
+
+/// One row's cells joined by " | ", each padded to its column's width when there are widths.
+Cells joinedRow(const std::vector<Cells>& row, const std::vector<std::size_t>& widths) {
+    Cells joined;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        if (column > 0) {
+            joined.text += U" | ";
+            joined.link.insert(joined.link.end(), 3, -1);
+        }
+        joined.text += row[column].text;
+        joined.link.insert(joined.link.end(), row[column].link.begin(), row[column].link.end());
+        if (column + 1 < row.size() && column < widths.size() && widths[column] > row[column].text.size()) {
+            const std::size_t pad = widths[column] - row[column].text.size();
+            joined.text.append(pad, U' ');
+            joined.link.insert(joined.link.end(), pad, -1);
+        }
+    }
+    return joined;
+}
+
+/// The rows of the table that starts at `first`: its TableRow blocks up to the next other block.
+std::vector<std::vector<Cells>> tableFrom(const std::vector<HelpBlock>& blocks, std::size_t first) {
+    std::vector<std::vector<Cells>> rows;
+    for (std::size_t i = first; i < blocks.size() && blocks[i].kind == HelpBlock::Kind::TableRow; ++i)
+        rows.push_back(cellsOfRow(blocks[i]));
+    return rows;
+}
+
 std::u32string blanks(int count) { return std::u32string(static_cast<std::size_t>(std::max(count, 0)), U' '); }
 
 /// Lists and table rows follow each other without a blank line between them.
@@ -116,7 +171,11 @@ HelpLayout layOutPage(const HelpDocument& document, int width) {
     width = std::max(width, kMinimumWidth);
     HelpLayout layout;
     const HelpBlock* previous = nullptr;
-    for (const HelpBlock& block : document.blocks) {
+    std::vector<std::vector<Cells>> table;  // the rows of the table being laid out
+    std::vector<std::size_t> widths;
+    std::size_t row = 0;
+    for (std::size_t index = 0; index < document.blocks.size(); ++index) {
+        const HelpBlock& block = document.blocks[index];
         if (previous != nullptr && !runsOn(*previous, block)) layout.lines.emplace_back();
         previous = &block;
         for (const std::string& anchor : block.anchors)
@@ -130,8 +189,15 @@ HelpLayout layOutPage(const HelpDocument& document, int width) {
             wrap(layout, cellsOf(block), blanks(indent - 2) + decodeUtf8(block.marker) + U" ", width, false, false);
             break;
         case Kind::Preformatted: wrap(layout, cellsOf(block), blanks(indent), width, false, true); break;
-        case Kind::Paragraph:
-        case Kind::TableRow: wrap(layout, cellsOf(block), blanks(indent), width, false, false); break;
+        case Kind::Paragraph: wrap(layout, cellsOf(block), blanks(indent), width, false, false); break;
+        case Kind::TableRow:
+            if (row >= table.size()) {  // the first row of a table
+                table = tableFrom(document.blocks, index);
+                widths = columnWidths(table, static_cast<std::size_t>(std::max(width - indent, 1)));
+                row = 0;
+            }
+            wrap(layout, joinedRow(table[row++], widths), blanks(indent), width, false, false);
+            break;
         }
     }
     return layout;
