@@ -111,7 +111,10 @@ TEST_F(HelpFileTest, AMissingFileOrAFolderIsNoHelpFile) {
 }
 
 TEST_F(HelpFileTest, APageOfTenMegabytesIsRefusedWithItsSize) {
-    const std::string big = "<html><body><p>" + std::string(10u << 20, 'x') + "</p></body></html>";
+    // Numbered lines: one character repeated is the slowest input of chmcmd's compressor.
+    std::string big = "<html><body><p>";
+    for (int line = 0; big.size() < (10u << 20); ++line) big += "line " + std::to_string(line) + " of a large page\n";
+    big += "</p></body></html>";
     const fs::path file = fake::compileHelpFile(temp.folder("big"), {{"html/big.htm", big}});
     ASSERT_FALSE(file.empty());
     HelpStatus status = HelpStatus::Damaged;
