@@ -55,11 +55,12 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target demo
 	scripts/run-demo $(BUILD)
 
-# Replays fuzz/regressions, then fuzzes the whole shell for FUZZ_SECONDS.
+# Replays the saved regressions, then fuzzes the whole shell and the help
+# reader for FUZZ_SECONDS in all.
 fuzz:
 	@scripts/install-deps --fuzz
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DKV_FUZZ=ON >/dev/null
-	cmake --build $(FUZZ_BUILD) --target kvshell_fuzzer -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) --target kvshell_fuzzer kvshell_help_fuzzer -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Repetitions in random order, so that a load on the machine weighs on ours

@@ -33,13 +33,17 @@ install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 file(GLOB KV_DOC_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
 install(FILES ${KV_DOC_PAGES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
-# The demo as run-demo expects it: data/ and help-viewer beside run-demo
-# itself; the built programs, which are machine code, in programs/<set>/
-# under lib/kvshell/demo (run-demo finds them there from its own folder).
+# The demo as run-demo expects it: data/ with the compiled help file beside
+# run-demo itself; the built programs, which are machine code, in
+# programs/<set>/ under lib/kvshell/demo (run-demo finds them there from its
+# own folder).
 set(KV_DEMO_DESTINATION ${CMAKE_INSTALL_DATADIR}/kvshell/demo)
 set(KV_DEMO_PROGRAMS_DESTINATION lib/kvshell/demo/programs)
 install(DIRECTORY demo/data/ DESTINATION ${KV_DEMO_DESTINATION}/data)
-install(PROGRAMS demo/run-demo demo/help-viewer DESTINATION ${KV_DEMO_DESTINATION})
+if(KV_DEMO_HELP_FILE)
+  install(FILES ${KV_DEMO_HELP_FILE} DESTINATION ${KV_DEMO_DESTINATION}/data)
+endif()
+install(PROGRAMS demo/run-demo DESTINATION ${KV_DEMO_DESTINATION})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/demo-programs/ DESTINATION ${KV_DEMO_PROGRAMS_DESTINATION}
   FILES_MATCHING PATTERN "*.so")
 

@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
-# Replays every input in fuzz/regressions, then fuzzes for a while on a copy of
-# the seed corpus plus the regressions. A crash or a broken invariant is saved
-# in fuzz/regressions (commit it with the fix).
+# For each fuzz target: replays every input in its regressions folder, then
+# fuzzes for its share of the time on a copy of its seed corpus plus the
+# regressions. A crash or a broken invariant is saved in that regressions
+# folder (commit it with the fix).
 # Usage: fuzz/run.sh BUILD_DIR SECONDS
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 seconds=${2:-60}
-fuzzer=$build/kvshell_fuzzer
 
-mapfile -t regressions < <(find fuzz/regressions -type f ! -name '.*' | sort)
-if [ ${#regressions[@]} -gt 0 ]; then
-  echo "replaying ${#regressions[@]} regression input(s)"
-  "$fuzzer" "${regressions[@]}"
-fi
+# fuzz_target FUZZER SECONDS SEEDS REGRESSIONS DICTIONARY [EXTRA SEED...]
+fuzz_target() {
+  local fuzzer=$1 time=$2 seeds=$3 regressions=$4 dict=$5
+  shift 5
+  mapfile -t saved < <(find "$regressions" -type f ! -name '.*' | sort)
+  if [ ${#saved[@]} -gt 0 ]; then
+    echo "$(basename "$fuzzer"): replaying ${#saved[@]} regression input(s)"
+    "$fuzzer" "${saved[@]}"
+  fi
+  # The working corpus grows across runs; the committed seeds stay as they are.
+  local corpus=$build/corpus-$(basename "$fuzzer")
+  mkdir -p "$corpus"
+  cp "$seeds"/* "$@" "$corpus"/
+  "$fuzzer" -max_total_time="$time" -timeout=10 -dict="$dict" \
+    -artifact_prefix="$regressions/" "$corpus" "$regressions"
+}
 
-# The working corpus grows across runs; the committed seeds stay as they are.
-corpus=$build/corpus
-mkdir -p "$corpus"
-cp fuzz/corpus/* "$corpus"/
-"$fuzzer" -max_total_time="$seconds" -timeout=10 -dict=fuzz/shell.dict \
-  -artifact_prefix=fuzz/regressions/ "$corpus" fuzz/regressions
+# The whole shell gets three quarters of the time, the help reader the rest.
+help_seconds=$(( seconds / 4 > 0 ? seconds / 4 : 1 ))
+fuzz_target "$build/kvshell_fuzzer" $(( seconds - help_seconds > 0 ? seconds - help_seconds : 1 )) \
+  fuzz/corpus fuzz/regressions fuzz/shell.dict
+fuzz_target "$build/kvshell_help_fuzzer" "$help_seconds" \
+  fuzz/help/corpus fuzz/help/regressions fuzz/help/help.dict "$build/demo-help/kvalhp.chm"

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "dialog/tui/widgets.hpp"
+#include "host/fake/posix/help_file_compiler.hpp"
 #include "host/fake/process_runner.hpp"
 #include "host/fake/temporary_folder.hpp"
 
@@ -64,10 +65,14 @@ std::string unsetInheritedKvVariables() {
     return names.empty() ? "" : "unset" + names + "; ";
 }
 
-/// A fresh copy of the bundled demo data in a temporary folder.
+/// A fresh copy of the bundled demo data in a temporary folder, with the
+/// help file compiled from the demo's pages.
 class DemoCopy {
 public:
-    DemoCopy() { fs::copy(fs::path(KV_SOURCE_DIR) / "demo" / "data", folder_.path(), fs::copy_options::recursive); }
+    DemoCopy() {
+        fs::copy(fs::path(KV_SOURCE_DIR) / "demo" / "data", folder_.path(), fs::copy_options::recursive);
+        fs::copy_file(KV_DEMO_HELP_FILE, folder_.path() / "kvalhp.chm");
+    }
     const fs::path& path() const { return folder_.path(); }
 
 private:
@@ -533,23 +538,15 @@ TEST_F(TerminalDialogEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, F1WithoutAViewerOrAHelpFileSaysSo) {
-    struct Case {
-        ShellInTmux::Environment environment;
-        bool helpFile;
-        const char* said;
-    };
-    const Case cases[] = {
-        {{{"PATH", "/nonexistent"}}, true, "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md"},
-        {{{"KV_HELP_VIEWER", "/bin/true"}}, false, "No help file: D:\\kvalhp.chm is missing"},
-    };
-    for (const Case& c : cases) {
+TEST_F(TerminalDialogEndToEnd, F1WithoutAHelpFileSaysSo) {
+    for (const ShellInTmux::Environment& environment :
+         {ShellInTmux::Environment{}, ShellInTmux::Environment{{"KV_HELP_VIEWER", "/bin/true"}}}) {
         DemoCopy copy;
-        if (!c.helpFile) fs::remove_all(copy.path() / "kvalhp.chm");
-        ShellInTmux shell(copy, 80, 24, c.environment);
+        fs::remove(copy.path() / "kvalhp.chm");
+        ShellInTmux shell(copy, 80, 24, environment);
         ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
         shell.keys("F1");
-        EXPECT_TRUE(shell.waitFor(c.said)) << shell.screen();
+        EXPECT_TRUE(shell.waitFor("No help file: D:\\kvalhp.chm is missing")) << shell.screen();
         shell.keys("Down");  // the next key takes the line away
         EXPECT_TRUE(shell.waitFor("F1 Help  Tab Move")) << shell.screen();
     }
@@ -565,6 +562,77 @@ TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
         shell.keys("Down");
         return false;
     })) << shell.screen();
+}
+
+/// Without a viewer set (or with the built-in one named), F1 shows the page
+/// of the focused part inside the terminal, from the real help file.
+TEST_F(TerminalDialogEndToEnd, F1ShowsThePageOfEachPartInsideTheTerminal) {
+    struct Case {
+        const char* focusKeys;
+        const char* text;  ///< from the page
+    };
+    const Case cases[] = {
+        {"M-l", "Each data folder holds one set of books."},
+        {"M-p", "The data path is the folder whose sub-folders"},
+        {"M-m", "Type a folder name in the field"},
+        {"M-c", "The buttons start the suite's programs"},
+        {"M-g", "Type a dialog number of up to ten digits"},
+    };
+    const std::pair<int, int> sizes[] = {{80, 24}, {120, 40}};
+    for (const auto& [cols, rows] : sizes) {
+        for (const ShellInTmux::Environment& environment :
+             {ShellInTmux::Environment{}, ShellInTmux::Environment{{"KV_HELP_VIEWER", "builtin"}}}) {
+            ShellInTmux shell(demo, cols, rows, environment);
+            ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+            for (const Case& c : cases) {
+                shell.keys(c.focusKeys);
+                shell.keys("F1");
+                EXPECT_TRUE(shell.waitFor(c.text)) << cols << "x" << rows << " " << c.focusKeys << "\n" << shell.screen();
+                EXPECT_TRUE(shell.waitFor("Esc Close")) << shell.screen();
+                shell.keys("Escape");
+                EXPECT_TRUE(shell.waitUntilGone(c.text)) << shell.screen();
+                EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+            }
+        }
+    }
+}
+
+TEST_F(TerminalDialogEndToEnd, HelpLinksAreFollowedAndBackspaceGoesBack) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.retype("M-m", "NEWBOOKS");  // state the help must leave as it was
+    shell.keys("M-p F1");
+    ASSERT_TRUE(shell.waitFor("The data path is the folder whose sub-folders")) << shell.screen();
+    shell.keys("Tab Enter");  // the first link: the data folders
+    EXPECT_TRUE(shell.waitFor("Each data folder holds one set of books.")) << shell.screen();
+    EXPECT_TRUE(shell.waitUntilGone("The data path is the folder whose sub-folders")) << shell.screen();
+    shell.keys("F1");
+    EXPECT_TRUE(shell.waitFor("Keys of the help")) << shell.screen();
+    EXPECT_TRUE(shell.waitFor("Enter: follow the link.")) << shell.screen();
+    shell.keys("Enter");
+    EXPECT_TRUE(shell.waitUntilGone("Keys of the help")) << shell.screen();
+    shell.keys("BSpace");
+    EXPECT_TRUE(shell.waitFor("The data path is the folder whose sub-folders")) << shell.screen();
+    shell.keys("BSpace");
+    EXPECT_TRUE(shell.waitFor("This is the first page")) << shell.screen();
+    shell.keys("Escape");
+    EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_TRUE(shell.waitFor("Folder name [NEWBOOKS")) << shell.screen();
+    EXPECT_TRUE(shell.waitFor("D:\\PAYROLL")) << shell.screen();
+}
+
+TEST_F(TerminalDialogEndToEnd, AMissingHelpPageIsNamedInTheStatusLine) {
+    DemoCopy copy;
+    fs::remove(copy.path() / "kvalhp.chm");
+    const kv::fake::TemporaryFolder project;
+    const fs::path file = kv::fake::compileHelpFile(project.path(), {{"html/main.htm", "<p>main</p>"}});
+    ASSERT_FALSE(file.empty());
+    fs::copy_file(file, copy.path() / "kvalhp.chm");
+    ShellInTmux shell(copy, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-p F1");
+    EXPECT_TRUE(shell.waitFor("No help page /html/datapath.htm in D:\\kvalhp.chm")) << shell.screen();
+    EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {
@@ -592,6 +660,24 @@ TEST_F(TerminalDialogEndToEnd, ResizingRedrawsAndATooSmallScreenSaysSo) {
     EXPECT_TRUE(shell.waitFor("[Exit]")) << shell.screen();
     EXPECT_EQ(shell.screen().find("too small"), std::string::npos);
     EXPECT_EQ(shell.screen().find("kv1kv2"), std::string::npos) << shell.screen();
+}
+
+}  // namespace
+
+namespace {
+
+/// kvshell --check names the help view that F1 will use.
+TEST(TerminalDialogHelpCheck, TheCheckNamesTheTerminalDialogsOwnHelpView) {
+    const DemoCopy demo;
+    for (const char* viewer : {"builtin", "/bin/true"}) {
+        const kv::fake::ProcessRun run = kv::fake::runProcess(
+            KV_SHELL_BINARY, demo.path(), {{"KV_DRIVES", "D=" + demo.path().string()}, {"KV_HELP_VIEWER", viewer}},
+            {"--check"});
+        ASSERT_TRUE(run.exited) << run.errors;
+        const std::string line = std::string(viewer) == "builtin" ? "the terminal dialog's own help view" : "/bin/true";
+        EXPECT_NE(run.output.find("ok    help viewer        " + line), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("ok    help file          D:\\kvalhp.chm"), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

@@ -180,8 +180,11 @@ CheckSection dialog(RealProcess& process) {
 CheckSection help(RealProcess& process) {
     CheckSection section{"Help", {}};
     const std::optional<std::string> viewer = helpViewerProgram(process.settings.helpViewer);
-    section.items.push_back({"help viewer", viewer ? State::Ok : State::Note,
-                             viewer ? *viewer : "none: set KV_HELP_VIEWER (F1 shows no pages)"});
+    if (terminalDialogShowsHelp(process.settings.helpViewer))
+        section.items.push_back({"help viewer", State::Ok, "the terminal dialog's own help view"});
+    else
+        section.items.push_back({"help viewer", viewer ? State::Ok : State::Note,
+                                 viewer ? *viewer : "none: set KV_HELP_VIEWER (F1 shows no pages)"});
     if (const std::optional<std::string> current = process.files.currentDirectory()) {
         const std::string file = helpFileAsWritten(*current);
         const std::optional<fs::path> host = process.paths.toHost(file);

@@ -3,7 +3,9 @@
 // has none yet: there it never runs, and says so.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/program.hpp"
 #include "modules/builtin_context.hpp"
@@ -34,5 +36,13 @@ struct TerminalDialogState {
     std::string terminal;    ///< the terminal: "TERM=xterm, 120x40, colours"
 };
 TerminalDialogState terminalDialogState();
+
+/// The name of the terminal dialog's own help view for KV_HELP_VIEWER.
+inline constexpr std::string_view kBuiltinHelpViewName = "builtin";
+
+/// Whether F1 in the terminal dialog shows the page in its own help view
+/// (KV_HELP_VIEWER unset or naming it) rather than through DSONLINE's viewer.
+/// Never in the Windows build, where hh.exe shows the help.
+bool terminalDialogShowsHelp(const std::optional<std::string>& configuredViewer);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 
 #include "dialog/tui/automatic_requests.hpp"
 #include "dialog/tui/feedback.hpp"
+#include "dialog/tui/help_view.hpp"
 #include "dialog/tui/main_form.hpp"
 #include "dialog/tui/modal_box.hpp"
 #include "dialog/tui/path_message.hpp"
@@ -146,6 +147,11 @@ private:
     }
 
     void openHelp(std::string_view topic) {
+        if (terminalDialogShowsHelp(context_.settings.helpViewer)) {
+            const auto behind = [this] { if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS)); };
+            status_ = runHelpTopicView(context_, topic, behind, session_->extendedKeys()).value_or("");
+            return;
+        }
         if (!helpViewerProgram(context_.settings.helpViewer)) {
             status_ = "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md";
             return;

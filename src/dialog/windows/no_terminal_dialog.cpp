@@ -10,6 +10,8 @@ std::unique_ptr<Program> makeTerminalDialog(BuiltinContext&) { return nullptr; }
 
 std::string noTerminalDialogReason() { return "no terminal for the dialog: this Windows build has none yet"; }
 
+bool terminalDialogShowsHelp(const std::optional<std::string>&) { return false; }
+
 TerminalDialogState terminalDialogState() {
     TerminalDialogState state;
     state.terminal = probeTerminal().terminals ? "a console" : "no console";

@@ -1,0 +1,148 @@
+#include "help/reader/help_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "help/reader/help_note.hpp"
+#include "host/fake/posix/help_file_compiler.hpp"
+#include "host/fake/temporary_folder.hpp"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, std::string> kHelpFilePages = {
+    {"html/a.htm", "<html><body><p>Page A</p></body></html>"},
+    {"html/b.htm", "<html><body><p>Page B, " + std::string(3000, 'b') + "</p></body></html>"},
+};
+
+std::string bytesOf(const fs::path& file) { return fake::readFile(file); }
+
+void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+/// A 64-bit little-endian field of the file's header put to `value`.
+std::string withField(std::string bytes, std::size_t offset, std::uint64_t value) {
+    for (int i = 0; i < 8 && offset + static_cast<std::size_t>(i) < bytes.size(); ++i)
+        bytes[offset + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+class HelpFileTest : public ::testing::Test {
+protected:
+    fake::TemporaryFolder temp;
+    fs::path compiled = fake::compileHelpFile(temp.folder("project"), kHelpFilePages);
+};
+
+TEST_F(HelpFileTest, ReadsPagesOfACompiledFileIgnoringLetterCase) {
+    ASSERT_FALSE(compiled.empty()) << "chmcmd (fp-utils) could not compile a help file";
+    HelpStatus status = HelpStatus::Damaged;
+    const auto file = HelpFile::open(compiled, status);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(status, HelpStatus::Ok);
+    for (const auto& [path, content] : kHelpFilePages) {
+        const HelpFileRead read = file->read("/" + path);
+        EXPECT_EQ(read.status, HelpStatus::Ok) << path;
+        EXPECT_EQ(read.bytes, content) << path;
+    }
+    EXPECT_EQ(file->read("/HTML/A.HTM").bytes, kHelpFilePages.at("html/a.htm"));
+    EXPECT_EQ(file->read("/html/none.htm").status, HelpStatus::MissingPage);
+    EXPECT_EQ(file->read("").status, HelpStatus::MissingPage);
+    EXPECT_EQ(file->read(std::string(600, 'x')).status, HelpStatus::MissingPage);
+    EXPECT_EQ(file->read("/html/b.htm", 100).status, HelpStatus::PageTooLarge);
+}
+
+/// Every damaged file either does not open, or gives each page as it was
+/// or a status saying why not; the sanitizer build checks that nothing is
+/// read outside the file.
+TEST_F(HelpFileTest, DamagedFilesGiveAStatusNeverAWrongPage) {
+    ASSERT_FALSE(compiled.empty());
+    const std::string good = bytesOf(compiled);
+    ASSERT_GT(good.size(), 0x100u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool pagesMayBeGarbled;  ///< offsets changed: a page may come back as other bytes, never from outside
+    };
+    std::string garbage(good.size(), '\x5A');
+    garbage.replace(0, 4, "ITSF");
+    const std::vector<Case> cases = {
+        {"zero-length", "", false},
+        {"not a help file", "<html>page</html>", false},
+        {"only the signature", "ITSF", false},
+        {"signature then garbage", garbage, false},
+        {"cut after the header", good.substr(0, 0x60), false},
+        {"cut after a quarter", good.substr(0, good.size() / 4), false},
+        {"cut in the middle", good.substr(0, good.size() / 2), false},
+        {"last byte missing", good.substr(0, good.size() - 1), false},
+        {"directory far beyond the end", withField(good, 0x48, 0xFFFFFFFF00ull), true},
+        {"directory of a huge size", withField(good, 0x50, 0x7FFFFFFFFFFFFFFFull), true},
+        {"content offset beyond the end", withField(good, 0x58, 0xFFFFFFFFFFull), true},
+        {"section table beyond the end", withField(good, 0x38, 0x10000000ull), true},
+        {"directory at the start of the file", withField(good, 0x48, 0), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path damaged = temp / "damaged.chm";
+        writeBytes(damaged, c.bytes);
+        HelpStatus status = HelpStatus::Ok;
+        const auto file = HelpFile::open(damaged, status);
+        if (!file) {
+            EXPECT_EQ(status, HelpStatus::Damaged);
+            continue;
+        }
+        for (const auto& [path, content] : kHelpFilePages) {
+            const HelpFileRead read = file->read("/" + path);
+            if (read.status == HelpStatus::Ok && !c.pagesMayBeGarbled) {
+                EXPECT_EQ(read.bytes, content) << path;
+            }
+            EXPECT_LE(read.bytes.size(), HelpFile::kDefaultPageLimit);
+        }
+    }
+}
+
+TEST_F(HelpFileTest, AMissingFileOrAFolderIsNoHelpFile) {
+    HelpStatus status = HelpStatus::Ok;
+    EXPECT_FALSE(HelpFile::open(temp / "none.chm", status));
+    EXPECT_EQ(status, HelpStatus::MissingFile);
+    EXPECT_FALSE(HelpFile::open(temp.folder("folder.chm"), status));
+    EXPECT_EQ(status, HelpStatus::Damaged);
+}
+
+TEST_F(HelpFileTest, APageOfTenMegabytesIsRefusedWithItsSize) {
+    // Numbered lines: one character repeated is the slowest input of chmcmd's compressor.
+    std::string big = "<html><body><p>";
+    for (int line = 0; big.size() < (10u << 20); ++line) big += "line " + std::to_string(line) + " of a large page\n";
+    big += "</p></body></html>";
+    const fs::path file = fake::compileHelpFile(temp.folder("big"), {{"html/big.htm", big}});
+    ASSERT_FALSE(file.empty());
+    HelpStatus status = HelpStatus::Damaged;
+    const auto help = HelpFile::open(file, status);
+    ASSERT_TRUE(help);
+    const HelpFileRead read = help->read("/html/big.htm");
+    EXPECT_EQ(read.status, HelpStatus::PageTooLarge);
+    EXPECT_EQ(read.size, big.size());
+    EXPECT_TRUE(read.bytes.empty());
+    EXPECT_EQ(helpNote(read.status, "D:/PAY/kvalhp.chm", "/html/big.htm", read.size),
+              "The help page /html/big.htm is too large to show (" + std::to_string(big.size()) + " bytes)");
+}
+
+TEST(HelpNoteTest, NamesTheFileAndThePage) {
+    struct Case {
+        HelpStatus status;
+        const char* note;
+    };
+    const Case cases[] = {
+        {HelpStatus::Ok, ""},
+        {HelpStatus::MissingFile, "No help file: D:/PAY/kvalhp.chm is missing"},
+        {HelpStatus::Damaged, "The help file D:/PAY/kvalhp.chm is damaged: its pages cannot be read"},
+        {HelpStatus::MissingPage, "No help page /html/x.htm in D:/PAY/kvalhp.chm"},
+        {HelpStatus::TooComplex, "The help page /html/x.htm has too many elements to show"},
+        {HelpStatus::Unreadable, "The help page /html/x.htm cannot be read: D:/PAY/kvalhp.chm is damaged"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(helpNote(c.status, "D:/PAY/kvalhp.chm", "/html/x.htm"), c.note);
+}
+
+}  // namespace
+}  // namespace kv
