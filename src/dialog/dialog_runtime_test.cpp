@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "dialog/terminal_dialog.hpp"
+#include "dialog/interactive_dialog.hpp"
 #include "testing/fake_builtin_context.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
@@ -45,7 +45,7 @@ TEST_F(DialogRuntimeTest, WithoutAScriptACallShortOfTwoBlocksTouchesNothing) {
 }
 
 TEST_F(DialogRuntimeTest, WithoutAScriptOrTerminalTheCallFailsWithDialogError1) {
-    if (terminalDialogState().usable) GTEST_SKIP() << "a terminal is at hand: the terminal dialog would start";
+    if (interactiveDialogState().usable) GTEST_SKIP() << "a terminal is at hand: the terminal dialog would start";
     auto dialog = makeDialogRuntime(world.context);
     const std::array<void*, 2> blocks = {&control, &data};
     EXPECT_EQ(dialog->call(BlockList(blocks)), 1);

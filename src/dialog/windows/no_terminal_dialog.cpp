@@ -1,17 +1,17 @@
 // The Windows build has no terminal dialog yet: without a dialog script the
 // shell ends through the dialog-failure path, with a line that says why.
 
-#include "dialog/terminal_dialog.hpp"
+#include "dialog/interactive_dialog.hpp"
 #include "host/terminal_probe.hpp"
 
 namespace kv {
 
-std::unique_ptr<Program> makeTerminalDialog(BuiltinContext&) { return nullptr; }
+std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext&) { return nullptr; }
 
-std::string noTerminalDialogReason() { return "no terminal for the dialog: this Windows build has none yet"; }
+std::string noInteractiveDialogReason() { return "no terminal for the dialog: this Windows build has none yet"; }
 
-TerminalDialogState terminalDialogState() {
-    TerminalDialogState state;
+InteractiveDialogState interactiveDialogState() {
+    InteractiveDialogState state;
     state.terminal = probeTerminal().terminals ? "a console" : "no console";
     return state;
 }

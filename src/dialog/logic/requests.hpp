@@ -6,7 +6,7 @@
 
 #include "record/data_block.hpp"
 
-namespace kv::tui {
+namespace kv::dialog {
 
 /// In the order of the data block's request table (kRequestFlags).
 enum class Request {
@@ -25,4 +25,4 @@ void raiseRequest(DataBlock& block, Request request);
 /// Lowers every request flag the dialog raises (a new call starts clean).
 void lowerRequests(DataBlock& block);
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-namespace kv::tui {
+namespace kv::dialog {
 
 /// `shown` when it is not the cut failure message for `dataPath`; else that
 /// message in at most `width` characters, the path shortened in its middle.
 std::string pathMessageForClerk(std::string_view shown, std::string_view dataPath, std::size_t width = 80);
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

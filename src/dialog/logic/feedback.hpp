@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "dialog/tui/requests.hpp"
+#include "dialog/logic/requests.hpp"
 #include "record/data_block.hpp"
 
-namespace kv::tui {
+namespace kv::dialog {
 
 class Feedback {
 public:
@@ -28,4 +28,4 @@ private:
     bool noticeShown_ = false;
 };
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

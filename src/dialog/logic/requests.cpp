@@ -1,9 +1,9 @@
-#include "dialog/tui/requests.hpp"
+#include "dialog/logic/requests.hpp"
 
 #include <array>
 #include <iterator>
 
-namespace kv::tui {
+namespace kv::dialog {
 
 namespace {
 
@@ -31,4 +31,4 @@ void lowerRequests(DataBlock& block) {
     for (const RequestFlag& request : kRequestFlags) (block.*request.flag).lower();
 }
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

@@ -1,8 +1,8 @@
-#include "dialog/tui/path_message.hpp"
+#include "dialog/logic/path_message.hpp"
 
 #include "record/field_writer.hpp"
 
-namespace kv::tui {
+namespace kv::dialog {
 
 namespace {
 
@@ -22,4 +22,4 @@ std::string pathMessageForClerk(std::string_view shown, std::string_view dataPat
     return path.substr(0, head) + std::string(kElision) + path.substr(path.size() - tail) + std::string(kMissing);
 }
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

@@ -1,14 +1,14 @@
-#include "dialog/tui/automatic_requests.hpp"
+#include "dialog/logic/automatic_requests.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-namespace kv::tui {
+namespace kv::dialog {
 namespace {
 
-class TuiAutomaticRequests : public ::testing::Test {
+class DialogAutomaticRequests : public ::testing::Test {
 protected:
     void SetUp() override { block.clear(); }
 
@@ -29,34 +29,34 @@ protected:
     AutomaticRequests automatic;
 };
 
-TEST_F(TuiAutomaticRequests, ANewDialogFetchesTheDataPathThenTheFolderList) {
+TEST_F(DialogAutomaticRequests, ANewDialogFetchesTheDataPathThenTheFolderList) {
     automatic.start();
     EXPECT_EQ(drain(), (std::vector{Request::DataPath, Request::FolderList}));
     EXPECT_EQ(drain(), std::vector<Request>{});
 }
 
-TEST_F(TuiAutomaticRequests, WithoutAStartTheClerkIsServedAtOnce) { EXPECT_EQ(drain(), std::vector<Request>{}); }
+TEST_F(DialogAutomaticRequests, WithoutAStartTheClerkIsServedAtOnce) { EXPECT_EQ(drain(), std::vector<Request>{}); }
 
-TEST_F(TuiAutomaticRequests, ADataPathChangeThatWorkedFetchesTheNewFolderList) {
+TEST_F(DialogAutomaticRequests, ADataPathChangeThatWorkedFetchesTheNewFolderList) {
     automatic.clerkRaised(Request::PathChange, block);
     EXPECT_EQ(drain(), std::vector{Request::FolderList});
 }
 
-TEST_F(TuiAutomaticRequests, AFailedDataPathChangeKeepsTheOldList) {
+TEST_F(DialogAutomaticRequests, AFailedDataPathChangeKeepsTheOldList) {
     automatic.clerkRaised(Request::PathChange, block);
     block.dataPathStatus.setValue(1);  // as the shell's change step sets it
     EXPECT_EQ(drain(), std::vector<Request>{});
     EXPECT_EQ(status(), "0001");
 }
 
-TEST_F(TuiAutomaticRequests, AChangeAfterAFailedOneIsJudgedOnItsOwn) {
+TEST_F(DialogAutomaticRequests, AChangeAfterAFailedOneIsJudgedOnItsOwn) {
     block.dataPathStatus.setValue(1);
     automatic.clerkRaised(Request::PathChange, block);
     EXPECT_EQ(status(), "0000");
     EXPECT_EQ(drain(), std::vector{Request::FolderList});
 }
 
-TEST_F(TuiAutomaticRequests, EachRequestFetchesWhatItChangedAndShowClearsAFailedChangesMark) {
+TEST_F(DialogAutomaticRequests, EachRequestFetchesWhatItChangedAndShowClearsAFailedChangesMark) {
     // After a failed change (status "0001"): what the dialog fetches next, and the status then.
     struct Expected {
         std::vector<Request> fetched;
@@ -78,11 +78,11 @@ TEST_F(TuiAutomaticRequests, EachRequestFetchesWhatItChangedAndShowClearsAFailed
     }
 }
 
-TEST_F(TuiAutomaticRequests, ARestartForgetsAPendingPathChange) {
+TEST_F(DialogAutomaticRequests, ARestartForgetsAPendingPathChange) {
     automatic.clerkRaised(Request::PathChange, block);
     automatic.start();
     EXPECT_EQ(drain(), (std::vector{Request::DataPath, Request::FolderList}));
 }
 
 }  // namespace
-}  // namespace kv::tui
+}  // namespace kv::dialog

@@ -1,8 +1,8 @@
-#include "dialog/tui/widgets.hpp"
+#include "dialog/logic/widgets.hpp"
 #include "host/ascii_case.hpp"
 
 
-namespace kv::tui {
+namespace kv::dialog {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::optional<WidgetId> widgetForFunctionKey(int number) {
     return std::nullopt;
 }
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "dialog/script/script_requests.hpp"
-#include "dialog/tui/requests.hpp"
+#include "dialog/logic/requests.hpp"
 
 namespace kv {
 namespace {
 
-using tui::Request;
+using dialog::Request;
 
 struct FlagCase {
     Request request;
@@ -53,13 +53,13 @@ std::string clearedWithRaised(std::size_t offset) {
 }
 
 TEST(RequestFlags, EachRequestRaisesExactlyTheByteAtItsPublishedOffset) {
-    ASSERT_EQ(tui::allRequests().size(), std::size(kCases));
+    ASSERT_EQ(dialog::allRequests().size(), std::size(kCases));
     for (const FlagCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::string expected = clearedWithRaised(c.offset);
         DataBlock byDialog;
         byDialog.clear();
-        tui::raiseRequest(byDialog, c.request);
+        dialog::raiseRequest(byDialog, c.request);
         EXPECT_EQ(rawView(byDialog), expected);
         const ScriptRequest* request = findScriptRequest(c.name);
         ASSERT_NE(request, nullptr);
@@ -75,7 +75,7 @@ TEST(RequestFlags, LoweringClearsEveryRaisedFlagAndLeavesTheUntestedDigit) {
     block.clear();
     for (const FlagCase& c : kCases) reinterpret_cast<char*>(&block)[c.offset] = '1';
     reinterpret_cast<char*>(&block)[30442] = '1';
-    tui::lowerRequests(block);
+    dialog::lowerRequests(block);
     for (const FlagCase& c : kCases) EXPECT_EQ(reinterpret_cast<char*>(&block)[c.offset], '0') << c.offset;
     EXPECT_EQ(reinterpret_cast<char*>(&block)[30442], '1');
 }

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "dialog/tui/requests.hpp"
+#include "dialog/logic/requests.hpp"
 
-namespace kv::tui {
+namespace kv::dialog {
 
 enum class WidgetId {
     DataPath, Show, Change,
@@ -44,4 +44,4 @@ std::optional<WidgetId> widgetForFunctionKey(int number);
 /// Help page shown by F1 when no part has the focus.
 inline constexpr std::string_view kMainHelpTopic = "main.htm";
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

@@ -3,18 +3,18 @@
 
 #include <cstdlib>
 
-#include "dialog/terminal_dialog.hpp"
+#include "dialog/interactive_dialog.hpp"
 #include "dialog/tui/terminal_session.hpp"
 #include "host/terminal_probe.hpp"
 
 namespace kv {
 
-std::string noTerminalDialogReason() {
+std::string noInteractiveDialogReason() {
     return "no terminal for the dialog: standard input and output must be a terminal that TERM names";
 }
 
-TerminalDialogState terminalDialogState() {
-    TerminalDialogState state;
+InteractiveDialogState interactiveDialogState() {
+    InteractiveDialogState state;
     state.usable = tui::terminalUsable();
     const char* term = std::getenv("TERM");
     state.terminal = "TERM=" + std::string(term ? term : "");

@@ -1,11 +1,11 @@
-#include "dialog/tui/feedback.hpp"
+#include "dialog/logic/feedback.hpp"
 
 #include <gtest/gtest.h>
 
-namespace kv::tui {
+namespace kv::dialog {
 namespace {
 
-class TuiFeedback : public ::testing::Test {
+class DialogFeedback : public ::testing::Test {
 protected:
     void SetUp() override {
         block.clear();
@@ -22,7 +22,7 @@ protected:
     Feedback feedback;
 };
 
-TEST_F(TuiFeedback, SaysWhatTheShellDidOnceAndNothingAfterANote) {
+TEST_F(DialogFeedback, SaysWhatTheShellDidOnceAndNothingAfterANote) {
     struct Case {
         Request request;
         const char* field;                         ///< folder name or data path as raised
@@ -58,4 +58,4 @@ TEST_F(TuiFeedback, SaysWhatTheShellDidOnceAndNothingAfterANote) {
 }
 
 }  // namespace
-}  // namespace kv::tui
+}  // namespace kv::dialog

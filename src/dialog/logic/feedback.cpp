@@ -1,9 +1,9 @@
-#include "dialog/tui/feedback.hpp"
+#include "dialog/logic/feedback.hpp"
 
 #include "host/ascii_case.hpp"
 #include "record/field_writer.hpp"
 
-namespace kv::tui {
+namespace kv::dialog {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string Feedback::settle(const DataBlock& block) {
     }
 }
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

@@ -1,13 +1,13 @@
-#include "dialog/tui/widgets.hpp"
+#include "dialog/logic/widgets.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace kv::tui {
+namespace kv::dialog {
 namespace {
 
-TEST(TuiWidgets, HotkeysAreUniqueAndShownInTheirLabels) {
+TEST(DialogWidgets, HotkeysAreUniqueAndShownInTheirLabels) {
     std::set<char> seen;
     for (const Widget& w : widgets()) {
         EXPECT_TRUE(seen.insert(w.hotkey).second) << w.label;
@@ -16,7 +16,7 @@ TEST(TuiWidgets, HotkeysAreUniqueAndShownInTheirLabels) {
     }
 }
 
-TEST(TuiWidgets, EveryRequestHasExactlyOneButton) {
+TEST(DialogWidgets, EveryRequestHasExactlyOneButton) {
     for (Request r : allRequests()) {
         int buttons = 0;
         for (const Widget& w : widgets()) buttons += w.request == r ? 1 : 0;
@@ -24,7 +24,7 @@ TEST(TuiWidgets, EveryRequestHasExactlyOneButton) {
     }
 }
 
-TEST(TuiWidgets, KeysReachTheirButtons) {
+TEST(DialogWidgets, KeysReachTheirButtons) {
     struct Case { char32_t letter; WidgetId id; };
     const Case cases[] = {
         {'x', WidgetId::Exit}, {'X', WidgetId::Exit}, {'s', WidgetId::Show}, {'h', WidgetId::Change},
@@ -41,7 +41,7 @@ TEST(TuiWidgets, KeysReachTheirButtons) {
     EXPECT_EQ(widgetForFunctionKey(7), std::nullopt);
 }
 
-TEST(TuiWidgets, HelpTopicsNameTheFocusedPart) {
+TEST(DialogWidgets, HelpTopicsNameTheFocusedPart) {
     EXPECT_EQ(widget(WidgetId::DataPath).helpTopic, "datapath.htm");
     EXPECT_EQ(widget(WidgetId::FolderList).helpTopic, "folders.htm");
     EXPECT_EQ(widget(WidgetId::FolderName).helpTopic, "newfolder.htm");
@@ -51,4 +51,4 @@ TEST(TuiWidgets, HelpTopicsNameTheFocusedPart) {
 }
 
 }  // namespace
-}  // namespace kv::tui
+}  // namespace kv::dialog

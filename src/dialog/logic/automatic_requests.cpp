@@ -1,6 +1,6 @@
-#include "dialog/tui/automatic_requests.hpp"
+#include "dialog/logic/automatic_requests.hpp"
 
-namespace kv::tui {
+namespace kv::dialog {
 
 void AutomaticRequests::start() {
     pending_ = {Request::DataPath, Request::FolderList};
@@ -27,4 +27,4 @@ std::optional<Request> AutomaticRequests::next(const DataBlock& block) {
     return request;
 }
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

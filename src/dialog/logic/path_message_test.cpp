@@ -1,11 +1,11 @@
-#include "dialog/tui/path_message.hpp"
+#include "dialog/logic/path_message.hpp"
 
 #include <gtest/gtest.h>
 
-namespace kv::tui {
+namespace kv::dialog {
 namespace {
 
-TEST(TuiPathMessage, ALongPathIsShortenedInTheMiddleAndTheWordsStay) {
+TEST(DialogPathMessage, ALongPathIsShortenedInTheMiddleAndTheWordsStay) {
     const std::string path = "D:\\" + std::string(40, 'A') + "\\" + std::string(40, 'Z') + "\\LAST";
     const std::string cut = (path + " does not exist.").substr(0, 80);  // as the message panel holds it
     const std::string said = pathMessageForClerk(cut, path);
@@ -15,7 +15,7 @@ TEST(TuiPathMessage, ALongPathIsShortenedInTheMiddleAndTheWordsStay) {
     EXPECT_EQ(said.substr(said.size() - 21), "\\LAST does not exist.");
 }
 
-TEST(TuiPathMessage, OtherMessagesAndShortPathsAreShownAsTheyCame) {
+TEST(DialogPathMessage, OtherMessagesAndShortPathsAreShownAsTheyCame) {
     EXPECT_EQ(pathMessageForClerk("D:\\NOPE does not exist.", "D:\\NOPE"), "D:\\NOPE does not exist.");
     EXPECT_EQ(pathMessageForClerk("Error Occured on Rewrite.", "D:\\" + std::string(90, 'L')),
               "Error Occured on Rewrite.");
@@ -24,4 +24,4 @@ TEST(TuiPathMessage, OtherMessagesAndShortPathsAreShownAsTheyCame) {
 }
 
 }  // namespace
-}  // namespace kv::tui
+}  // namespace kv::dialog

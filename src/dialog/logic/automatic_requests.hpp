@@ -7,10 +7,10 @@
 #include <deque>
 #include <optional>
 
-#include "dialog/tui/requests.hpp"
+#include "dialog/logic/requests.hpp"
 #include "record/data_block.hpp"
 
-namespace kv::tui {
+namespace kv::dialog {
 
 class AutomaticRequests {
 public:
@@ -30,4 +30,4 @@ private:
     bool pathChangeOut_ = false;  ///< the last return raised the path change request
 };
 
-}  // namespace kv::tui
+}  // namespace kv::dialog

@@ -1,0 +1,31 @@
+#pragma once
+// The main dialog a clerk uses: on a terminal (dialog/tui, ncursesw) on
+// POSIX systems, a window (dialog/windows, Win32) on Windows. Both are front
+// ends of the one dialog logic (dialog/logic).
+
+#include <memory>
+#include <string>
+
+#include "host/program.hpp"
+#include "modules/builtin_context.hpp"
+
+namespace kv {
+
+/// The interactive dialog, or nothing when this process cannot show it
+/// (standard input and output are not a usable terminal; no window station).
+std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context);
+
+/// Why no interactive dialog can run, for the line on standard error when
+/// there is no script either.
+std::string noInteractiveDialogReason();
+
+/// What kvshell --check says of the interactive dialog.
+struct InteractiveDialogState {
+    std::string name = "terminal dialog";  ///< what the check's line calls it
+    bool usable = false;     ///< it would run here
+    bool bigEnough = true;   ///< the screen has the room it needs (80x24 on a terminal)
+    std::string terminal;    ///< where it shows: "TERM=xterm, 120x40, colours"
+};
+InteractiveDialogState interactiveDialogState();
+
+}  // namespace kv
