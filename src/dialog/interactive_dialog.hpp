@@ -28,4 +28,9 @@ struct InteractiveDialogState {
 };
 InteractiveDialogState interactiveDialogState();
 
+/// Before kvshell prints for an option (--help, --version, --check): on
+/// Windows, where kvshell.exe is a window program, the console of the
+/// command prompt it was started from; elsewhere nothing to do.
+void prepareOutputForOptions();
+
 }  // namespace kv

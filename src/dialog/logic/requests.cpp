@@ -27,6 +27,16 @@ std::span<const Request> allRequests() { return kAll; }
 
 void raiseRequest(DataBlock& block, Request request) { requestFlag(block, request).set(true); }
 
+bool launchesPrograms(Request request) {
+    switch (request) {
+    case Request::Exit: case Request::DataPath: case Request::PathChange: case Request::FolderList:
+    case Request::NumberCopy:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void lowerRequests(DataBlock& block) {
     for (const RequestFlag& request : kRequestFlags) (block.*request.flag).lower();
 }

@@ -22,6 +22,10 @@ Flag& requestFlag(DataBlock& block, Request request);
 std::span<const Request> allRequests();
 /// Raises exactly this request's flag.
 void raiseRequest(DataBlock& block, Request request);
+/// Whether the shell's step for the request runs programs of the suite (the
+/// launches, the folder steps), which may want the console; Exit, Show,
+/// Change, Refresh and Number copy run none.
+bool launchesPrograms(Request request);
 /// Lowers every request flag the dialog raises (a new call starts clean).
 void lowerRequests(DataBlock& block);
 

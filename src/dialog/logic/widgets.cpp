@@ -73,6 +73,15 @@ std::optional<WidgetId> widgetForHotkey(char32_t letter) {
     return std::nullopt;
 }
 
+std::optional<WidgetId> appliedBy(WidgetId field) {
+    switch (field) {
+    case WidgetId::DataPath: return WidgetId::Change;
+    case WidgetId::FolderName: return WidgetId::New;
+    case WidgetId::DialogNumber: return WidgetId::NumberCopy;
+    default: return std::nullopt;
+    }
+}
+
 std::optional<WidgetId> widgetForFunctionKey(int number) {
     for (const Widget& w : kWidgets)
         if (w.functionKey != 0 && w.functionKey == number) return w.id;

@@ -41,6 +41,11 @@ std::optional<std::size_t> hotkeyPosition(const Widget& w);
 std::optional<WidgetId> widgetForHotkey(char32_t letter);
 std::optional<WidgetId> widgetForFunctionKey(int number);
 
+/// What Enter in a field does: the button the clerk filled it for (Change
+/// for the data path, New for the folder name, Number copy for the dialog
+/// number); nothing for the others, where Enter moves on.
+std::optional<WidgetId> appliedBy(WidgetId field);
+
 /// Help page shown by F1 when no part has the focus.
 inline constexpr std::string_view kMainHelpTopic = "main.htm";
 

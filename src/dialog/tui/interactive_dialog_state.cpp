@@ -27,4 +27,6 @@ InteractiveDialogState interactiveDialogState() {
     return state;
 }
 
+void prepareOutputForOptions() {}
+
 }  // namespace kv

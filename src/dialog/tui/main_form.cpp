@@ -4,32 +4,13 @@
 #include <cstdint>
 
 #include "dialog/logic/request_checks.hpp"
+#include "dialog/logic/typed_digits.hpp"
 #include "record/folder_name.hpp"
 #include "record/field_writer.hpp"
 
 namespace kv::tui {
 
 namespace {
-
-/// A field's Enter does what the clerk filled it for.
-std::optional<WidgetId> appliedBy(WidgetId field) {
-    switch (field) {
-    case WidgetId::DataPath: return WidgetId::Change;
-    case WidgetId::FolderName: return WidgetId::New;
-    case WidgetId::DialogNumber: return WidgetId::NumberCopy;
-    default: return std::nullopt;
-    }
-}
-
-/// Digits typed into a digit field, right-aligned with leading zeros.
-template <std::size_t N>
-void storeDigits(Digits<N>& field, const LineEditor& editor) {
-    // The field holds at most N digits (N <= 10), so the number fits.
-    std::uint64_t number = 0;
-    for (const char c : editor.bytes())
-        if (c >= '0' && c <= '9') number = number * 10 + static_cast<std::uint64_t>(c - '0');
-    field.setValue(number);
-}
 
 template <std::size_t N>
 void storeText(Text<N>& field, const LineEditor& editor) {
@@ -56,8 +37,8 @@ void MainForm::load(const DataBlock& block) {
 void MainForm::store(DataBlock& block) const {
     storeText(block.dataPath, dataPath_);
     storeText(block.folderName, folderName_);
-    if (functionCode_.changed()) storeDigits(block.functionCode, functionCode_);
-    if (dialogNumber_.changed()) storeDigits(block.dialogNumber, dialogNumber_);
+    if (functionCode_.changed()) storeTypedDigits(block.functionCode, functionCode_.bytes());
+    if (dialogNumber_.changed()) storeTypedDigits(block.dialogNumber, dialogNumber_.bytes());
     folders_.store(block);
 }
 
@@ -143,7 +124,7 @@ Outcome MainForm::click(const Input& input, const Layout& layout) {
 Outcome MainForm::handleField(const Input& input) {
     using K = Input::Kind;
     if (input.kind == K::Enter) {
-        if (const auto applied = appliedBy(focus_)) return activate(*applied, false);
+        if (const auto applied = dialog::appliedBy(focus_)) return activate(*applied, false);
         moveFocus(1);
     } else if (input.kind == K::Down) {
         moveFocus(1);
