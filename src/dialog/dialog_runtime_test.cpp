@@ -52,7 +52,7 @@ TEST_F(DialogRuntimeTest, WithoutAScriptOrTerminalTheCallFailsWithDialogError1) 
     const auto* bytes = reinterpret_cast<const unsigned char*>(&control);
     EXPECT_EQ(bytes[40] * 256 + bytes[41], 1);  // the dialog error code, most significant first
     ASSERT_EQ(world.fake.console.diagnostics.size(), 1u);
-    EXPECT_NE(world.fake.console.diagnostics[0].find("no terminal for the dialog"), std::string::npos);
+    EXPECT_NE(world.fake.console.diagnostics[0].find(noInteractiveDialogReason()), std::string::npos);
 }
 
 }  // namespace

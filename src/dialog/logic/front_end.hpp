@@ -31,6 +31,17 @@ public:
     /// shell works between two dialog calls; `block` is the data block as the
     /// dialog last showed it.
     virtual void showNotice(std::string_view title, std::string_view text) = 0;
+
+    /// Where the front end's notes, questions and help calls are kept, when
+    /// a transcript is.
+    void keepTranscript(DialogTranscript& transcript) { transcript_ = &transcript; }
+
+protected:
+    /// The outcome shown through this front end's prompts (settleOutcome).
+    std::optional<Request> settle(const Outcome& outcome) { return settleOutcome(outcome, *this, transcript_); }
+
+private:
+    DialogTranscript* transcript_ = nullptr;
 };
 
 }  // namespace kv::dialog

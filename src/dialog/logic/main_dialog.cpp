@@ -1,6 +1,7 @@
 #include "dialog/logic/main_dialog.hpp"
 
 #include "dialog/logic/automatic_requests.hpp"
+#include "dialog/logic/dialog_transcript.hpp"
 #include "dialog/logic/feedback.hpp"
 #include "dialog/logic/path_message.hpp"
 #include "modules/block_check.hpp"
@@ -13,7 +14,11 @@ namespace {
 class MainDialog : public Program {
 public:
     MainDialog(BuiltinContext& context, std::unique_ptr<FrontEnd> frontEnd)
-        : context_(context), frontEnd_(std::move(frontEnd)) {}
+        : context_(context),
+          frontEnd_(std::move(frontEnd)),
+          transcript_(context.settings.dialogTranscript, context.notices) {
+        frontEnd_->keepTranscript(transcript_);
+    }
 
     ~MainDialog() override {
         if (opened_) context_.notices.setDisplay({});
@@ -36,11 +41,14 @@ public:
             raiseRequest(data, *request);
             return 0;
         }
-        const std::optional<Request> request = frontEnd_->serve(feedback_.settle(data));
+        const std::string status = feedback_.settle(data);
+        transcript_.shown(data, status);
+        const std::optional<Request> request = frontEnd_->serve(status);
         frontEnd_->store(data);
         frontEnd_->leave(request == Request::Exit);
         if (!request) return fail(control, kDialogLostError);
         raiseRequest(data, *request);
+        transcript_.raised(*request);
         feedback_.clerkRaised(*request, data);
         automatic_.clerkRaised(*request, data);
         return 0;
@@ -69,6 +77,7 @@ private:
 
     BuiltinContext& context_;
     std::unique_ptr<FrontEnd> frontEnd_;
+    DialogTranscript transcript_;
     AutomaticRequests automatic_;
     Feedback feedback_;
     const DataBlock* data_ = nullptr;

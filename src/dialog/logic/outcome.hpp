@@ -41,8 +41,11 @@ public:
     virtual void help(std::string_view topic) = 0;
 };
 
-/// Shows the outcome through the front end's prompts: the request to return
-/// to the shell with, or nothing when the clerk stays in the dialog.
-std::optional<Request> settleOutcome(const Outcome& outcome, Prompts& prompts);
+class DialogTranscript;
+
+/// Shows the outcome through the front end's prompts, and in the transcript
+/// when one is kept: the request to return to the shell with, or nothing
+/// when the clerk stays in the dialog.
+std::optional<Request> settleOutcome(const Outcome& outcome, Prompts& prompts, DialogTranscript* transcript = nullptr);
 
 }  // namespace kv::dialog

@@ -89,7 +89,7 @@ private:
             if (input.kind == Input::Kind::Resize || input.kind == Input::Kind::None) continue;
             if (!layout.fits && !servedWhenTooSmall(input)) continue;
             status_.clear();  // said once: the clerk has moved on
-            if (const auto request = dialog::settleOutcome(form_.handle(input, layout), *this)) return request;
+            if (const auto request = settle(form_.handle(input, layout))) return request;
         }
     }
 

@@ -296,7 +296,7 @@ private:
     }
 
     void act(const Outcome& outcome) {
-        if (const auto request = settleOutcome(outcome, *this)) raised_ = request;
+        if (const auto request = settle(outcome)) raised_ = request;
     }
 
     /// The clerk chose a folder in the list: it is also the one New and Remove act on.
