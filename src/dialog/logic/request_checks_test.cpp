@@ -78,7 +78,7 @@ TEST_F(DialogRequestChecks, OpenNeedsAListedFolderAndF1OnAFullListExplainsIt) {
 
     EXPECT_EQ(helpFor(WidgetId::FolderList, folders).kind, Outcome::Kind::Help);
     EXPECT_EQ(helpFor(WidgetId::FolderList, folders).text, "folders.htm");
-    for (std::size_t i = 0; i < kFolderListEntries; ++i) block.folderList[i].set("F" + std::to_string(i));
+    for (std::size_t i = 0; i < kFolderListEntries; ++i) block.folderList[i].set(std::to_string(i));
     block.folderCount.setValue(kFolderListEntries);
     folders.load(block);
     const Outcome full = helpFor(WidgetId::FolderList, folders);

@@ -230,10 +230,14 @@ private:
     /// Keys that mean the same here as in the terminal dialog; true when taken.
     bool preTranslate(const MSG& message) {
         if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
+        // Alt+letter is taken as the character it makes, after the system has
+        // seen the key go down: taken earlier, the Alt key's release alone
+        // would open the window menu.
+        if (message.message == WM_SYSCHAR) return hotkey(static_cast<unsigned>(message.wParam));
         if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
         const auto key = static_cast<unsigned>(message.wParam);
         if (key >= VK_F1 && key <= VK_F12) return functionKey(static_cast<int>(key - VK_F1 + 1));
-        if (message.message == WM_SYSKEYDOWN) return hotkey(key);
+        if (message.message == WM_SYSKEYDOWN) return false;
         if (key == VK_RETURN) {
             setStatus({});
             enterKey();
@@ -257,11 +261,9 @@ private:
         return false;
     }
 
-    bool hotkey(unsigned key) {
-        const bool letter = key >= 'A' && key <= 'Z';
-        const bool digit = key >= '0' && key <= '9';
-        if (!letter && !digit) return false;  // Alt+F4 and the system's own
-        const auto id = widgetForHotkey(static_cast<char32_t>(letter ? key - 'A' + 'a' : key));
+    bool hotkey(unsigned character) {
+        if (character > 0x7F) return false;
+        const auto id = widgetForHotkey(static_cast<char32_t>(character));
         if (!id) return false;
         setStatus({});
         activate(*id, false);
