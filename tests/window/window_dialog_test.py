@@ -108,9 +108,12 @@ class WindowSession:
         return self.text(self.transcript).count(": shown\n")
 
     def wait_for_turn(self, number):
-        """The dialog waits for the clerk for the number-th time."""
+        """The dialog waits for the clerk for the number-th time, and has the keyboard."""
         wait_until("turn %d of the dialog" % number, lambda: self.turns() >= number)
-        time.sleep(0.3)  # the window drawn and taking keys
+        self.wait_for_focus(self.window[0])
+
+    def wait_for_focus(self, window):
+        wait_until("the keyboard on window %s" % window, lambda: self.xdotool("getwindowfocus").strip() == window)
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
@@ -126,8 +129,10 @@ class WindowSession:
 
     def dialog_box(self, title):
         """A note or question box of the window, by its title."""
-        return wait_until("the box '%s'" % title,
-                          lambda: self.xdotool("search", "--onlyvisible", "--name", "^" + title + "$").split()[:1])
+        box = wait_until("the box '%s'" % title,
+                         lambda: self.xdotool("search", "--onlyvisible", "--name", "^" + title + "$").split()[:1])
+        self.wait_for_focus(box[0])
+        return box
 
     def screenshot(self, name):
         subprocess.run(["import", "-display", self.display.name, "-window", "root", "-crop", "1000x620+0+0",
@@ -235,7 +240,7 @@ class WindowDialog(unittest.TestCase):
         shell.wait_for("the viewer", shell.help_log, "\n")
         self.assertIn("kvalhp.chm::/html/datapath.htm", shell.text(shell.help_log))
         self.assertIn("help: datapath.htm", shell.text(shell.transcript))
-        shell.keys("alt+x")
+        shell.keys("F10")
         self.assertEqual(shell.ended(), 0)
 
 

@@ -19,9 +19,12 @@ public:
     virtual bool open() = 0;
     /// Shows the data block as the shell left it; focus and selection stay.
     virtual void load(const DataBlock& block) = 0;
-    /// Serves the clerk until a request is raised, `status` shown until the
-    /// clerk acts; nothing when the input is gone for good.
-    virtual std::optional<Request> serve(std::string status) = 0;
+    /// Takes the screen back for the clerk, `status` shown until the clerk
+    /// acts: from here on the clerk's keys reach the dialog.
+    virtual void show(std::string status) = 0;
+    /// Serves the clerk until a request is raised; nothing when the input is
+    /// gone for good.
+    virtual std::optional<Request> serve() = 0;
     /// Writes what the clerk changed (edited fields, list selection).
     virtual void store(DataBlock& block) const = 0;
     /// Hands the screen to the shell and the programs it launches; `last`:

@@ -42,8 +42,9 @@ public:
             return 0;
         }
         const std::string status = feedback_.settle(data);
+        frontEnd_->show(status);
         transcript_.shown(data, status);
-        const std::optional<Request> request = frontEnd_->serve(status);
+        const std::optional<Request> request = frontEnd_->serve();
         frontEnd_->store(data);
         frontEnd_->leave(request == Request::Exit);
         if (!request) return fail(control, kDialogLostError);

@@ -25,8 +25,9 @@ public:
         return opens;
     }
     void load(const DataBlock& block) override { log.push_back("load " + std::string(block.dataPath.trimmed())); }
-    std::optional<Request> serve(std::string status) override {
-        log.push_back("serve '" + status + "'");
+    void show(std::string status) override { log.push_back("show '" + status + "'"); }
+    std::optional<Request> serve() override {
+        log.push_back("serve");
         const std::optional<Request> answer = answers.front();
         answers.pop_front();
         return answer;
@@ -84,7 +85,7 @@ TEST_F(DialogMainDialog, ANewDialogFetchesWhatBelongsOnTheScreenThenServesTheCle
     EXPECT_EQ(raised(), Request::PickRun);
     EXPECT_EQ(data.folderName.trimmed(), "TYPED");  // what the clerk typed is stored
     const std::vector<std::string> expected = {"open", "load D:\\PAYROLL", "leave", "load D:\\PAYROLL", "leave",
-                                               "load D:\\PAYROLL", "serve ''", "leave"};
+                                               "load D:\\PAYROLL", "show ''", "serve", "leave"};
     EXPECT_EQ(front.log, expected);
 }
 

@@ -37,11 +37,12 @@ public:
         data_ = &block;
     }
 
-    std::optional<Request> serve(std::string status) override {
+    void show(std::string status) override {
         status_ = std::move(status);
         session_->enter();
-        return run();
     }
+
+    std::optional<Request> serve() override { return run(); }
 
     void store(DataBlock& block) const override { form_.store(block); }
 

@@ -60,7 +60,7 @@ public:
         filling_ = false;
     }
 
-    std::optional<Request> serve(std::string status) override {
+    void show(std::string status) override {
         console_.hide();
         setStatus(std::move(status));
         ::EnableWindow(window_, TRUE);
@@ -71,6 +71,10 @@ public:
         }
         ::SetForegroundWindow(window_);
         focus(focus_);
+        ::UpdateWindow(window_);
+    }
+
+    std::optional<Request> serve() override {
         raised_.reset();
         MSG message{};
         while (!raised_) {
