@@ -43,7 +43,7 @@ int checkStart(bool json) {
 
 int main(int argc, char** argv) {
     const kv::Options options = kv::parseOptions(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
-    if (options.action != kv::Options::Action::Run || !options.error.empty()) kv::prepareOutputForOptions();
+    if (options.action != kv::Options::Action::Run || !options.error.empty()) kv::attachParentConsole();
     if (!options.error.empty()) {
         std::fprintf(stderr, "kvshell: %s\n\n%s", options.error.c_str(), kv::usageText().c_str());
         return kv::kExitUsage;

@@ -28,9 +28,10 @@ struct InteractiveDialogState {
 };
 InteractiveDialogState interactiveDialogState();
 
-/// Before kvshell prints for an option (--help, --version, --check): on
-/// Windows, where kvshell.exe is a window program, the console of the
-/// command prompt it was started from; elsewhere nothing to do.
-void prepareOutputForOptions();
+/// Before kvshell prints for an option (--help, --version, --check) or runs
+/// the scripted dialog: on Windows, where kvshell.exe is a window program,
+/// the console of the command prompt it was started from, unless it was
+/// given standard handles of its own; elsewhere nothing to do.
+void attachParentConsole();
 
 }  // namespace kv

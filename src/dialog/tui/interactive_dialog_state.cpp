@@ -27,6 +27,6 @@ InteractiveDialogState interactiveDialogState() {
     return state;
 }
 
-void prepareOutputForOptions() {}
+void attachParentConsole() {}
 
 }  // namespace kv

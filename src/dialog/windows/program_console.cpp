@@ -38,9 +38,10 @@ void ProgramConsole::hide() {
     if (own_) ::ShowWindow(::GetConsoleWindow(), SW_HIDE);
 }
 
-void useParentConsoleForOutput() {
+void useParentConsole() {
     if (hasHandle(STD_OUTPUT_HANDLE)) return;
-    if (::AttachConsole(ATTACH_PARENT_PROCESS)) reopenStandardStreams(false);
+    const bool noInput = !hasHandle(STD_INPUT_HANDLE);
+    if (::AttachConsole(ATTACH_PARENT_PROCESS)) reopenStandardStreams(noInput);
 }
 
 }  // namespace kv::dialog

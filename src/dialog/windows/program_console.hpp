@@ -20,8 +20,9 @@ private:
     bool own_ = false;
 };
 
-/// For kvshell.exe's own output (--help, --version, --check): the console
-/// of the command prompt it was started from, when it has no standard output.
-void useParentConsoleForOutput();
+/// For kvshell.exe's own output (--help, --version, --check) and the
+/// programs of a scripted run: the console of the command prompt it was
+/// started from, when it has no standard output of its own.
+void useParentConsole();
 
 }  // namespace kv::dialog

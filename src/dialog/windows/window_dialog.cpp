@@ -54,6 +54,6 @@ InteractiveDialogState interactiveDialogState() {
     return state;
 }
 
-void prepareOutputForOptions() { dialog::useParentConsoleForOutput(); }
+void attachParentConsole() { dialog::useParentConsole(); }
 
 }  // namespace kv
