@@ -23,6 +23,7 @@ try:
     for _ in range(runs):
         session = harness.WindowSession(display)
         times.append(session.shown_after)
+        session.wait_for_turn(1)
         session.keys("alt+x")
         session.ended()
         session.close()
