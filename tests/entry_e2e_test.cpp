@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "dialog/interactive_dialog.hpp"
 #include "host/fake/process_runner.hpp"
 #include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
@@ -52,7 +53,8 @@ TEST_F(EntryEndToEnd, WithoutTerminalOrScriptTheDialogFailsAndTheShellStops) {
     const fake::ProcessRun run = runShell(folder_);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_THAT(run.errors, HasSubstr("no terminal for the dialog"));
+    // "no terminal for the dialog: ..." here; on Windows, no desktop for the window.
+    EXPECT_THAT(run.errors, HasSubstr(noInteractiveDialogReason()));
     EXPECT_THAT(run.output, HasSubstr("Dialog System Error = 0001"));
     EXPECT_THAT(traced(), HasSubstr("call dsgrun: built-in: returned 1"));
 }

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <thread>
 
-#include "dialog/tui/widgets.hpp"
+#include "dialog/logic/widgets.hpp"
 #include "host/fake/posix/help_file_compiler.hpp"
 #include "host/fake/process_runner.hpp"
 #include "host/fake/temporary_folder.hpp"
@@ -186,9 +186,9 @@ TEST_F(TerminalDialogEndToEnd, TheSmallestScreenHoldsEveryRequestAndField) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
     const std::string screen = shell.screen();
-    for (const kv::tui::Widget& w : kv::tui::widgets()) {
+    for (const kv::dialog::Widget& w : kv::dialog::widgets()) {
         const std::string label(w.label);
-        const std::string shown = w.kind == kv::tui::Widget::Kind::Button ? "[" + label + "]" : label;
+        const std::string shown = w.kind == kv::dialog::Widget::Kind::Button ? "[" + label + "]" : label;
         EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
     }
     EXPECT_NE(screen.find("F10 Exit"), std::string::npos);

@@ -32,8 +32,8 @@ constexpr Variable kVariables[] = {
     {"KV_DRIVES", "drive letters to host folders, D=/srv/accounts;E=/home/pay (default Z=/)"},
     {"KV_UNC_ROOT", "host folder holding SERVER/SHARE/... for \\\\SERVER\\SHARE\\..."},
     {"KV_INI_DIR", "folder of the settings file (default: the current directory)"},
-    {"KV_DIALOG_SCRIPT", "a script for the scripted dialog instead of the terminal dialog"},
-    {"KV_DIALOG_TRANSCRIPT", "file that receives what the scripted dialog shows"},
+    {"KV_DIALOG_SCRIPT", "a script for the scripted dialog instead of the interactive one"},
+    {"KV_DIALOG_TRANSCRIPT", "file that receives what the dialog shows"},
     {"KV_HELP_VIEWER", "the program that shows the help pages"},
     {"KV_TRACE", "file that receives one line per call, load and unload"},
     {"KV_CACHE_DIR", "folder of the lookup cache (default: $XDG_CACHE_HOME/kvshell, else ~/.cache/kvshell; "

@@ -7,7 +7,7 @@
 #include "assembly/suite_names.hpp"
 #include "context/program_folder.hpp"
 #include "context/shell.hpp"
-#include "dialog/terminal_dialog.hpp"
+#include "dialog/interactive_dialog.hpp"
 #include "help/help_entry.hpp"
 #include "host/help_viewer.hpp"
 #include "host/lookup_cache.hpp"
@@ -159,8 +159,8 @@ CheckSection dialog(RealProcess& process) {
         const bool readable = std::ifstream(*script).is_open();
         section.items.push_back({"scripted dialog", readable ? State::Ok : State::Fault,
                                  script->string() + (readable ? "" : ": cannot be read")});
-    } else if (const TerminalDialogState terminal = terminalDialogState(); terminal.usable) {
-        section.items.push_back({"terminal dialog", terminal.bigEnough ? State::Ok : State::Note,
+    } else if (const InteractiveDialogState terminal = interactiveDialogState(); terminal.usable) {
+        section.items.push_back({terminal.name, terminal.bigEnough ? State::Ok : State::Note,
                                  terminal.terminal +
                                      (terminal.bigEnough ? "" : ": smaller than the 80x24 the dialog needs")});
     } else if (terminal.noTerminalHere) {
@@ -170,8 +170,8 @@ CheckSection dialog(RealProcess& process) {
                                  "terminfo knows and 80x24 at least; here " +
                                      terminal.terminal + (terminal.terminalKnown ? "" : ", not known")});
     } else {
-        section.items.push_back({"terminal dialog", State::Fault,
-                                 noTerminalDialogReason() + " (" + terminal.terminal +
+        section.items.push_back({terminal.name, State::Fault,
+                                 noInteractiveDialogReason() + " (" + terminal.terminal +
                                      "); or set KV_DIALOG_SCRIPT"});
     }
     return section;

@@ -6,7 +6,7 @@
 
 namespace kv {
 
-bool isNetworkPath(std::string_view path) { return path.substr(0, 2) == "\\\\"; }
+bool beginsWithTwoBackslashes(std::string_view path) { return path.substr(0, 2) == "\\\\"; }
 
 void splitIntoProgramFolder(WorkingRecord& record, std::string_view source) {
     const std::size_t delimiter = source.find(":\\");
@@ -21,7 +21,7 @@ void splitIntoProgramFolder(WorkingRecord& record, std::string_view source) {
 
 std::string programFolderText(const WorkingRecord& record) {
     const std::string_view path = upToDoubleBlank(record.programFolderPath.view());
-    if (isNetworkPath(record.programFolderPath.view())) return std::string(path);
+    if (beginsWithTwoBackslashes(record.programFolderPath.view())) return std::string(path);
     std::string text(record.programFolderDrive.trimmed());
     text += ":\\";
     text += path;
@@ -31,7 +31,7 @@ std::string programFolderText(const WorkingRecord& record) {
 void fillProgramFolder(const WorkingRecord& record, char* field, std::size_t width) {
     std::memset(field, ' ', width);
     FieldWriter writer(field, width);
-    if (isNetworkPath(record.programFolderPath.view()))
+    if (beginsWithTwoBackslashes(record.programFolderPath.view()))
         writer.append(record.programFolderPath.view());
     else
         writer.append(programFolderText(record));

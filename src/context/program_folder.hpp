@@ -9,8 +9,9 @@
 
 namespace kv {
 
-/// True when the path is a network path ("\\SERVER\SHARE\...").
-bool isNetworkPath(std::string_view path);
+/// The shell's own rule for a network path: it begins with two backslashes
+/// ("\\SERVER\SHARE\..."); a slash does not count, unlike the host's path rules.
+bool beginsWithTwoBackslashes(std::string_view path);
 
 /// The split rule: the characters before the first ":\" give the drive (only
 /// the first of them; blank when none), the characters after it up to the

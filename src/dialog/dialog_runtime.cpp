@@ -1,7 +1,7 @@
 #include "dialog/dialog_runtime.hpp"
 
 #include "dialog/script/scripted_dialog.hpp"
-#include "dialog/terminal_dialog.hpp"
+#include "dialog/interactive_dialog.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
 
@@ -18,7 +18,7 @@ public:
     explicit UnavailableDialog(Console& console) : console_(console) {}
     int call(BlockList blocks) override {
         if (!hasBlocks(blocks, 2)) return kMissingBlocks;
-        console_.diagnostic("kvshell: " + noTerminalDialogReason() + ", and KV_DIALOG_SCRIPT names no script.");
+        console_.diagnostic("kvshell: " + noInteractiveDialogReason() + ", and KV_DIALOG_SCRIPT names no script.");
         static_cast<ControlBlock*>(blocks[0])->dialogErrorCode.setValue(kNoTerminalError);
         return kNoTerminalError;
     }
@@ -30,8 +30,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Program> makeDialogRuntime(BuiltinContext& context) {
-    if (context.settings.dialogScript) return makeScriptedDialog(context, *context.settings.dialogScript);
-    if (auto terminal = makeTerminalDialog(context)) return terminal;
+    if (context.settings.dialogScript) {
+        attachParentConsole();  // the programs of a scripted run use the console it was started from
+        return makeScriptedDialog(context, *context.settings.dialogScript);
+    }
+    if (auto terminal = makeInteractiveDialog(context)) return terminal;
     return std::make_unique<UnavailableDialog>(context.host.console);
 }
 

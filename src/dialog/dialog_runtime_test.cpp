@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "dialog/terminal_dialog.hpp"
+#include "dialog/interactive_dialog.hpp"
 #include "testing/fake_builtin_context.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
@@ -45,14 +45,14 @@ TEST_F(DialogRuntimeTest, WithoutAScriptACallShortOfTwoBlocksTouchesNothing) {
 }
 
 TEST_F(DialogRuntimeTest, WithoutAScriptOrTerminalTheCallFailsWithDialogError1) {
-    if (terminalDialogState().usable) GTEST_SKIP() << "a terminal is at hand: the terminal dialog would start";
+    if (interactiveDialogState().usable) GTEST_SKIP() << "a terminal is at hand: the terminal dialog would start";
     auto dialog = makeDialogRuntime(world.context);
     const std::array<void*, 2> blocks = {&control, &data};
     EXPECT_EQ(dialog->call(BlockList(blocks)), 1);
     const auto* bytes = reinterpret_cast<const unsigned char*>(&control);
     EXPECT_EQ(bytes[40] * 256 + bytes[41], 1);  // the dialog error code, most significant first
     ASSERT_EQ(world.fake.console.diagnostics.size(), 1u);
-    EXPECT_NE(world.fake.console.diagnostics[0].find("no terminal for the dialog"), std::string::npos);
+    EXPECT_NE(world.fake.console.diagnostics[0].find(noInteractiveDialogReason()), std::string::npos);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ bool storeDataPath(Shell& shell) {
 
 void adoptAsProgramFolder(WorkingRecord& record) {
     const std::string_view value = record.settingsRequest.value();
-    if (isNetworkPath(value)) {
+    if (beginsWithTwoBackslashes(value)) {
         record.programFolderDrive.blank();
         record.programFolderPath.set(value);
     } else {

@@ -67,7 +67,7 @@ void readSettings(Shell& shell) {
 /// The program folder from a delivered settings value.
 void adoptSettingsValue(WorkingRecord& record) {
     const std::string_view value = record.settingsRequest.value();
-    if (isNetworkPath(value))
+    if (beginsWithTwoBackslashes(value))
         record.programFolderPath.blank();
     else if (value.find_first_not_of(' ') != std::string_view::npos)
         splitIntoProgramFolder(record, value);

@@ -4,12 +4,6 @@
 
 namespace kv::tui {
 
-std::string formatToday(const Digits<8>& today) {
-    const std::string_view d = today.view();
-    if (!today.value()) return std::string(d);
-    return std::string(d.substr(0, 2)) + "." + std::string(d.substr(2, 2)) + "." + std::string(d.substr(4, 4));
-}
-
 std::wstring screenText(std::u32string_view chars, std::size_t width) {
     std::wstring shown;
     for (std::size_t i = 0; i < chars.size() && i < width; ++i)

@@ -8,8 +8,6 @@
 
 namespace kv::tui {
 
-/// DDMMYYYY as DD.MM.YYYY; the bytes as they are when they are not 8 digits.
-std::string formatToday(const Digits<8>& today);
 /// Field bytes as screen characters: undecodable and control characters
 /// become '?', cut to `width` columns with a '>' at the end when cut.
 std::wstring screenText(std::string_view bytes, std::size_t width);

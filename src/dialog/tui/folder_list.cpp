@@ -5,33 +5,6 @@
 
 namespace kv::tui {
 
-void FolderList::load(const DataBlock& block) {
-    const std::string previous = selectedEntry() ? selectedEntry()->name : std::string();
-    const std::size_t count = block.listedFolders();
-    entries_.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto name = block.folderList[i].trimmed();
-        if (!name.empty()) entries_.push_back({static_cast<int>(i + 1), std::string(name)});
-    }
-    selected_.reset();
-    if (entries_.empty()) return;
-    const auto byName = std::find_if(entries_.begin(), entries_.end(),
-                                     [&](const Entry& e) { return !previous.empty() && e.name == previous; });
-    const auto index = block.listIndex.value();
-    const auto byIndex = std::find_if(entries_.begin(), entries_.end(),
-                                      [&](const Entry& e) { return index && *index == static_cast<unsigned>(e.index); });
-    const auto chosen = byName != entries_.end() ? byName : byIndex != entries_.end() ? byIndex : entries_.begin();
-    selected_ = static_cast<std::size_t>(chosen - entries_.begin());
-}
-
-void FolderList::store(DataBlock& block) const {
-    if (const Entry* entry = selectedEntry()) block.listIndex.setValue(static_cast<unsigned>(entry->index));
-}
-
-void FolderList::select(std::size_t position) {
-    if (position < entries_.size()) selected_ = position;
-}
-
 void FolderList::moveBy(long delta) {
     if (entries_.empty()) return;
     const long last = static_cast<long>(entries_.size()) - 1;

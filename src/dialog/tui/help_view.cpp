@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "dialog/terminal_dialog.hpp"
+#include "dialog/interactive_dialog.hpp"
 #include "dialog/tui/help_keys.hpp"
 #include "dialog/tui/modal_box.hpp"
 #include "dialog/tui/terminal_input.hpp"

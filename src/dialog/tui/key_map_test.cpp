@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "dialog/tui/modal_choice.hpp"
+#include "dialog/logic/screen_texts.hpp"
 #include "dialog/tui/display_text.hpp"
+#include "dialog/tui/logic_names.hpp"
 
 namespace kv::tui {
 namespace {

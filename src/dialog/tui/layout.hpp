@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "dialog/tui/widgets.hpp"
+#include "dialog/tui/logic_names.hpp"
 
 namespace kv::tui {
 

@@ -3,51 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "dialog/logic/request_checks.hpp"
+#include "dialog/logic/typed_digits.hpp"
 #include "record/folder_name.hpp"
-#include "host/ascii_case.hpp"
 #include "record/field_writer.hpp"
 
 namespace kv::tui {
 
 namespace {
-
-/// Aux menu runs only with this function code; the button supplies it when
-/// the clerk has typed none.
-constexpr std::string_view kAuxMenuCode = "0701";
-
-/// The codes the shell reports its refusals with, shown with the reason.
-constexpr std::string_view kCreationRefused = "Error 603";
-constexpr std::string_view kRemovalRefused = "Error 704";
-constexpr std::string_view kAuxMenuRefused = "Error 852";
-
-constexpr std::string_view kListFull =
-    "The list holds at most 300 data folders, and the data path holds more: the others are not "
-    "listed and cannot be opened from here. Move finished years into another folder, or change "
-    "the data path to a folder with fewer data folders.";
-
-Outcome refusal(std::string_view title, std::string text) {
-    return Outcome::note(std::move(text), std::string(title));
-}
-
-/// A field's Enter does what the clerk filled it for.
-std::optional<WidgetId> appliedBy(WidgetId field) {
-    switch (field) {
-    case WidgetId::DataPath: return WidgetId::Change;
-    case WidgetId::FolderName: return WidgetId::New;
-    case WidgetId::DialogNumber: return WidgetId::NumberCopy;
-    default: return std::nullopt;
-    }
-}
-
-/// Digits typed into a digit field, right-aligned with leading zeros.
-template <std::size_t N>
-void storeDigits(Digits<N>& field, const LineEditor& editor) {
-    // The field holds at most N digits (N <= 10), so the number fits.
-    std::uint64_t number = 0;
-    for (const char c : editor.bytes())
-        if (c >= '0' && c <= '9') number = number * 10 + static_cast<std::uint64_t>(c - '0');
-    field.setValue(number);
-}
 
 template <std::size_t N>
 void storeText(Text<N>& field, const LineEditor& editor) {
@@ -74,8 +37,8 @@ void MainForm::load(const DataBlock& block) {
 void MainForm::store(DataBlock& block) const {
     storeText(block.dataPath, dataPath_);
     storeText(block.folderName, folderName_);
-    if (functionCode_.changed()) storeDigits(block.functionCode, functionCode_);
-    if (dialogNumber_.changed()) storeDigits(block.dialogNumber, dialogNumber_);
+    if (functionCode_.changed()) storeTypedDigits(block.functionCode, functionCode_.bytes());
+    if (dialogNumber_.changed()) storeTypedDigits(block.dialogNumber, dialogNumber_.bytes());
     folders_.store(block);
 }
 
@@ -110,18 +73,6 @@ void MainForm::selectFolder(std::size_t position) {
     if (const FolderList::Entry* entry = folders_.selectedEntry()) folderName_.setText(entry->name);
 }
 
-bool MainForm::folderNameBlank() const {
-    const auto& chars = folderName_.chars();
-    return std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c == ' '; });
-}
-
-std::string MainForm::folderName() const { return std::string(upToDoubleBlank(folderName_.bytes())); }
-
-bool MainForm::listed(std::string_view name) const {
-    return std::any_of(folders_.entries().begin(), folders_.entries().end(),
-                       [name](const FolderList::Entry& entry) { return equalIgnoringCase(entry.name, name); });
-}
-
 Outcome MainForm::activate(WidgetId id, bool takeFocus) {
     const Widget& w = widget(id);
     if (w.kind != Widget::Kind::Button) {
@@ -130,47 +81,15 @@ Outcome MainForm::activate(WidgetId id, bool takeFocus) {
     }
     // A hotkey leaves the focus where the clerk works (the list after F5).
     if (takeFocus) setFocus(id);
-    return checked(id, w);
+    return checked(id);
 }
 
-Outcome MainForm::checked(WidgetId id, const Widget& w) {
-    switch (id) {
-    case WidgetId::Change:
-        if (dataPath_.chars().empty()) return Outcome::note("Enter a data path first.");
-        break;
-    case WidgetId::New:
-        if (folderNameBlank())
-            return Outcome::note("Type the name of the new data folder in \"Folder name\" first.");
-        if (const auto problem = folderNameProblem(folderName())) return refusal(kCreationRefused, std::string(*problem));
-        if (listed(folderName()))
-            return refusal(kCreationRefused, "A data folder " + folderName() + " already exists.");
-        break;
-    case WidgetId::Remove:
-        // The highlighted folder is the one meant when no name was typed.
-        if (folderNameBlank() && folders_.selectedEntry()) folderName_.setText(folders_.selectedEntry()->name);
-        if (folderNameBlank())
-            return Outcome::note("Type or select the name of the data folder to remove first.");
-        if (const auto problem = folderNameProblem(folderName())) return refusal(kRemovalRefused, std::string(*problem));
-        if (!listed(folderName())) return refusal(kRemovalRefused, "No data folder " + folderName() + " exists.");
-        return Outcome::confirm(Request::RemoveFolder,
-                                "Remove the data folder " + folderName() + " and all of its files?");
-    case WidgetId::Open:
-        if (!folders_.selectedEntry())
-            return Outcome::note("There is no data folder to open. Choose Refresh to list them.");
-        break;
-    case WidgetId::AuxMenu:
-        if (std::all_of(functionCode_.chars().begin(), functionCode_.chars().end(),
-                        [](char32_t c) { return c == '0'; })) {
-            functionCode_.setText(kAuxMenuCode);
-        }
-        if (functionCode_.bytes() != kAuxMenuCode)
-            return refusal(kAuxMenuRefused, "The Aux menu needs function code 0701. Clear the function code "
-                                            "(or type 0701) and choose Aux menu again.");
-        break;
-    default:
-        break;
-    }
-    return Outcome::raise(*w.request);
+Outcome MainForm::checked(WidgetId id) {
+    dialog::FormValues values{dataPath_.bytes(), folderName_.bytes(), functionCode_.bytes()};
+    const Outcome outcome = dialog::checkedRequest(id, values, folders_);
+    if (values.folderName != folderName_.bytes()) folderName_.setText(values.folderName);
+    if (values.functionCode != functionCode_.bytes()) functionCode_.setText(values.functionCode);
+    return outcome;
 }
 
 Outcome MainForm::click(const Input& input, const Layout& layout) {
@@ -205,7 +124,7 @@ Outcome MainForm::click(const Input& input, const Layout& layout) {
 Outcome MainForm::handleField(const Input& input) {
     using K = Input::Kind;
     if (input.kind == K::Enter) {
-        if (const auto applied = appliedBy(focus_)) return activate(*applied, false);
+        if (const auto applied = dialog::appliedBy(focus_)) return activate(*applied, false);
         moveFocus(1);
     } else if (input.kind == K::Down) {
         moveFocus(1);
@@ -220,11 +139,9 @@ Outcome MainForm::handleField(const Input& input) {
 Outcome MainForm::handle(const Input& input, const Layout& layout) {
     using K = Input::Kind;
     switch (input.kind) {
-    case K::Interrupt: return Outcome::confirm(Request::Exit, "Leave the shell?");
+    case K::Interrupt: return dialog::leaveQuestion();
     case K::Function:
-        if (input.number == 1 && focus_ == WidgetId::FolderList && folders_.full())
-            return Outcome::note(std::string(kListFull));
-        if (input.number == 1) return Outcome::help(std::string(helpTopic()));
+        if (input.number == 1) return dialog::helpFor(focus_, folders_);
         if (const auto id = widgetForFunctionKey(input.number)) return activate(*id, false);
         return {};
     case K::Alt:

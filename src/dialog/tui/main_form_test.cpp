@@ -123,8 +123,11 @@ TEST_F(TuiMainForm, AuxMenuSuppliesItsCodeOnlyWhenNoneWasTypedAndSaysWhichItNeed
     EXPECT_EQ(refused.kind, Outcome::Kind::Note);
     EXPECT_EQ(refused.title, "Error 852");
     EXPECT_NE(refused.text.find("function code 0701"), std::string::npos) << refused.text;
+    // Refused before the shell sees it, the code still goes back to 0000 as
+    // after every request.
     form.store(block);
-    EXPECT_EQ(block.functionCode.view(), "0012");
+    EXPECT_EQ(block.functionCode.view(), "0000");
+    EXPECT_EQ(form.editor(WidgetId::FunctionCode).bytes(), "0000");
 }
 
 TEST_F(TuiMainForm, EnterInAFieldAppliesIt) {

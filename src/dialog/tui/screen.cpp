@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dialog/logic/screen_texts.hpp"
 #include "dialog/tui/display_text.hpp"
 
 namespace kv::tui {
@@ -61,8 +62,7 @@ void drawFolderList(MainForm& form, const Layout& layout) {
     FolderList& list = form.folders();
     putLabel(layout.label(WidgetId::FolderList).row, layout.label(WidgetId::FolderList).col,
              widget(WidgetId::FolderList), A_BOLD | colour(kHeading));
-    put(frame.row - 1, frame.col + 13,
-        '(' + std::to_string(list.entries().size()) + (list.full() ? ", list full)" : ")"));
+    put(frame.row - 1, frame.col + 13, folderCountText(list));
     WINDOW* sub = derwin(stdscr, frame.height, frame.width, frame.row, frame.col);
     if (sub) {
         if (focused) wattron(sub, A_BOLD);
@@ -73,7 +73,7 @@ void drawFolderList(MainForm& form, const Layout& layout) {
     const auto rows = static_cast<std::size_t>(rowsBox.height);
     const std::size_t top = list.top(rows);
     if (list.entries().empty())
-        put(rowsBox.row, rowsBox.col + 1, screenText("No folders: choose Refresh (F5).", static_cast<std::size_t>(rowsBox.width) - 1), A_DIM);
+        put(rowsBox.row, rowsBox.col + 1, screenText(kNoFolders, static_cast<std::size_t>(rowsBox.width) - 1), A_DIM);
     for (std::size_t r = 0; r < rows && top + r < list.entries().size(); ++r) {
         const bool selected = list.selected() == top + r;
         // The selection is marked wherever the focus is; only a focused list
@@ -91,8 +91,8 @@ void drawFolderList(MainForm& form, const Layout& layout) {
 void drawHeader(const DataBlock& block, const Layout& layout) {
     std::wstring bar(static_cast<std::size_t>(layout.cols), L' ');
     put(0, 0, bar, colour(kTitle) | A_REVERSE);
-    put(0, 1, "Payroll and personnel: start", colour(kTitle) | A_REVERSE | A_BOLD);
-    const std::string today = "Today " + formatToday(block.today);
+    put(0, 1, kDialogTitle, colour(kTitle) | A_REVERSE | A_BOLD);
+    const std::string today = todayText(block);
     put(0, layout.cols - 1 - static_cast<int>(today.size()), today, colour(kTitle) | A_REVERSE);
     const std::wstring info = screenText(block.versionText.trimmed(), 30) + L"   " +
                               screenText(block.versionDateText.trimmed(), 30) + L"   " +
@@ -145,8 +145,8 @@ void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout
     drawHeader(block, layout);
     if (block.dataPathStatus.is(1))
         put(layout.markRow, layout.box(WidgetId::DataPath).col,
-            "! The last data path change failed: the path above is not in use.", colour(kWarning) | A_BOLD);
-    put(layout.functionsHeadingRow, layout.functionsCol, "Programs", A_BOLD | colour(kHeading));
+            kPathChangeFailed, colour(kWarning) | A_BOLD);
+    put(layout.functionsHeadingRow, layout.functionsCol, kProgramsHeading, A_BOLD | colour(kHeading));
     drawFolderList(form, layout);
     for (const Widget& w : widgets()) {
         if (w.kind == Widget::Kind::Button) drawButton(w, layout.box(w.id), form.focus() == w.id);

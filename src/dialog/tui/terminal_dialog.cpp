@@ -1,26 +1,20 @@
-#include "dialog/terminal_dialog.hpp"
+// The terminal front end of the main dialog: the curses screen, the keys and
+// the mouse. What the dialog decides is the shared logic's (dialog/logic).
+
+#include "dialog/interactive_dialog.hpp"
 
 #include <curses.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include <optional>
 
-#include "dialog/tui/automatic_requests.hpp"
-#include "dialog/tui/feedback.hpp"
+#include "dialog/logic/help_request.hpp"
+#include "dialog/logic/main_dialog.hpp"
 #include "dialog/tui/help_view.hpp"
 #include "dialog/tui/main_form.hpp"
 #include "dialog/tui/modal_box.hpp"
-#include "dialog/tui/path_message.hpp"
 #include "dialog/tui/screen.hpp"
 #include "dialog/tui/terminal_input.hpp"
 #include "dialog/tui/terminal_session.hpp"
-#include "help/help_entry.hpp"
-#include "host/posix/help_viewer.hpp"
-#include "modules/block_check.hpp"
-#include "record/control_block.hpp"
-#include "record/help_block.hpp"
 
 namespace kv {
 
@@ -28,68 +22,75 @@ namespace {
 
 using namespace tui;
 
-class TerminalDialog : public Program {
+class TerminalFrontEnd : public dialog::FrontEnd {
 public:
-    explicit TerminalDialog(BuiltinContext& context) : context_(context) {}
+    explicit TerminalFrontEnd(BuiltinContext& context) : context_(context) {}
 
-    ~TerminalDialog() override {
-        if (session_) context_.notices.setDisplay({});
-    }
-
-    int call(BlockList blocks) override {
-        if (!hasBlocks(blocks, 2)) return kMissingBlocks;
-        auto& control = *static_cast<ControlBlock*>(blocks[0]);
-        auto& data = *static_cast<DataBlock*>(blocks[1]);
-        if (control.controlCode.view() == kStartDialogCode || !session_) {
-            if (!start()) {
-                control.dialogErrorCode.setValue(kTerminalOpenError);
-                return kTerminalOpenError;
-            }
-            automatic_.start();
-            control.controlCode.set(kContinueDialogCode);
-        }
-        control.dialogErrorCode.setValue(0);
-        lowerRequests(data);
-        form_.load(data);  // also what a notice box shows behind it meanwhile
-        data_ = &data;
-        if (const auto request = automatic_.next(data)) {
-            session_->leave();  // newterm left it in curses mode; the shell works in normal mode
-            raiseRequest(data, *request);
-            return 0;
-        }
-        status_ = feedback_.settle(data);
-        session_->enter();
-        const std::optional<Request> request = run(data);
-        form_.store(data);
-        if (request == Request::Exit) session_->leaveForGood();
-        session_->leave();
-        if (!request) {
-            control.dialogErrorCode.setValue(kTerminalLostError);
-            return kTerminalLostError;
-        }
-        raiseRequest(data, *request);
-        feedback_.clerkRaised(*request, data);
-        automatic_.clerkRaised(*request, data);
-        return 0;
-    }
-
-private:
-    bool start() {
+    bool open() override {
         form_ = MainForm();
         if (session_) return true;
         session_ = TerminalSession::open();
-        if (!session_) return false;
-        context_.notices.setDisplay([this](const Notice& notice) { showNotice(notice); });
-        return true;
+        return session_ != nullptr;
     }
 
+    void load(const DataBlock& block) override {
+        form_.load(block);
+        data_ = &block;
+    }
+
+    void show(std::string status) override {
+        status_ = std::move(status);
+        session_->enter();
+    }
+
+    std::optional<Request> serve() override { return run(); }
+
+    void store(DataBlock& block) const override { form_.store(block); }
+
+    void leave(bool last) override {
+        if (last) session_->leaveForGood();
+        session_->leave();  // newterm and serve() left it in curses mode; the shell works in normal mode
+    }
+
+    /// Notices come while the shell works between dialog calls, so the
+    /// terminal is in normal mode: show the box, then hand the terminal back.
+    void showNotice(std::string_view title, std::string_view text) override {
+        const bool wasActive = session_->active();
+        if (!wasActive) context_.host.programs.handBackScreens();  // a program's screen may be up
+        session_->enter();
+        drawBehind();
+        runModalBox(title, text, false, [this] { drawBehind(); });
+        if (!wasActive) session_->leave();
+    }
+
+    void note(std::string_view title, std::string_view text) override {
+        runModalBox(title, text, false, [this] { drawBehind(); });
+    }
+
+    bool ask(std::string_view title, std::string_view text) override {
+        return runModalBox(title, text, true, [this] { drawBehind(); });
+    }
+
+    void help(std::string_view topic) override {
+        if (terminalDialogShowsHelp(context_.settings.helpViewer)) {
+            status_ = runHelpTopicView(context_, topic, [this] { drawBehind(); }, session_->extendedKeys()).value_or("");
+            return;
+        }
+        if (const auto why = dialog::helpUnavailable(context_)) {
+            status_ = *why;
+            return;
+        }
+        session_->leave();  // the help module may start a program on this terminal
+        dialog::requestHelp(context_, topic);
+        session_->enter();
+    }
+
+private:
     /// Serves the user until a request is raised; nothing when the terminal is gone.
-    std::optional<Request> run(DataBlock& data) {
+    std::optional<Request> run() {
         for (;;) {
-            // Only the help viewer runs beside the dialog: one that failed is told.
-            if (const std::optional<int> failed = context_.host.processes.lastFailure())
-                status_ = "The help viewer failed (exit status " + std::to_string(*failed) + ")";
-            const Layout layout = redraw(data);
+            if (auto failed = dialog::helpViewerFailure(context_)) status_ = std::move(*failed);
+            const Layout layout = redraw();
             const Input input = readInput(session_->extendedKeys());
             if (input.kind == Input::Kind::Closed) return std::nullopt;
             if (input.kind == Input::Kind::Resize || input.kind == Input::Kind::None) continue;
@@ -99,16 +100,7 @@ private:
             }
             if (!layout.fits && !servedWhenTooSmall(input)) continue;
             status_.clear();  // said once: the clerk has moved on
-            Outcome outcome = form_.handle(input, layout);
-            switch (outcome.kind) {
-            case Outcome::Kind::None: break;
-            case Outcome::Kind::Note: ask(outcome.title.empty() ? "Note" : outcome.title, outcome.text, false); break;
-            case Outcome::Kind::Help: openHelp(outcome.text); break;
-            case Outcome::Kind::Confirm:
-                if (ask("Please confirm", outcome.text, true)) return outcome.request;
-                break;
-            case Outcome::Kind::Raise: return outcome.request;
-            }
+            if (const auto request = settle(form_.handle(input, layout))) return request;
         }
     }
 
@@ -117,83 +109,30 @@ private:
         return (input.kind == Input::Kind::Function && input.number == 10) || input.kind == Input::Kind::Interrupt;
     }
 
-    Layout redraw(const DataBlock& data) {
+    Layout redraw() {
         const Layout layout = computeLayout(LINES, COLS);
-        drawMainScreen(form_, data, layout, status_);
+        drawMainScreen(form_, *data_, layout, status_);
         placeCursor(form_, layout);
         refresh();
         return layout;
     }
 
-    bool ask(std::string_view title, std::string_view text, bool question) {
-        const bool answer = runModalBox(title, text, question, [this] {
-            if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS));
-        });
-        return answer;
-    }
-
-    /// Notices come while the shell works between dialog calls, so the
-    /// terminal is in normal mode: show the box, then hand the terminal back.
-    void showNotice(const Notice& notice) {
-        const bool wasActive = session_->active();
-        if (!wasActive) context_.host.programs.handBackScreens();  // a program's screen may be up
-        session_->enter();
+    void drawBehind() {
         if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS));
-        feedback_.noticeShown();
-        const std::string title = notice.kind == Notice::Kind::Error ? "Error " + notice.code : "Message";
-        const std::string text = data_ ? pathMessageForClerk(notice.text, data_->dataPath.view()) : notice.text;
-        ask(title, text.empty() ? "The shell reported " + title + "." : text, false);
-        if (!wasActive) session_->leave();
-    }
-
-    void openHelp(std::string_view topic) {
-        if (terminalDialogShowsHelp(context_.settings.helpViewer)) {
-            const auto behind = [this] { if (data_) drawMainScreen(form_, *data_, computeLayout(LINES, COLS)); };
-            status_ = runHelpTopicView(context_, topic, behind, session_->extendedKeys()).value_or("");
-            return;
-        }
-        if (!helpViewerProgram(context_.settings.helpViewer)) {
-            status_ = "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md";
-            return;
-        }
-        if (const auto missing = missingHelpFile()) {
-            status_ = "No help file: " + *missing + " is missing";
-            return;
-        }
-        HelpRequestBlock help;
-        fillBlock(help, ' ');
-        help.topic.set(topic);
-        void* blocks[] = {&help};
-        session_->leave();  // the help module may start a program on this terminal
-        context_.host.programs.call("DSONLINE", blocks);
-        session_->enter();
-    }
-
-    /// The help file DSONLINE would name, when it does not exist on this host.
-    std::optional<std::string> missingHelpFile() const {
-        const std::optional<std::string> current = context_.host.files.currentDirectory();
-        if (!current) return std::nullopt;  // DSONLINE then names none either
-        const std::string file = helpFileAsWritten(*current);
-        const std::optional<std::filesystem::path> host = context_.paths.toHost(file);
-        std::error_code error;
-        if (host && std::filesystem::exists(*host, error)) return std::nullopt;
-        return file;
     }
 
     BuiltinContext& context_;
     std::unique_ptr<TerminalSession> session_;
     MainForm form_;
-    AutomaticRequests automatic_;
-    Feedback feedback_;
     std::string status_;  ///< shown in the bottom line until the next key
     const DataBlock* data_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<Program> makeTerminalDialog(BuiltinContext& context) {
+std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context) {
     if (!terminalUsable()) return nullptr;
-    return std::make_unique<TerminalDialog>(context);
+    return dialog::makeMainDialog(context, std::make_unique<TerminalFrontEnd>(context));
 }
 
 }  // namespace kv

@@ -1,0 +1,51 @@
+#pragma once
+// The main dialog a clerk uses: on a terminal (dialog/tui, ncursesw) on
+// POSIX systems, a window (dialog/windows, Win32) on Windows. Both are front
+// ends of the one dialog logic (dialog/logic).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/program.hpp"
+#include "modules/builtin_context.hpp"
+
+namespace kv {
+
+/// The interactive dialog, or nothing when this process cannot show it
+/// (standard input and output are not a usable terminal; no window station).
+std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context);
+
+/// Why no interactive dialog can run, for the line on standard error when
+/// there is no script either.
+std::string noInteractiveDialogReason();
+
+/// What kvshell --check says of the interactive dialog.
+struct InteractiveDialogState {
+    std::string name = "terminal dialog";  ///< what the check's line calls it
+    bool usable = false;     ///< it would run here
+    bool bigEnough = true;   ///< the screen has the room it needs (80x24 on a terminal)
+    /// Standard input or output is no terminal (a script, a pipe): the check
+    /// runs where no clerk's dialog does, so it can only say what one needs.
+    bool noTerminalHere = false;
+    bool terminalKnown = false;  ///< terminfo knows the terminal TERM names
+    std::string terminal;    ///< where it shows: "TERM=xterm, 120x40, colours"
+};
+InteractiveDialogState interactiveDialogState();
+
+/// The name of the terminal dialog's own help view for KV_HELP_VIEWER.
+inline constexpr std::string_view kBuiltinHelpViewName = "builtin";
+
+/// Whether F1 in the terminal dialog shows the page in its own help view
+/// (KV_HELP_VIEWER unset or naming it) rather than through DSONLINE's viewer.
+/// Never in the Windows build, where hh.exe shows the help.
+bool terminalDialogShowsHelp(const std::optional<std::string>& configuredViewer);
+
+/// Before kvshell prints for an option (--help, --version, --check) or runs
+/// the scripted dialog: on Windows, where kvshell.exe is a window program,
+/// the console of the command prompt it was started from, unless it was
+/// given standard handles of its own; elsewhere nothing to do.
+void attachParentConsole();
+
+}  // namespace kv

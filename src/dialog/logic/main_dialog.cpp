@@ -1,0 +1,94 @@
+#include "dialog/logic/main_dialog.hpp"
+
+#include "dialog/logic/automatic_requests.hpp"
+#include "dialog/logic/dialog_transcript.hpp"
+#include "dialog/logic/feedback.hpp"
+#include "dialog/logic/path_message.hpp"
+#include "modules/block_check.hpp"
+#include "record/control_block.hpp"
+
+namespace kv::dialog {
+
+namespace {
+
+class MainDialog : public Program {
+public:
+    MainDialog(BuiltinContext& context, std::unique_ptr<FrontEnd> frontEnd)
+        : context_(context),
+          frontEnd_(std::move(frontEnd)),
+          transcript_(context.settings.dialogTranscript, context.notices) {
+        frontEnd_->keepTranscript(transcript_);
+    }
+
+    ~MainDialog() override {
+        if (opened_) context_.notices.setDisplay({});
+    }
+
+    int call(BlockList blocks) override {
+        if (!hasBlocks(blocks, 2)) return kMissingBlocks;
+        auto& control = *static_cast<ControlBlock*>(blocks[0]);
+        auto& data = *static_cast<DataBlock*>(blocks[1]);
+        if (control.controlCode.view() == kStartDialogCode || !opened_) {
+            if (!start()) return fail(control, kDialogOpenError);
+            control.controlCode.set(kContinueDialogCode);
+        }
+        control.dialogErrorCode.setValue(0);
+        lowerRequests(data);
+        frontEnd_->load(data);  // also what a note shows behind it meanwhile
+        data_ = &data;
+        if (const auto request = automatic_.next(data)) {
+            frontEnd_->leave(false);
+            raiseRequest(data, *request);
+            return 0;
+        }
+        const std::string status = feedback_.settle(data);
+        frontEnd_->show(status);
+        transcript_.shown(data, status);
+        const std::optional<Request> request = frontEnd_->serve();
+        frontEnd_->store(data);
+        frontEnd_->leave(request == Request::Exit);
+        if (!request) return fail(control, kDialogLostError);
+        raiseRequest(data, *request);
+        transcript_.raised(*request);
+        feedback_.clerkRaised(*request, data);
+        automatic_.clerkRaised(*request, data);
+        return 0;
+    }
+
+private:
+    bool start() {
+        if (!frontEnd_->open()) return false;
+        if (!opened_) context_.notices.setDisplay([this](const Notice& notice) { showNotice(notice); });
+        opened_ = true;
+        automatic_.start();
+        return true;
+    }
+
+    static int fail(ControlBlock& control, int code) {
+        control.dialogErrorCode.setValue(code);
+        return code;
+    }
+
+    void showNotice(const Notice& notice) {
+        feedback_.noticeShown();
+        const std::string title = notice.kind == Notice::Kind::Error ? "Error " + notice.code : "Message";
+        const std::string text = data_ ? pathMessageForClerk(notice.text, data_->dataPath.view()) : notice.text;
+        frontEnd_->showNotice(title, text.empty() ? "The shell reported " + title + "." : text);
+    }
+
+    BuiltinContext& context_;
+    std::unique_ptr<FrontEnd> frontEnd_;
+    DialogTranscript transcript_;
+    AutomaticRequests automatic_;
+    Feedback feedback_;
+    const DataBlock* data_ = nullptr;
+    bool opened_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> makeMainDialog(BuiltinContext& context, std::unique_ptr<FrontEnd> frontEnd) {
+    return std::make_unique<MainDialog>(context, std::move(frontEnd));
+}
+
+}  // namespace kv::dialog

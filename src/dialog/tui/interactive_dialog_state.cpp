@@ -1,0 +1,34 @@
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "dialog/interactive_dialog.hpp"
+#include "dialog/tui/terminal_session.hpp"
+#include "host/terminal_probe.hpp"
+
+namespace kv {
+
+std::string noInteractiveDialogReason() {
+    return "no terminal for the dialog: standard input and output must be a terminal that TERM names";
+}
+
+InteractiveDialogState interactiveDialogState() {
+    InteractiveDialogState state;
+    state.usable = tui::terminalUsable();
+    state.noTerminalHere = !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
+    state.terminalKnown = tui::terminalKnown();
+    const char* term = std::getenv("TERM");
+    state.terminal = "TERM=" + std::string(term ? term : "");
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+        state.terminal += ", " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row);
+        state.bigEnough = size.ws_col >= 80 && size.ws_row >= 24;
+    }
+    state.terminal += probeTerminal().colours ? ", colours" : ", no colours";
+    return state;
+}
+
+void attachParentConsole() {}
+
+}  // namespace kv

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""The main window of kvshell.exe, driven by keys under Wine on a virtual X
+display, as a clerk would use it. What the shell did is read from its trace
+(KV_TRACE), the dialog's transcript (KV_DIALOG_TRANSCRIPT) and the test
+programs' log; each test leaves a screenshot in the build folder.
+
+Run by ctest in the Windows build (scripts/test-windows sets WINEPREFIX and
+keeps a Wine server running): window_dialog_test.py BUILD SOURCE [TEST...]
+"""
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BUILD = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
+SOURCE = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
+TITLE = "Payroll and personnel: start"
+WAIT = 60  # seconds for anything the shell does; a busy machine is slow, never this slow
+
+
+def windows_path(path):
+    """Wine's drive Z: is the build machine's root."""
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def wait_until(what, condition, timeout=WAIT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError("waited %d s for %s" % (timeout, what))
+
+
+class VirtualDisplay:
+    """An Xvfb of its own, on the first free display number."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            self.name = ":" + pipe.readline().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class WindowSession:
+    """kvshell.exe on a fresh copy of the demo's data, with the test suite's
+    programs: D: is the copy, every program logs its name."""
+
+    def __init__(self, display):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
+        self.data = self.folder / "data"
+        shutil.copytree(SOURCE / "demo" / "data", self.data)
+        self.trace = self.folder / "trace.txt"
+        self.transcript = self.folder / "transcript.txt"
+        self.log = self.folder / "programs.log"
+        self.help_log = self.folder / "help.log"
+        programs = windows_path(BUILD / "test-programs" / "reliab")
+        environment = dict(os.environ)
+        environment.update({
+            "DISPLAY": display.name,
+            "KV_DRIVES": "D=" + windows_path(self.data),
+            "KV_PATH": programs,
+            "KV_TRACE": windows_path(self.trace),
+            "KV_DIALOG_TRANSCRIPT": windows_path(self.transcript),
+            "KV_TEST_LOG": windows_path(self.log),
+            "KV_TEST_HELP_LOG": windows_path(self.help_log),
+            "KV_HELP_VIEWER": windows_path(BUILD / "help_recorder.exe"),
+            "KV_CACHE_DIR": windows_path(self.folder / "cache"),
+            "WINEDEBUG": "-all",
+        })
+        for variable in ("KV_DIALOG_SCRIPT", "KV_INI_DIR", "KV_UNC_ROOT"):
+            environment.pop(variable, None)
+        self.display = display
+        self.environment = environment
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(
+            [str(SOURCE / "scripts" / "wine-run"), str(BUILD / "kvshell.exe")], cwd=self.data, env=environment,
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.window = wait_until("the window", self.find_window)
+        self.shown_after = time.monotonic() - self.started
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env={**os.environ, "DISPLAY": self.display.name},
+                              capture_output=True, text=True).stdout
+
+    def find_window(self):
+        return self.xdotool("search", "--onlyvisible", "--name", "^" + TITLE + "$").split()[:1]
+
+    def text(self, path):
+        try:
+            return path.read_text(errors="replace")
+        except FileNotFoundError:
+            return ""
+
+    def turns(self):
+        return self.text(self.transcript).count(": shown\n")
+
+    def wait_for_turn(self, number):
+        """The dialog waits for the clerk for the number-th time, and has the keyboard."""
+        wait_until("turn %d of the dialog" % number, lambda: self.turns() >= number)
+        self.wait_for_focus(self.window[0])
+
+    def wait_for_focus(self, window):
+        wait_until("the keyboard on window %s" % window, lambda: self.xdotool("getwindowfocus").strip() == window)
+
+    def keys(self, *keys):
+        self.xdotool("key", "--delay", "60", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "60", text)
+
+    def last_turn(self):
+        return self.text(self.transcript).rsplit(": shown\n", 1)[-1]
+
+    def wait_for(self, what, path, text):
+        wait_until(what, lambda: text in self.text(path))
+
+    def dialog_box(self, title):
+        """A note or question box of the window, by its title."""
+        box = wait_until("the box '%s'" % title,
+                         lambda: self.xdotool("search", "--onlyvisible", "--name", "^" + title + "$").split()[:1])
+        self.wait_for_focus(box[0])
+        return box
+
+    def screenshot(self, name):
+        subprocess.run(["import", "-display", self.display.name, "-window", "root", "-crop", "1000x620+0+0",
+                        str(BUILD / ("window-" + name + ".png"))], check=False, capture_output=True)
+
+    def ended(self, timeout=WAIT):
+        try:
+            self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("kvshell.exe did not end")
+        return self.process.returncode
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.process.stdout.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class WindowDialog(unittest.TestCase):
+    def setUp(self):
+        self.display = VirtualDisplay()
+        self.addCleanup(self.display.close)
+        self.shell = WindowSession(self.display)
+        self.addCleanup(self.shell.close)
+        self.shell.wait_for_turn(1)
+
+    def test_the_folder_list_after_refresh(self):
+        shell = self.shell
+        self.assertIn("BOOKS2024", shell.last_turn())
+        (shell.data / "PAYROLL" / "BOOKS2026").mkdir()
+        shell.keys("F5")
+        shell.wait_for_turn(2)
+        self.assertIn("raise Refresh", shell.text(shell.transcript))
+        self.assertIn("BOOKS2026", shell.last_turn())
+        self.assertIn("status: List refreshed", shell.last_turn())
+        shell.screenshot("refresh")
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+    def test_open_runs_the_sign_on_chain(self):
+        shell = self.shell
+        shell.keys("alt+l", "End", "alt+o")
+        shell.wait_for("the chain", shell.log, "useend\n")
+        self.assertEqual(shell.text(shell.log), "signon\nusebegin\npayroll\nuseend\n")
+        self.assertIn("call signon: ", shell.text(shell.trace))
+        shell.wait_for_turn(2)
+        listed = int(shell.last_turn().split("folders: ", 1)[1].split("\n", 1)[0])
+        self.assertIn("list index: %04d" % listed, shell.last_turn())  # the last folder, kept
+        shell.keys("alt+F4")
+        self.assertEqual(shell.ended(), 0)
+
+    def test_a_refusal_is_a_note_that_escape_closes(self):
+        shell = self.shell
+        shell.keys("alt+c")
+        shell.type("1299")
+        shell.keys("alt+a")
+        shell.dialog_box("Error 852")
+        shell.screenshot("refusal")
+        self.assertIn("note Error 852: The Aux menu needs function code 0701", shell.text(shell.transcript))
+        shell.keys("Escape")
+        wait_until("the note closed", lambda: not shell.xdotool("search", "--onlyvisible", "--name", "^Error 852$"))
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+        self.assertNotIn("aux-menu", shell.text(shell.log))
+        self.assertIn("function code: 0000", shell.last_turn())  # back to 0000, as after every request
+
+    def test_remove_asks_first_and_no_is_the_default(self):
+        shell = self.shell
+        shell.keys("alt+m")
+        shell.type("BOOKS2024")
+        shell.keys("alt+v")
+        shell.dialog_box("Please confirm")
+        shell.screenshot("remove")
+        shell.keys("Return")  # No is the default
+        shell.wait_for("the answer", shell.transcript, "-> no\n")
+        shell.keys("alt+v")
+        shell.dialog_box("Please confirm")
+        shell.keys("alt+y")
+        shell.wait_for("the removal", shell.log, "drop-set\n")
+        self.assertEqual(shell.text(shell.log), "usecheck\ndrop-set\n")
+        shell.wait_for_turn(2)
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+    def test_a_bad_data_path_is_marked(self):
+        shell = self.shell
+        shell.keys("alt+p")
+        shell.type("Q:\\NOWHERE")
+        shell.keys("Return")
+        box = shell.dialog_box("Message")
+        self.assertTrue(box)
+        shell.keys("Escape")
+        shell.wait_for_turn(2)
+        self.assertIn("data path status: 0001", shell.last_turn())
+        time.sleep(0.5)
+        shell.screenshot("bad-path")
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+    def test_f1_opens_the_focused_parts_page(self):
+        shell = self.shell
+        shell.keys("alt+p", "F1")
+        shell.wait_for("the viewer", shell.help_log, "\n")
+        self.assertIn("kvalhp.chm::/html/datapath.htm", shell.text(shell.help_log))
+        self.assertIn("help: datapath.htm", shell.text(shell.transcript))
+        shell.keys("F10")
+        self.assertEqual(shell.ended(), 0)
+
+
+def main():
+    if BUILD is None or SOURCE is None:
+        sys.exit("usage: window_dialog_test.py BUILD SOURCE [TEST...]")
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
