@@ -52,7 +52,7 @@ TEST(Options, TheUsageNamesEveryOptionAndVariable) {
         if (end == std::string::npos) end = usage.size();
         EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
     }
-    EXPECT_NE(usage.find("  KV_DIALOG_TRANSCRIPT  file that receives what the scripted dialog shows\n"),
+    EXPECT_NE(usage.find("  KV_DIALOG_TRANSCRIPT  file that receives what the dialog shows\n"),
               std::string::npos)
         << usage;
     EXPECT_EQ(versionText("abc1234"),

@@ -27,12 +27,9 @@ struct LibcobFunctions {
     decltype(&::cob_get_global_ptr) globalPointer = nullptr;
     /// Names a function that the run-time's signal handler calls last.
     void (*registerSignalHandler)(void (*)(int)) = nullptr;
-    /// Names a function that the run-time's signal handler calls last.
-    void (*registerSignalHandler)(void (*)(int)) = nullptr;
     /// The curses library that the run-time draws its screens with, when it has one.
     int (*endScreen)() = nullptr;
     bool (*screenEnded)() = nullptr;
-    int (*clearScreen)() = nullptr;
     int (*clearScreen)() = nullptr;
 
     /// The functions as `lookup` finds them by name in the run-time's library.
