@@ -75,7 +75,7 @@ std::optional<std::uint32_t> nextPoint(std::string_view text, std::size_t& at) {
 SettingsText decodeUtf16le(std::string_view bytes) {
     SettingsText decoded{SettingsText::Encoding::Utf16le, {}, {}};
     if (bytes.size() % 2 != 0) {
-        decoded.tail = bytes.substr(bytes.size() - 1);
+        decoded.tail.assign(1, bytes.back());  // the odd last byte, kept as it is
         bytes.remove_suffix(1);
     }
     const auto unitAt = [bytes](std::size_t at) {
