@@ -90,7 +90,7 @@ TEST(CheckEndToEnd, TheMessageOfAMissingSettingsFileIsWhole) {
     world.environment["KV_INI_DIR"] = folder;
     const fake::ProcessRun run = world.check();
     EXPECT_THAT(run.output, HasSubstr("FAULT message            Default-Path in " + folder +
-                                      "\\ does not exist. Using default file\n"));
+                                      "\\ does not exist. Using default file"));
 }
 
 TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {

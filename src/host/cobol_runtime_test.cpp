@@ -119,7 +119,7 @@ TEST_F(CobolModules, AnUnloadResetsAProgramWhoseModuleAnotherNameStillHolds) {
     // is reset, cobpart keeps its count.
     runtime_.unload("cobmulti");
     EXPECT_EQ(call("cobmulti").value, 13);
-    const std::string module = (kCobol / "cobmulti.so").string();
+    const std::string module = (kCobol / programFile("cobmulti")).string();
     EXPECT_THAT(traced(), HasSubstr("resolve cobpart for a COBOL program: entry cobpart of module " + module +
                                     ", COBOL module"));
     EXPECT_THAT(traced(), HasSubstr("call cobmulti: entry cobmulti of module " + module + ", COBOL module: returned 13"));

@@ -62,6 +62,9 @@ class WindowSession:
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
         self.data = self.folder / "data"
         shutil.copytree(SOURCE / "demo" / "data", self.data)
+        # The help file is compiled for the terminal dialog's builds only; the
+        # stand-in viewer needs only its name.
+        (self.data / "kvalhp.chm").touch()
         self.trace = self.folder / "trace.txt"
         self.transcript = self.folder / "transcript.txt"
         self.log = self.folder / "programs.log"
@@ -88,7 +91,8 @@ class WindowSession:
         self.process = subprocess.Popen(
             [str(SOURCE / "scripts" / "wine-run"), str(BUILD / "kvshell.exe")], cwd=self.data, env=environment,
             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.window = wait_until("the window", self.find_window)
+        # The first window of a Wine session waits for Wine's desktop and fonts.
+        self.window = wait_until("the window", self.find_window, timeout=150)
         self.shown_after = time.monotonic() - self.started
 
     def xdotool(self, *arguments):
