@@ -9,7 +9,6 @@
 #include "assembly/options.hpp"
 #include "assembly/real_process.hpp"
 #include "assembly/start_check.hpp"
-#include "dialog/interactive_dialog.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
 
@@ -43,7 +42,6 @@ int checkStart(bool json) {
 
 int main(int argc, char** argv) {
     const kv::Options options = kv::parseOptions(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
-    if (options.action != kv::Options::Action::Run || !options.error.empty()) kv::attachParentConsole();
     if (!options.error.empty()) {
         std::fprintf(stderr, "kvshell: %s\n\n%s", options.error.c_str(), kv::usageText().c_str());
         return kv::kExitUsage;

@@ -30,10 +30,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Program> makeDialogRuntime(BuiltinContext& context) {
-    if (context.settings.dialogScript) {
-        attachParentConsole();  // the programs of a scripted run use the console it was started from
-        return makeScriptedDialog(context, *context.settings.dialogScript);
-    }
+    if (context.settings.dialogScript) return makeScriptedDialog(context, *context.settings.dialogScript);
     if (auto terminal = makeInteractiveDialog(context)) return terminal;
     return std::make_unique<UnavailableDialog>(context.host.console);
 }

@@ -42,10 +42,5 @@ inline constexpr std::string_view kBuiltinHelpViewName = "builtin";
 /// Never in the Windows build, where hh.exe shows the help.
 bool terminalDialogShowsHelp(const std::optional<std::string>& configuredViewer);
 
-/// Before kvshell prints for an option (--help, --version, --check) or runs
-/// the scripted dialog: on Windows, where kvshell.exe is a window program,
-/// the console of the command prompt it was started from, unless it was
-/// given standard handles of its own; elsewhere nothing to do.
-void attachParentConsole();
 
 }  // namespace kv

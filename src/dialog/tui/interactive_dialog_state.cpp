@@ -29,6 +29,4 @@ InteractiveDialogState interactiveDialogState() {
     return state;
 }
 
-void attachParentConsole() {}
-
 }  // namespace kv

@@ -2,46 +2,24 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 namespace kv::dialog {
 
-namespace {
-
-bool hasHandle(DWORD which) {
-    const HANDLE handle = ::GetStdHandle(which);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+bool ProgramConsole::own() {
+    if (own_ < 0) {
+        // A console that no other process shares was made for kvshell.exe
+        // (a shortcut, Explorer); a prompt's console lists the prompt too.
+        DWORD processes[2] = {};
+        own_ = ::GetConsoleWindow() != nullptr && ::GetConsoleProcessList(processes, 2) == 1 ? 1 : 0;
+    }
+    return own_ == 1;
 }
-
-/// The C run-time's streams (shared with the programs' DLLs) onto the console.
-void reopenStandardStreams(bool input) {
-    if (input) std::freopen("CONIN$", "r", stdin);
-    std::freopen("CONOUT$", "w", stdout);
-    std::freopen("CONOUT$", "w", stderr);
-}
-
-}  // namespace
 
 void ProgramConsole::show() {
-    if (own_) {
-        ::ShowWindow(::GetConsoleWindow(), SW_SHOW);
-        return;
-    }
-    if (hasHandle(STD_OUTPUT_HANDLE) || ::GetConsoleWindow() != nullptr) return;  // given one: kept
-    if (!::AllocConsole()) return;
-    own_ = true;
-    ::SetConsoleTitleW(L"Payroll and personnel: program");
-    reopenStandardStreams(true);
+    if (own()) ::ShowWindow(::GetConsoleWindow(), SW_SHOW);
 }
 
 void ProgramConsole::hide() {
-    if (own_) ::ShowWindow(::GetConsoleWindow(), SW_HIDE);
-}
-
-void useParentConsole() {
-    if (hasHandle(STD_OUTPUT_HANDLE)) return;
-    const bool noInput = !hasHandle(STD_INPUT_HANDLE);
-    if (::AttachConsole(ATTACH_PARENT_PROCESS)) reopenStandardStreams(noInput);
+    if (own()) ::ShowWindow(::GetConsoleWindow(), SW_HIDE);
 }
 
 }  // namespace kv::dialog

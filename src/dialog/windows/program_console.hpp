@@ -1,28 +1,25 @@
 #pragma once
-// The console of the programs the window launches. kvshell.exe is a
-// window program (no console of its own, so a clerk starting it from a
-// shortcut sees no empty console); the suite's console programs (C programs,
-// COBOL DISPLAY and ACCEPT, screen programs) get one the first time a
-// request launches programs, shown while they run and hidden again when the
-// window takes over. A kvshell.exe whose standard handles were given to it
-// (a pipe, a file, a parent's console) keeps them.
+// The console of kvshell.exe and of the programs the window launches.
+// Started from a shortcut, kvshell.exe has a console of its own that nobody
+// needs while the window has the clerk: it is hidden then, and shown while
+// launched programs run (C programs that print, COBOL DISPLAY and ACCEPT,
+// screen programs). Started from a command prompt it shares the prompt's
+// console, which is left as it is.
 
 namespace kv::dialog {
 
 class ProgramConsole {
 public:
-    /// Before programs run: a console exists and is shown.
+    /// Before programs run: a console of our own is shown.
     void show();
-    /// The window is back: a console of our own is hidden.
+    /// The window has the clerk: a console of our own is hidden.
     void hide();
 
 private:
-    bool own_ = false;
-};
+    /// Whether the console is kvshell.exe's alone (decided once).
+    bool own();
 
-/// For kvshell.exe's own output (--help, --version, --check) and the
-/// programs of a scripted run: the console of the command prompt it was
-/// started from, when it has no standard output of its own.
-void useParentConsole();
+    int own_ = -1;  ///< -1: not yet known
+};
 
 }  // namespace kv::dialog

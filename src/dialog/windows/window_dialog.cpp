@@ -6,7 +6,6 @@
 
 #include "dialog/interactive_dialog.hpp"
 #include "dialog/logic/main_dialog.hpp"
-#include "dialog/windows/program_console.hpp"
 #include "dialog/windows/window_front_end.hpp"
 
 namespace kv {
@@ -53,8 +52,6 @@ InteractiveDialogState interactiveDialogState() {
     state.bigEnough = width >= 800 && height >= 600;
     return state;
 }
-
-void attachParentConsole() { dialog::useParentConsole(); }
 
 bool terminalDialogShowsHelp(const std::optional<std::string>&) { return false; }
 
