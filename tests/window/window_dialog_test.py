@@ -92,12 +92,19 @@ class WindowSession:
             [str(SOURCE / "scripts" / "wine-run"), str(BUILD / "kvshell.exe")], cwd=self.data, env=environment,
             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         # The first window of a Wine session waits for Wine's desktop and fonts.
-        self.window = wait_until("the window", self.find_window, timeout=150)
+        self.window = wait_until("the window", self.window_or_end, timeout=150)
         self.shown_after = time.monotonic() - self.started
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *arguments], env={**os.environ, "DISPLAY": self.display.name},
                               capture_output=True, text=True).stdout
+
+    def window_or_end(self):
+        """The window; an error with what kvshell.exe said when it ended instead."""
+        if self.process.poll() is not None:
+            raise AssertionError("kvshell.exe ended with %d before its window showed:\n%s"
+                                 % (self.process.returncode, self.process.stdout.read().decode(errors="replace")))
+        return self.find_window()
 
     def find_window(self):
         return self.xdotool("search", "--onlyvisible", "--name", "^" + TITLE + "$").split()[:1]
