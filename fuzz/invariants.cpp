@@ -112,7 +112,11 @@ void checkErrorCode(std::string_view code) {
 
 void checkErrorReportFrame(const ErrorReportBlock& block) {
     if (block.lead.view() != "0 ") fail("error report bytes 0-1 changed to '" + printable(block.lead.view()) + "'");
-    if (!block.trailer.isBlank()) fail("error report bytes 81-156 changed to '" + printable(block.trailer.view()) + "'");
+    // Blank, but for error 603 of the folder scan, which names the folder
+    // and why there (blank again after the call).
+    const bool scanDetail = block.code.view() == "603";
+    if (!block.trailer.isBlank() && !scanDetail)
+        fail("error report bytes 81-156 changed to '" + printable(block.trailer.view()) + "'");
 }
 
 void checkMessagePanelFrame(const MessagePanelBlock& block) {
