@@ -4,9 +4,7 @@
 
 namespace kv::dialog {
 
-namespace {
-
-std::optional<Request> shown(const Outcome& outcome, Prompts& prompts, DialogTranscript* transcript) {
+std::optional<Request> settleOutcome(const Outcome& outcome, Prompts& prompts, DialogTranscript* transcript) {
     switch (outcome.kind) {
     case Outcome::Kind::None: return std::nullopt;
     case Outcome::Kind::Note: {
@@ -27,12 +25,6 @@ std::optional<Request> shown(const Outcome& outcome, Prompts& prompts, DialogTra
     case Outcome::Kind::Raise: return outcome.request;
     }
     return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<Request> settleOutcome(const Outcome& outcome, Prompts& prompts, DialogTranscript* transcript) {
-    return shown(outcome, prompts, transcript);
 }
 
 }  // namespace kv::dialog
