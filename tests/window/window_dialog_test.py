@@ -4,8 +4,9 @@ display, as a clerk would use it. What the shell did is read from its trace
 (KV_TRACE), the dialog's transcript (KV_DIALOG_TRANSCRIPT) and the test
 programs' log; each test leaves a screenshot in the build folder.
 
-Run by ctest in the Windows build (scripts/test-windows sets WINEPREFIX and
-keeps a Wine server running): window_dialog_test.py BUILD SOURCE [TEST...]
+Run by ctest in the Windows build: window_dialog_test.py BUILD SOURCE [TEST...].
+Each test has a Wine session of its own, on its own display, in a Wine prefix
+kept for the window tests in the build folder.
 """
 import os
 import pathlib
@@ -54,11 +55,43 @@ class VirtualDisplay:
         self.process.wait()
 
 
+class WineSession:
+    """Wine's desktop takes the display of the first process of a Wine session,
+    and every window of the session lives there: a session started without a
+    display (as the other tests run) can make no window at all. So each test
+    starts a session of its own on its virtual display, and ends it."""
+
+    def __init__(self, display):
+        self.environment = dict(os.environ)
+        self.environment.update({
+            "DISPLAY": display.name,
+            "WINEPREFIX": str(BUILD / "wine-prefix-window"),
+            "WINEDEBUG": "-all",
+            "WINEDLLOVERRIDES": "winedbg.exe=d;mscoree,mshtml=",
+        })
+        if not (BUILD / "wine-prefix-window" / "system.reg").exists():
+            self.wine("wineboot", "--init")
+            # No window manager here: Wine draws the frames itself, and closing a
+            # window does not wait for a manager that never answers.
+            self.wine("wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/t", "REG_SZ",
+                      "/d", "N", "/f")
+        # Wine's own services start with the session's first process and live on:
+        # started here, they hold no pipe of the shell's.
+        self.wine("wine", "cmd", "/c", "exit")
+
+    def wine(self, *command):
+        subprocess.run(command, env=self.environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=300, check=False)
+
+    def close(self):
+        self.wine("wineserver", "-k")
+
+
 class WindowSession:
     """kvshell.exe on a fresh copy of the demo's data, with the test suite's
     programs: D: is the copy, every program logs its name."""
 
-    def __init__(self, display):
+    def __init__(self, display, wine):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
         self.data = self.folder / "data"
         shutil.copytree(SOURCE / "demo" / "data", self.data)
@@ -70,9 +103,8 @@ class WindowSession:
         self.log = self.folder / "programs.log"
         self.help_log = self.folder / "help.log"
         programs = windows_path(BUILD / "test-programs" / "reliab")
-        environment = dict(os.environ)
+        environment = dict(wine.environment)
         environment.update({
-            "DISPLAY": display.name,
             "KV_DRIVES": "D=" + windows_path(self.data),
             "KV_PATH": programs,
             "KV_TRACE": windows_path(self.trace),
@@ -81,7 +113,6 @@ class WindowSession:
             "KV_TEST_HELP_LOG": windows_path(self.help_log),
             "KV_HELP_VIEWER": windows_path(BUILD / "help_recorder.exe"),
             "KV_CACHE_DIR": windows_path(self.folder / "cache"),
-            "WINEDEBUG": "-all",
         })
         for variable in ("KV_DIALOG_SCRIPT", "KV_INI_DIR", "KV_UNC_ROOT"):
             environment.pop(variable, None)
@@ -168,7 +199,9 @@ class WindowDialog(unittest.TestCase):
     def setUp(self):
         self.display = VirtualDisplay()
         self.addCleanup(self.display.close)
-        self.shell = WindowSession(self.display)
+        self.wine = WineSession(self.display)
+        self.addCleanup(self.wine.close)
+        self.shell = WindowSession(self.display, self.wine)
         self.addCleanup(self.shell.close)
         self.shell.wait_for_turn(1)
 
