@@ -20,14 +20,14 @@
 #include <string>
 
 #include "host/fake/temporary_folder.hpp"
-#include "host/posix/dl_library_loader.hpp"
+#include "host/system/library_loader.hpp"
 #ifdef KV_BENCH_WITH_LIBCOB
-#include "host/cobol_calls.hpp"
-#include "host/cobol_runtime.hpp"
-#include "host/libcob_functions.hpp"
-#include "host/posix/libcob_next.hpp"
+#include "host/runtime/cobol/cobol_calls.hpp"
+#include "host/runtime/cobol/cobol_runtime.hpp"
+#include "host/runtime/cobol/libcob_functions.hpp"
+#include "host/runtime/cobol/libcob_next.hpp"
 #endif
-#include "host/program_runtime.hpp"
+#include "host/runtime/program_runtime.hpp"
 #include "record/launch_block.hpp"
 
 namespace kv {
@@ -57,7 +57,7 @@ void roundTrips(benchmark::State& state, ProgramRuntime& runtime, std::string_vi
 }
 
 void BM_RuntimeRoundTrip(benchmark::State& state) {
-    DlLibraryLoader loader;
+    SystemLibraryLoader loader;
     FolderListings folders;
     ProgramRuntime runtime(loader, folders, {kProgramFolder});
     roundTrips(state, runtime, "benchprog");
@@ -74,7 +74,7 @@ void BM_RuntimeRoundTripInABigFolder(benchmark::State& state) {
     for (long i = 0; i < state.range(0); ++i) std::ofstream(folder / ("prog" + std::to_string(100000 + i) + ".so"));
     const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
     ::utimensat(AT_FDCWD, folder.path().c_str(), installed, 0);
-    DlLibraryLoader loader;
+    SystemLibraryLoader loader;
     FolderListings folders;
     ProgramRuntime runtime(loader, folders, {folder.path()});
     roundTrips(state, runtime, "benchprog");
@@ -119,7 +119,7 @@ BENCHMARK(BM_LibcobRoundTrip);
 /// folder, called with the launch block, unloaded (its cancel, then closed).
 void BM_RuntimeCobolRoundTrip(benchmark::State& state) {
     CobolRuntime cobol({kCobolFolder});
-    DlLibraryLoader loader;
+    SystemLibraryLoader loader;
     FolderListings folders;
     ProgramRuntime runtime(loader, folders, {kCobolFolder});
     runtime.setLanguageRuntime(&cobol);

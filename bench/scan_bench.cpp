@@ -16,8 +16,8 @@
 #include "folders/scan.hpp"
 #include "host/fake/fake_host.hpp"
 #include "host/fake/temporary_folder.hpp"
-#include "host/path_mapper.hpp"
-#include "host/posix/posix_files.hpp"
+#include "host/paths/path_mapper.hpp"
+#include "host/system/files.hpp"
 #include "context/shell.hpp"
 
 namespace kv {
@@ -98,7 +98,7 @@ void BM_SearchService(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const std::string pattern = "Z:\\" + folders().folder(size) + "\\*";
     const PathMapper paths("Z=" + folders().root().string(), std::nullopt);
-    PosixFiles files(paths);
+    SystemFiles files(paths);
     for (auto _ : state) {
         if (files.startSearch(pattern) != 0) {
             state.SkipWithError("the search did not start");
@@ -115,7 +115,7 @@ void BM_ScanStep(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const std::string name = folders().folder(size);
     const PathMapper paths("Z=" + folders().root().string(), std::nullopt);
-    PosixFiles files(paths);
+    SystemFiles files(paths);
     fake::FakeHost fake;
     Host host{fake.programs, files, fake.clock, fake.console, fake.processes};
     WorkingRecord record;

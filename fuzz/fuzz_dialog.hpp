@@ -12,7 +12,7 @@
 
 #include "fuzz_world.hpp"
 #include "testing/fake_builtin_context.hpp"
-#include "host/program.hpp"
+#include "host/runtime/program.hpp"
 
 namespace kv::fuzz {
 

@@ -13,7 +13,7 @@
 #include "testing/shell_fixture.hpp"
 #include "host/fake/system_traits.hpp"
 #include "host/fake/temporary_folder.hpp"
-#include "host/system_host.hpp"
+#include "host/system/files.hpp"
 #include "shell/dialog_loop.hpp"
 
 namespace kv {

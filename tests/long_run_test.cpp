@@ -11,8 +11,8 @@
 #include <string>
 
 #include "testing/shell_fixture.hpp"
-#include "host/posix/dl_library_loader.hpp"
-#include "host/program_runtime.hpp"
+#include "host/system/library_loader.hpp"
+#include "host/runtime/program_runtime.hpp"
 #include "shell/dialog_loop.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -120,7 +120,7 @@ TEST_F(LongRun, AMillionDialogRoundTrips) {
 }
 
 TEST(LongRunRuntime, TenThousandLoadsAndUnloadsOfASharedObject) {
-    DlLibraryLoader loader;
+    SystemLibraryLoader loader;
     FolderListings folders;
     ProgramRuntime runtime(loader, folders, {fs::path(KV_TEST_PROGRAMS_DIR) / "runtime"});
     char block[8] = {};

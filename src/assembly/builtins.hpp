@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/program.hpp"
+#include "host/runtime/program.hpp"
 #include "modules/builtin_context.hpp"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #include "assembly/real_process.hpp"
 
 #include "host/executable_folder.hpp"
-#include "host/trace_file.hpp"
+#include "host/runtime/trace_file.hpp"
 #include "assembly/builtins.hpp"
 #include "modules/notice_texts.hpp"
 
@@ -26,7 +26,7 @@ RealProcess::RealProcess(NoticeBoard::Display showNotice)
       cobolCalls_(programs, cobol),
       cobolTarget_(cobolCalls_) {
     programs.setBuiltins(builtinPrograms(context));
-    programs.setLanguageRuntime(cobol.languageRuntime());
+    programs.setLanguageRuntime(&cobol);
 }
 
 }  // namespace kv

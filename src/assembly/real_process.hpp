@@ -6,11 +6,17 @@
 
 #include "host/host.hpp"
 #include "host/host_settings.hpp"
-#include "host/folder_listings.hpp"
-#include "host/kv_call.hpp"
-#include "host/path_mapper.hpp"
-#include "host/program_runtime.hpp"
-#include "host/system_host.hpp"
+#include "host/lookup/folder_listings.hpp"
+#include "host/runtime/kv_call.hpp"
+#include "host/paths/path_mapper.hpp"
+#include "host/runtime/program_runtime.hpp"
+#include "host/runtime/cobol/cobol_calls.hpp"
+#include "host/runtime/cobol/cobol_runtime.hpp"
+#include "host/system/clock.hpp"
+#include "host/system/console.hpp"
+#include "host/system/files.hpp"
+#include "host/system/library_loader.hpp"
+#include "host/system/processes.hpp"
 #include "modules/builtin_context.hpp"
 #include "modules/notice_board.hpp"
 
@@ -31,7 +37,7 @@ public:
     FolderListings folders;
     // Modules that cobc made need the COBOL run-time, started on the first one;
     // it outlives the run-time that holds its modules.
-    SystemCobolRuntime cobol;
+    CobolRuntime cobol;
     SystemLibraryLoader loader;
     ProgramRuntime programs;
     SystemFiles files;
@@ -44,8 +50,8 @@ public:
 
 private:
     CallTargetRegistration callTarget_;
-    SystemCobolCalls cobolCalls_;
-    SystemCobolCallRegistration cobolTarget_;
+    CobolCalls cobolCalls_;
+    CobolCallRegistration cobolTarget_;
 };
 
 }  // namespace kv

@@ -10,7 +10,7 @@
 #include "dialog/interactive_dialog.hpp"
 #include "help/help_entry.hpp"
 #include "host/help_viewer.hpp"
-#include "host/lookup_cache.hpp"
+#include "host/lookup/lookup_cache.hpp"
 #include "record/field.hpp"
 #include "record/field_writer.hpp"
 #include "record/working_record.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/program.hpp"
+#include "host/runtime/program.hpp"
 #include "modules/builtin_context.hpp"
 
 namespace kv {

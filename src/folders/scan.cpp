@@ -5,7 +5,7 @@
 #include "folders/unreadable_folder.hpp"
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 
 namespace kv {
 

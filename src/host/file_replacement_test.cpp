@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/fake/temporary_folder.hpp"
-#include "host/system_file_steps.hpp"
+#include "host/system/file_steps.hpp"
 
 namespace kv {
 namespace {

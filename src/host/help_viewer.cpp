@@ -1,6 +1,6 @@
 #include "host/help_viewer.hpp"
 
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 
 namespace kv {
 

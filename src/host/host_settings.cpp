@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "host/list_items.hpp"
+#include "host/paths/list_items.hpp"
 #include "host/platform.hpp"
 
 namespace kv {

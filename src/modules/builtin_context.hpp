@@ -1,10 +1,10 @@
 #pragma once
 // What the built-in programs are made with.
 
-#include "host/folder_listings.hpp"
+#include "host/lookup/folder_listings.hpp"
 #include "host/host.hpp"
 #include "host/host_settings.hpp"
-#include "host/path_mapper.hpp"
+#include "host/paths/path_mapper.hpp"
 #include "modules/notice_board.hpp"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/program.hpp"
+#include "host/runtime/program.hpp"
 #include "host/terminal_probe.hpp"
 #include "modules/builtin_context.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "host/program.hpp"
+#include "host/runtime/program.hpp"
 #include "modules/builtin_context.hpp"
 
 namespace kv {

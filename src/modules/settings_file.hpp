@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/folder_listings.hpp"
-#include "host/path_mapper.hpp"
+#include "host/lookup/folder_listings.hpp"
+#include "host/paths/path_mapper.hpp"
 #include "modules/settings_encoding.hpp"
 #include "record/settings_blocks.hpp"
 

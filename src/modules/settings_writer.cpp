@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "modules/block_check.hpp"
-#include "host/system_file_steps.hpp"
+#include "host/system/file_steps.hpp"
 #include "modules/settings_document.hpp"
 #include "modules/settings_file.hpp"
 #include "record/settings_blocks.hpp"

@@ -7,7 +7,7 @@
 
 #include "host/fake/system_traits.hpp"
 #include "host/fake/utf16_text.hpp"
-#include "host/system_file_steps.hpp"
+#include "host/system/file_steps.hpp"
 #include "modules/settings_reader.hpp"
 #include "testing/settings_fixture.hpp"
 

@@ -1,6 +1,6 @@
 #include "dialog/logic/feedback.hpp"
 
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 #include "record/field_writer.hpp"
 
 namespace kv::dialog {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 
 namespace kv::dialog {
 

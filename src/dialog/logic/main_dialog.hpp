@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "dialog/logic/front_end.hpp"
-#include "host/program.hpp"
+#include "host/runtime/program.hpp"
 #include "modules/builtin_context.hpp"
 
 namespace kv::dialog {

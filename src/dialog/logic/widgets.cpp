@@ -1,5 +1,5 @@
 #include "dialog/logic/widgets.hpp"
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 
 
 namespace kv::dialog {

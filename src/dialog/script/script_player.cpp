@@ -1,6 +1,6 @@
 #include "dialog/script/script_player.hpp"
 
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "host/program.hpp"
+#include "host/runtime/program.hpp"
 #include "modules/builtin_context.hpp"
 
 namespace kv {

@@ -1,5 +1,5 @@
 #include "dialog/tui/folder_list.hpp"
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 
 #include <algorithm>
 

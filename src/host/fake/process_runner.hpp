@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 
 namespace kv::fake {
 

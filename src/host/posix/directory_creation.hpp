@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "host/directory_request.hpp"
-#include "host/path_mapper.hpp"
+#include "host/paths/directory_request.hpp"
+#include "host/paths/path_mapper.hpp"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host/fake/temporary_folder.hpp"
-#include "host/posix/posix_files.hpp"
+#include "host/system/files.hpp"
 
 namespace kv {
 namespace {
@@ -43,7 +43,7 @@ protected:
 
     TemporaryFolder temp;
     PathMapper paths;
-    PosixFiles files;
+    SystemFiles files;
 };
 
 TEST_F(DirectoryCreationTest, CreatesOneFolderWithTheNameAsGiven) {
@@ -82,7 +82,7 @@ TEST_F(DirectoryCreationTest, CreatesThroughTheUncRoot) {
     EXPECT_EQ(files.makeDirectory("\"\\\\SERVER\\SHARE\\DATA\\BOOKS2025\""), 0);
     EXPECT_TRUE(fs::is_directory(temp.path() / "unc/Server/Share/Data/BOOKS2025"));
     const PathMapper withoutRoot("D=" + temp.path().string(), std::nullopt);
-    EXPECT_EQ(PosixFiles(withoutRoot).makeDirectory("\"\\\\SERVER\\SHARE\\DATA\\OTHER\""), 3);
+    EXPECT_EQ(SystemFiles(withoutRoot).makeDirectory("\"\\\\SERVER\\SHARE\\DATA\\OTHER\""), 3);
 }
 
 TEST_F(DirectoryCreationTest, ReportsAFolderItMayNotWriteTo) {
@@ -95,7 +95,7 @@ TEST_F(DirectoryCreationTest, ReportsAFolderItMayNotWriteTo) {
     std::error_code error;
     if (!fs::is_directory("/sys", error)) GTEST_SKIP() << "no folder the superuser may not write to";
     const PathMapper kernel("S=/sys", std::nullopt);
-    EXPECT_EQ(PosixFiles(kernel).makeDirectory("\"S:\\kvshell-test\""), 5);
+    EXPECT_EQ(SystemFiles(kernel).makeDirectory("\"S:\\kvshell-test\""), 5);
 }
 
 }  // namespace

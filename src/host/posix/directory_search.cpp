@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <optional>
 
-#include "host/ascii_case.hpp"
+#include "host/paths/ascii_case.hpp"
 #include "host/posix/open_directory.hpp"
 #include "host/posix/windows_name.hpp"
-#include "host/wildcard.hpp"
-#include "host/windows_path.hpp"
+#include "host/paths/wildcard.hpp"
+#include "host/paths/windows_path.hpp"
 #include "record/field.hpp"
 #include "record/search_blocks.hpp"
 

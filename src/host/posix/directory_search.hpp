@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/host.hpp"
-#include "host/path_mapper.hpp"
+#include "host/paths/path_mapper.hpp"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "host/fake/temporary_folder.hpp"
-#include "host/posix/posix_files.hpp"
+#include "host/system/files.hpp"
 
 namespace kv {
 namespace {
@@ -48,7 +48,7 @@ protected:
 
     TemporaryFolder temp;
     PathMapper paths;
-    PosixFiles files;
+    SystemFiles files;
 };
 
 const Found dot{".", 0x10}, dotDot{"..", 0x10};
@@ -140,7 +140,7 @@ TEST_F(DirectorySearchTest, SearchesThroughTheUncRoot) {
     EXPECT_EQ(search("\\\\SERVER\\SHARE\\DATA\\*."), (std::vector<Found>{dot, dotDot, {"BOOKS2024", 0x10}}));
     EXPECT_EQ(files.startSearch("\\\\SERVER\\*"), 2) << "no share";
     const PathMapper withoutRoot("D=" + temp.path().string(), std::nullopt);
-    PosixFiles other(withoutRoot);
+    SystemFiles other(withoutRoot);
     EXPECT_EQ(other.startSearch("\\\\SERVER\\SHARE\\DATA\\*."), 2);
 }
 
@@ -189,7 +189,7 @@ TEST(DirectorySearch, ListsAHundredThousandEntries) {
     std::error_code error;
     const TemporaryFolder temp(fs::is_directory("/dev/shm", error) ? "/dev/shm" : fs::temp_directory_path());
     const PathMapper paths("D=" + temp.path().string(), std::nullopt);
-    PosixFiles files(paths);
+    SystemFiles files(paths);
     const fs::path folder = temp.folder("BIG");
     constexpr int count = 100000;
     for (int i = 0; i < count; ++i) {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/ascii_case.hpp"
-#include "host/list_items.hpp"
-#include "host/windows_path.hpp"
+#include "host/paths/ascii_case.hpp"
+#include "host/paths/list_items.hpp"
+#include "host/paths/windows_path.hpp"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "host/help_viewer.hpp"
-#include "host/path_mapper.hpp"
+#include "host/paths/path_mapper.hpp"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "host/posix/interrupted_ending.hpp"
+#include "host/interrupted_ending.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

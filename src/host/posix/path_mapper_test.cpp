@@ -1,5 +1,5 @@
 // The drive and UNC mapping onto a POSIX host's folders (KV_DRIVES, KV_UNC_ROOT).
-#include "host/path_mapper.hpp"
+#include "host/paths/path_mapper.hpp"
 
 #include <gtest/gtest.h>
 

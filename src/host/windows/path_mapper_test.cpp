@@ -1,6 +1,6 @@
 // The drive and UNC mapping on Windows, where paths are the system's own
 // unless KV_DRIVES or KV_UNC_ROOT map them.
-#include "host/path_mapper.hpp"
+#include "host/paths/path_mapper.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,33 @@
+#include "host/paths/file_lookup.hpp"
+
+#include "host/paths/ascii_case.hpp"
+#include "host/folder_entries.hpp"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The lowest name in byte order among the folder's entries that equal the
+/// name ignoring case.
+std::optional<std::string> lowestMatch(const fs::path& folder, std::string_view name) {
+    std::optional<std::string> best;
+    forEachEntryName(folder, [&](std::string_view candidate) {
+        if (equalIgnoringCase(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
+    });
+    return best;
+}
+
+}  // namespace
+
+std::optional<std::string> existingEntryName(const fs::path& folder, const std::string& name) {
+    if (entryExists(folder / name)) return name;
+    return lowestEntryNameIgnoringCase(folder, name);
+}
+
+std::optional<std::string> lowestEntryNameIgnoringCase(const fs::path& folder, std::string_view name) {
+    return lowestMatch(folder, name);
+}
+
+}  // namespace kv

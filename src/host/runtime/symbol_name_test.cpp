@@ -1,0 +1,24 @@
+#include "host/runtime/symbol_name.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kv {
+namespace {
+
+struct Encoding {
+    const char* name;
+    const char* symbol;
+};
+
+TEST(EntrySymbol, EncodesProgramNamesAsProgramIds) {
+    const Encoding table[] = {
+        {"XFER-MENU", "XFER__MENU"}, {"pick-run", "pick__run"}, {"kv1kv2", "kv1kv2"},
+        {"1ABC", "_1ABC"},           {"a.b", "a_2Eb"},          {"DSONLINE", "DSONLINE"},
+        {"under_score", "under_score"}, {"a b", "a_20b"},       {"\xE4", "_E4"},
+        {"", ""},
+    };
+    for (const Encoding& row : table) EXPECT_EQ(entrySymbol(row.name), row.symbol) << row.name;
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,33 @@
+#pragma once
+// The console of the system: standard output, input and error; defined in
+// posix/console.cpp and windows/console.cpp.
+
+#include <string_view>
+
+#include "host/host.hpp"
+
+namespace kv {
+
+/// The C run-time's descriptors of the three streams: tests give pipes.
+struct StandardStreams {
+    int input = 0;
+    int output = 1;
+    int error = 2;
+};
+
+class SystemConsole : public Console {
+public:
+    explicit SystemConsole(StandardStreams streams = {}) : streams_(streams) {}
+    /// On a terminal or console the text goes to its line and column;
+    /// elsewhere (a pipe, a file) cursor moves would only be noise, so it is
+    /// one plain line.
+    void writeAt(int line, int column, std::string_view text) override;
+    /// One byte, without waiting for Enter on a POSIX terminal; '\0' at end of input.
+    char readChar() override;
+    void diagnostic(std::string_view line) override;
+
+private:
+    StandardStreams streams_;
+};
+
+}  // namespace kv

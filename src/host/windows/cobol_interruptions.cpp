@@ -1,7 +1,0 @@
-#include "host/cobol_interruptions.hpp"
-
-namespace kv {
-
-void chainCobolInterruptions(void (*)(void (*)(int))) {}
-
-}  // namespace kv

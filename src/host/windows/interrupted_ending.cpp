@@ -1,0 +1,7 @@
+#include "host/interrupted_ending.hpp"
+
+namespace kv {
+
+void chainCobolInterruptions(void (*)(void (*)(int))) {}
+
+}  // namespace kv
