@@ -19,7 +19,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/system/library_loader.hpp"
 #ifdef KV_BENCH_WITH_LIBCOB
 #include "host/runtime/cobol/cobol_calls.hpp"
@@ -69,7 +69,7 @@ BENCHMARK(BM_RuntimeRoundTrip);
 /// case from the program's (so that the exact name is not there and the
 /// folder's listing is needed).
 void BM_RuntimeRoundTripInABigFolder(benchmark::State& state) {
-    const fake::TemporaryFolder folder;
+    const support::TemporaryFolder folder;
     fs::copy_file(kProgramFolder / "benchprog.so", folder / "BenchProg.so");
     for (long i = 0; i < state.range(0); ++i) std::ofstream(folder / ("prog" + std::to_string(100000 + i) + ".so"));
     const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "host/fake/fake_host.hpp"
+#include "support/fake_host.hpp"
 #include "shell/dialog_loop.hpp"
 #include "context/shell.hpp"
 
@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 void BM_DispatchPass(benchmark::State& state) {
-    fake::FakeHost fake;
+    support::FakeHost fake;
     Host host = fake.host();
     WorkingRecord record;
     Shell shell{record, host};

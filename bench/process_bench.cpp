@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 extern char** environ;
 
@@ -52,7 +52,7 @@ public:
     const fs::path& path() const { return folder_.path(); }
 
 private:
-    fake::TemporaryFolder folder_;
+    support::TemporaryFolder folder_;
 };
 
 /// The caller's environment without its KV_* variables.
@@ -90,7 +90,7 @@ int runOnce(std::vector<std::string> command, std::vector<std::string>& environm
 /// nothing when it did not end with 0.
 std::optional<long> peakKib(const std::string& binary, std::vector<std::string>& environment,
                             const fs::path& folder) {
-    const fake::TemporaryFolder scratch;
+    const support::TemporaryFolder scratch;
     const fs::path report = scratch.path() / "peak";
     if (runOnce({KV_EXEC_PEAK_BINARY, report.string(), binary}, environment, folder) != 0) return std::nullopt;
     std::ifstream in(report);
@@ -109,7 +109,7 @@ void timeProcess(benchmark::State& state, const std::string& binary, std::vector
     // The shell's lookup cache of its own, kept from the first run (the one
     // that takes the peak memory) to the timed ones, as from one start of a
     // site's shell to the next.
-    const fake::TemporaryFolder cache;
+    const support::TemporaryFolder cache;
     environment.push_back("KV_CACHE_DIR=" + cache.path().string());
     // Its peak memory from one run outside the timing.
     const std::optional<long> peak = peakKib(binary, environment, programs.path());

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "folders/scan.hpp"
-#include "host/fake/fake_host.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/fake_host.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/paths/path_mapper.hpp"
 #include "host/system/files.hpp"
 #include "context/shell.hpp"
@@ -61,7 +61,7 @@ public:
     const fs::path& root() const { return root_.path(); }
 
 private:
-    fake::TemporaryFolder root_{baseFolder()};
+    support::TemporaryFolder root_{baseFolder()};
     std::set<int> built_;
 };
 
@@ -116,7 +116,7 @@ void BM_ScanStep(benchmark::State& state) {
     const std::string name = folders().folder(size);
     const PathMapper paths("Z=" + folders().root().string(), std::nullopt);
     SystemFiles files(paths);
-    fake::FakeHost fake;
+    support::FakeHost fake;
     Host host{fake.programs, files, fake.clock, fake.console, fake.processes};
     WorkingRecord record;
     record.programFolderDrive.set("Z");

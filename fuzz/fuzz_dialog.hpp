@@ -11,7 +11,7 @@
 #include <string>
 
 #include "fuzz_world.hpp"
-#include "testing/fake_builtin_context.hpp"
+#include "support/fake_builtin_context.hpp"
 #include "host/runtime/program.hpp"
 
 namespace kv::fuzz {
@@ -37,7 +37,7 @@ private:
     std::string dataLeft_;
     std::string controlLeft_;
 
-    fake::FakeBuiltinContext builtins_{world_.host};
+    support::FakeBuiltinContext builtins_{world_.host};
     std::unique_ptr<Program> help_;
 };
 

@@ -42,7 +42,7 @@ void drawAnswers(FuzzedDataProvider& in, std::vector<SearchAnswer>& answers) {
 }  // namespace
 
 void FuzzFiles::drawSearch(FuzzedDataProvider& in) {
-    fake::ScriptedSearch& script = everyPattern.emplace();
+    support::ScriptedSearch& script = everyPattern.emplace();
     script.startStatus = in.ConsumeBool() ? in.ConsumeIntegral<std::uint8_t>() : kSearchEntry;
     for (std::size_t n = in.ConsumeIntegralInRange<std::size_t>(0, kMostAnswers); n > 0; --n)
         drawAnswers(in, script.answers);

@@ -5,11 +5,11 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "host/fake/fake_host.hpp"
+#include "support/fake_host.hpp"
 
 namespace kv::fuzz {
 
-class FuzzFiles : public fake::FakeFiles {
+class FuzzFiles : public support::FakeFiles {
 public:
     /// Until a search is drawn, every pattern starts and finds nothing.
     FuzzFiles() { everyPattern.emplace(); }

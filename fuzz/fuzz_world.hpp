@@ -3,14 +3,14 @@
 // directories and programs, and the shell's working record.
 
 #include "fuzz_files.hpp"
-#include "host/fake/fake_host.hpp"
+#include "support/fake_host.hpp"
 #include "outside_programs.hpp"
 #include "record/working_record.hpp"
 
 namespace kv::fuzz {
 
 struct World {
-    fake::FakeHost fake;
+    support::FakeHost fake;
     FuzzFiles files;
     Host host{fake.programs, files, fake.clock, fake.console, fake.processes};
     WorkingRecord record;

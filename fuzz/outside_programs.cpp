@@ -30,7 +30,7 @@ std::optional<std::string> drawMaybe(FuzzedDataProvider& in, std::size_t n) {
 
 }  // namespace
 
-OutsidePrograms::OutsidePrograms(fake::FakePrograms& programs, WorkingRecord& record)
+OutsidePrograms::OutsidePrograms(support::FakePrograms& programs, WorkingRecord& record)
     : programs_(programs), record_(record) {
     for (std::string_view library : kLibraries) programs_.allowLibrary(std::string(library));
     for (std::string_view name : kPrograms) apply(std::string(name));

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "host/fake/fake_host.hpp"
+#include "support/fake_host.hpp"
 #include "record/working_record.hpp"
 
 namespace kv::fuzz {
@@ -30,7 +30,7 @@ struct Behaviour {
 class OutsidePrograms {
 public:
     /// Defines every program present and answering nothing.
-    OutsidePrograms(fake::FakePrograms& programs, WorkingRecord& record);
+    OutsidePrograms(support::FakePrograms& programs, WorkingRecord& record);
 
     /// Draws a program and its new behaviour.
     void drawBehaviour(FuzzedDataProvider& in);
@@ -40,7 +40,7 @@ private:
     int call(const std::string& name, BlockList blocks);
     void answer(const Behaviour& behaviour, void* block);
 
-    fake::FakePrograms& programs_;
+    support::FakePrograms& programs_;
     WorkingRecord& record_;
     std::map<std::string, Behaviour> behaviours_;
 };

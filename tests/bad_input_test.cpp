@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
-#include "host/fake/process_runner.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/process_runner.hpp"
 
 namespace kv {
 namespace {
@@ -28,7 +28,7 @@ class BadInput : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/BOOKS2025"}) root.folder(folder);
-        if (fake::foldersHoldNamesWindowsCannot()) root.folder("BAD\x01" "DIR");
+        if (support::foldersHoldNamesWindowsCannot()) root.folder("BAD\x01" "DIR");
         root.file("ACCOUNTS/KV2WIN.INI", kSettings);
     }
 
@@ -42,7 +42,7 @@ protected:
             {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()},
             {"KV_TEST_LOG", (root / "launches.log").string()}};
         all.insert(environment.begin(), environment.end());
-        last = fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", all);
+        last = support::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", all);
         ASSERT_TRUE(last.exited) << last.errors;
         ASSERT_EQ(last.exitCode, 0) << last.errors << transcript();
     }
@@ -57,13 +57,13 @@ protected:
             const std::string name = fs::relative(entry.path(), root.path()).string();
             if (name == "transcript.txt" || name == "launches.log" || name == "run.kvs") continue;
             const auto perms = static_cast<unsigned>(entry.symlink_status().permissions());
-            entries[name] = std::to_string(perms) + (entry.is_regular_file() ? ':' + fake::readFile(entry.path()) : "/");
+            entries[name] = std::to_string(perms) + (entry.is_regular_file() ? ':' + support::readFile(entry.path()) : "/");
         }
         return entries;
     }
 
-    fake::TemporaryFolder root;
-    fake::ProcessRun last;
+    support::TemporaryFolder root;
+    support::ProcessRun last;
 };
 
 struct Row {
@@ -86,7 +86,7 @@ class BadInputRows : public BadInput, public ::testing::WithParamInterface<Row> 
 
 TEST_P(BadInputRows, GivesItsMessageAndLosesNothing) {
     const Row& row = GetParam();
-    if (row.needsTheBadFolder && !fake::foldersHoldNamesWindowsCannot()) GTEST_SKIP() << "no folder here can hold its name";
+    if (row.needsTheBadFolder && !support::foldersHoldNamesWindowsCannot()) GTEST_SKIP() << "no folder here can hold its name";
     const auto before = tree();
     run(row.script, row.environment);
     const std::string text = transcript();
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(BadInput, FolderNamesNoWindowsFolderCouldHoldAreNotListed) {
-    if (!fake::foldersHoldNamesWindowsCannot()) GTEST_SKIP() << "no folder here can hold such names";
+    if (!support::foldersHoldNamesWindowsCannot()) GTEST_SKIP() << "no folder here can hold such names";
     // Opened, "X\\..\\BOOKS2025" would sign on to BOOKS2025.
     for (const char* name : {"ACCOUNTS/X\\..\\BOOKS2025", "ACCOUNTS/C:D", "ACCOUNTS/NEW\x01"}) root.folder(name);
     run("raise folder-list\n");
@@ -261,7 +261,7 @@ TEST_F(UnreadableSettings, AFolder) {
 }
 
 TEST_F(UnreadableSettings, ModeNone) {
-    if (const auto why = fake::whyModesDoNotBind()) GTEST_SKIP() << *why << "; the AFolder row stands in";
+    if (const auto why = support::whyModesDoNotBind()) GTEST_SKIP() << *why << "; the AFolder row stands in";
     root.file("ACCOUNTS/KV2WIN.INI", "Payroll-Path=D:\\BOOKS2024\n");
     fs::permissions(root / "ACCOUNTS/KV2WIN.INI", fs::perms::none);
     expectDefaultFolder();

@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
-#include "host/fake/process_runner.hpp"
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/process_runner.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 const fs::path kDemoPrograms = fs::path(KV_DEMO_PROGRAMS_DIR) / "suite";
-using fake::programFile;
+using support::programFile;
 
 /// A sound installation in a temporary folder, drive D: a copy of the demo
 /// suite's programs, a settings file naming the data path, a dialog script,
@@ -41,17 +41,17 @@ struct Installation {
                        {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
                        {"KV_HELP_VIEWER", "/bin/true"}};
     }
-    fake::ProcessRun check(std::vector<std::string> options = {"--check"}) const {
-        return fake::runProcess(KV_SHELL_BINARY, root.path(), environment, options);
+    support::ProcessRun check(std::vector<std::string> options = {"--check"}) const {
+        return support::runProcess(KV_SHELL_BINARY, root.path(), environment, options);
     }
     fs::path programs() const { return root / "programs"; }
 
-    fake::TemporaryFolder root;
+    support::TemporaryFolder root;
     std::map<std::string, std::string> environment;
 };
 
 TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
-    const fake::ProcessRun run = Installation().check();
+    const support::ProcessRun run = Installation().check();
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("The suite would start cleanly."));
@@ -72,13 +72,13 @@ TEST(CheckEndToEnd, RunFromAScriptASoundSiteIsCleanAndTheTerminalDialogIsANote) 
         Installation world;
         world.environment.erase("KV_DIALOG_SCRIPT");
         world.environment["TERM"] = term;
-        const fake::ProcessRun run = world.check();  // standard input and output are pipes here
+        const support::ProcessRun run = world.check();  // standard input and output are pipes here
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr("note  terminal dialog    not checked here (no terminal): the clerks' "
                                           "terminals need a TERM that terminfo knows and 80x24 at least; here TERM=" +
                                           std::string(term)));
-        const fake::ProcessRun json = world.check({"--check", "--json"});
+        const support::ProcessRun json = world.check({"--check", "--json"});
         EXPECT_TRUE(nlohmann::json::parse(json.output)["clean"].get<bool>()) << json.output;
     }
 }
@@ -88,7 +88,7 @@ TEST(CheckEndToEnd, TheMessageOfAMissingSettingsFileIsWhole) {
     Installation world;
     const std::string folder = "D:\\" + std::string(40, 'S');
     world.environment["KV_INI_DIR"] = folder;
-    const fake::ProcessRun run = world.check();
+    const support::ProcessRun run = world.check();
     EXPECT_THAT(run.output, HasSubstr("FAULT message            Default-Path in " + folder +
                                       "\\ does not exist. Using default file"));
 }
@@ -110,7 +110,7 @@ TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {
          "note  lookup cache       none: KV_CACHE_DIR, XDG_CACHE_HOME and HOME name no folder" + slower},
     };
     for (const auto& c : cases) {
-        const fake::ProcessRun run = c.world.check();
+        const support::ProcessRun run = c.world.check();
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.line));
@@ -138,10 +138,10 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
     };
     for (const Case& c : cases) {
         // A Windows folder holds one spelling of a name: no clash can be made there.
-        if (std::string_view(c.what) == "case clash" && !fake::foldersTellCaseApart()) continue;
+        if (std::string_view(c.what) == "case clash" && !support::foldersTellCaseApart()) continue;
         Installation world;
         c.make(world);
-        const fake::ProcessRun run = world.check();
+        const support::ProcessRun run = world.check();
         ASSERT_TRUE(run.exited) << c.what;
         EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.line)) << c.what;
@@ -152,8 +152,8 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
 TEST(CheckEndToEnd, JsonSaysTheSameForScripts) {
     const Installation world;
     fs::remove(world.programs() / programFile("payroll"));
-    const fake::ProcessRun run = world.check();
-    const fake::ProcessRun json = world.check({"--check", "--json"});
+    const support::ProcessRun run = world.check();
+    const support::ProcessRun json = world.check({"--check", "--json"});
     ASSERT_TRUE(json.exited);
     EXPECT_EQ(json.exitCode, run.exitCode);
     const nlohmann::json document = nlohmann::json::parse(json.output);
@@ -167,16 +167,16 @@ TEST(CheckEndToEnd, JsonSaysTheSameForScripts) {
 }
 
 TEST(KvshellOptions, HelpVersionAndAnUnknownOption) {
-    const fake::TemporaryFolder folder;
-    const fake::ProcessRun help = fake::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--help"});
+    const support::TemporaryFolder folder;
+    const support::ProcessRun help = support::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.output, HasSubstr("Usage: kvshell"));
     EXPECT_THAT(help.output, HasSubstr("KV_PATH"));
-    const fake::ProcessRun version = fake::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--version"});
+    const support::ProcessRun version = support::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_THAT(version.output, HasSubstr("Version 20.04, Version Date 2025/09/05, July 2025"));
     EXPECT_THAT(version.output, HasSubstr("built from commit "));
-    const fake::ProcessRun unknown = fake::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--fly"});
+    const support::ProcessRun unknown = support::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--fly"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.output, "");
     EXPECT_THAT(unknown.errors, HasSubstr("unknown option '--fly'"));

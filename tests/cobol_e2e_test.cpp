@@ -10,9 +10,9 @@
 #include <map>
 #include <string>
 
-#include "host/fake/process_runner.hpp"
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/process_runner.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/platform.hpp"
 
 namespace kv {
@@ -42,7 +42,7 @@ protected:
         root.file("ACCOUNTS/KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\ACCOUNTS\n");
     }
 
-    fake::ProcessRun run(std::string_view script, const std::map<std::string, std::string>& environment = {}) {
+    support::ProcessRun run(std::string_view script, const std::map<std::string, std::string>& environment = {}) {
         root.file("run.kvs", script);
         std::map<std::string, std::string> all = {
             {"KV_DRIVES", "D=" + root.path().string()},
@@ -51,14 +51,14 @@ protected:
             {"KV_TRACE", (root / "trace.log").string()},
             {"KV_TEST_LOG", (root / "launches.log").string()}};
         all.insert(environment.begin(), environment.end());
-        return fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", all);
+        return support::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", all);
     }
 
-    fake::TemporaryFolder root;
+    support::TemporaryFolder root;
 };
 
 TEST_F(CobolEndToEnd, TheOpeningChainRunsCobolProgramsThatSeeEachOthersAnswers) {
-    const fake::ProcessRun result = run(kOpenTwice, {{"KV_TEST_USER", "MEYER"}});
+    const support::ProcessRun result = run(kOpenTwice, {{"KV_TEST_USER", "MEYER"}});
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     // payroll sees signon's answer; it is unloaded after each launch, so its
@@ -71,13 +71,13 @@ TEST_F(CobolEndToEnd, TheOpeningChainRunsCobolProgramsThatSeeEachOthersAnswers) 
     EXPECT_THAT(result.errors, HasSubstr("Note from the COBOL payroll"));
     EXPECT_EQ(root.read("launches.log"), "usebegin\nuseend\nusebegin\nuseend\n");
     const std::string trace = root.read("trace.log");
-    EXPECT_THAT(trace, HasSubstr("call signon: shared object " + (kCobolSuite / fake::programFile("signon")).string() +
+    EXPECT_THAT(trace, HasSubstr("call signon: shared object " + (kCobolSuite / support::programFile("signon")).string() +
                                  ", entry signon, COBOL module: returned 0"));
     EXPECT_THAT(trace, HasSubstr("resolve errnote for a COBOL program: built-in"));
 }
 
 TEST_F(CobolEndToEnd, TheAuxMenuStaysLoadedWithItsWorkingStorage) {
-    const fake::ProcessRun result =
+    const support::ProcessRun result =
         run("set function-code 701\nraise aux-menu\nset function-code 701\nraise aux-menu\nraise exit\n");
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.exitCode, 0) << result.errors;
@@ -93,7 +93,7 @@ struct Ending {
 };
 
 TEST_F(CobolEndToEnd, StopRunAndRunTimeErrorsEndTheShellWithTheirCodeAndMessage) {
-    if (fake::underWine())
+    if (support::underWine())
         GTEST_SKIP() << "under Wine a run ended by the COBOL run-time's error now and then leaves this test's "
                         "process held open after it passed (docs/windows.md)";
     const std::string searched = "looked in " + kCobolSuite.string() + ", " + kCSuite.string();
@@ -103,7 +103,7 @@ TEST_F(CobolEndToEnd, StopRunAndRunTimeErrorsEndTheShellWithTheirCodeAndMessage)
         {"file", 1, "", "(status = 35)"},
     };
     for (const Ending& ending : endings) {
-        const fake::ProcessRun result = run(kOpenTwice, {{"KV_TEST_PAYROLL", ending.mode}});
+        const support::ProcessRun result = run(kOpenTwice, {{"KV_TEST_PAYROLL", ending.mode}});
         ASSERT_TRUE(result.exited) << ending.mode;
         EXPECT_EQ(result.exitCode, ending.exitCode) << ending.mode << result.errors;
         EXPECT_THAT(displayedLines(result.output), HasSubstr(ending.output)) << ending.mode;

@@ -13,8 +13,8 @@
 #include <ostream>
 #include <string>
 
-#include "host/fake/process_runner.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/process_runner.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -82,14 +82,14 @@ std::map<std::string, std::string> sanitizerSettings(bool builtWithout) {
 
 class CobolKinds : public ::testing::TestWithParam<ProgramKind> {
 protected:
-    fake::ProcessRun direct(const fs::path& folder) {
+    support::ProcessRun direct(const fs::path& folder) {
         std::map<std::string, std::string> environment = sanitizerSettings(true);
         environment["COB_LIBRARY_PATH"] = folder.string();
-        return fake::runProcess(folder / "hrsub-direct", root.path(), environment);
+        return support::runProcess(folder / "hrsub-direct", root.path(), environment);
     }
 
     /// The personnel request launches hrsub; the shell's own data lie on D:.
-    fake::ProcessRun underKvshell(const fs::path& folder) {
+    support::ProcessRun underKvshell(const fs::path& folder) {
         root.folder("ACCOUNTS");
         root.file("ACCOUNTS/KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\ACCOUNTS\n");
         root.file("run.kvs", "raise personnel\nraise exit\n");
@@ -98,18 +98,18 @@ protected:
                             {"KV_PATH", folder.string()},
                             {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
                             {"KV_TRACE", (root / "trace.log").string()}});
-        return fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", environment);
+        return support::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", environment);
     }
 
-    fake::TemporaryFolder root;
+    support::TemporaryFolder root;
 };
 
 TEST_P(CobolKinds, RunTheSameDirectlyAndUnderKvshell) {
     const ProgramKind& kind = GetParam();
     const fs::path folder = kKinds / kind.folder;
-    const fake::ProcessRun alone = direct(folder);
-    const fake::ProcessRun launched = underKvshell(folder);
-    for (const fake::ProcessRun* run : {&alone, &launched}) {
+    const support::ProcessRun alone = direct(folder);
+    const support::ProcessRun launched = underKvshell(folder);
+    for (const support::ProcessRun* run : {&alone, &launched}) {
         const char* way = run == &alone ? "directly" : "under kvshell";
         ASSERT_TRUE(run->exited) << way;
         EXPECT_EQ(run->exitCode, kind.exitCode) << way << ": " << run->errors;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "dialog/interactive_dialog.hpp"
-#include "host/fake/process_runner.hpp"
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/process_runner.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -16,41 +16,41 @@ using ::testing::HasSubstr;
 
 class EntryEndToEnd : public ::testing::Test {
 protected:
-    fake::ProcessRun runShell(const fs::path& programPath) {
-        return fake::runProcess(KV_SHELL_BINARY, folder_,
+    support::ProcessRun runShell(const fs::path& programPath) {
+        return support::runProcess(KV_SHELL_BINARY, folder_,
                                 {{"KV_PATH", programPath.string()},
                                  {"KV_DRIVES", "Z=" + folder_.string()},
                                  {"KV_TRACE", (folder_ / "trace.log").string()}});
     }
     std::string traced() const { return temp_.read("trace.log"); }
 
-    const fake::TemporaryFolder temp_;
+    const support::TemporaryFolder temp_;
     const fs::path folder_ = temp_.path();
 };
 
 TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {
     const fs::path programs = fs::path(KV_TEST_PROGRAMS_DIR) / "exit7";
-    const fake::ProcessRun run = runShell(programs);
+    const support::ProcessRun run = runShell(programs);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
-    EXPECT_THAT(traced(), HasSubstr("call dsgrun: shared object " + (programs / fake::programFile("dsgrun")).string()));
+    EXPECT_THAT(traced(), HasSubstr("call dsgrun: shared object " + (programs / support::programFile("dsgrun")).string()));
 }
 
 TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
-    const fake::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
+    const support::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
     EXPECT_THAT(traced(), HasSubstr("call leave: shared object "));
 }
 
 TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {
-    const fake::ProcessRun run = runShell(folder_);
+    const support::ProcessRun run = runShell(folder_);
     EXPECT_THAT(run.errors, HasSubstr("\"KVAL1.lbr\" not found; looked in " + folder_.string() +
-                                      " (no file KVAL1.lbr or " + fake::programFile("KVAL1") + ")"));
+                                      " (no file KVAL1.lbr or " + support::programFile("KVAL1") + ")"));
 }
 
 TEST_F(EntryEndToEnd, WithoutTerminalOrScriptTheDialogFailsAndTheShellStops) {
-    const fake::ProcessRun run = runShell(folder_);
+    const support::ProcessRun run = runShell(folder_);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_NE(run.exitCode, 0);
     // "no terminal for the dialog: ..." here; on Windows, no desktop for the window.

@@ -10,9 +10,9 @@
 
 #include "folders/folder_steps.hpp"
 #include "folders/scan.hpp"
-#include "testing/shell_fixture.hpp"
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/shell_fixture.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/system/files.hpp"
 #include "shell/dialog_loop.hpp"
 
@@ -47,7 +47,7 @@ private:
 
 /// Drive D is a temporary folder; the program folder is D:\ACCOUNTS with the
 /// data folders A, B and C.
-class RealHostFaults : public fake::ShellTest {
+class RealHostFaults : public support::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
@@ -73,7 +73,7 @@ protected:
         (record.data.*flag).set(false);
     }
 
-    fake::TemporaryFolder temp;
+    support::TemporaryFolder temp;
     PathMapper paths{"D=" + temp.path().string(), std::nullopt};
     SystemFiles posix{paths};
     FailingSearch files{posix};
@@ -127,7 +127,7 @@ TEST_F(RealHostFaults, ProgramFolderGoneGives603AndABlankList) {
 }
 
 TEST_F(RealHostFaults, UnreadableProgramFolderGives603) {
-    if (const auto why = fake::whyModesDoNotBind()) GTEST_SKIP() << *why;
+    if (const auto why = support::whyModesDoNotBind()) GTEST_SKIP() << *why;
     fs::permissions(temp / "ACCOUNTS", fs::perms::none);
     scanDataFolders(realShell);
     fs::permissions(temp / "ACCOUNTS", fs::perms(0755));
@@ -168,7 +168,7 @@ TEST_F(FailedCreation, ParentIsAFile) {
 }
 
 TEST_F(FailedCreation, ParentReadOnly) {
-    if (const auto why = fake::whyModesDoNotBind())
+    if (const auto why = support::whyModesDoNotBind())
         GTEST_SKIP() << *why << "; directory_creation_test covers the refusal through a kernel folder";
     fs::permissions(temp / "ACCOUNTS", fs::perms(0555));
     expectRefused("NEW");

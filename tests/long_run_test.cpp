@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "testing/shell_fixture.hpp"
+#include "support/shell_fixture.hpp"
 #include "host/system/library_loader.hpp"
 #include "host/runtime/program_runtime.hpp"
 #include "shell/dialog_loop.hpp"
@@ -68,7 +68,7 @@ void expectNoGrowth(const Footprint& before, const Footprint& after, std::size_t
 #endif
 }
 
-class LongRun : public fake::ShellTest {};
+class LongRun : public support::ShellTest {};
 
 /// The request raised on round trip i: steps that show messages, search,
 /// scan, copy and fill, and now and then no request at all.

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "host/fake/temporary_folder.hpp"
-#include "host/fake/process_runner.hpp"
-#include "host/fake/system_traits.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/process_runner.hpp"
+#include "support/system_traits.hpp"
 
 namespace kv {
 namespace {
 
-using fake::TemporaryFolder;
+using support::TemporaryFolder;
 
 /// Drive D is a temporary folder; the shell runs in D:\ACCOUNTS, which holds
 /// two data folders, a folder with an extension and a file.
@@ -29,19 +29,19 @@ protected:
         return runWith(root / "run.kvs");
     }
     int runWith(const std::filesystem::path& script) {
-        last = fake::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS",
+        last = support::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS",
                                 {{"KV_DRIVES", "D=" + root.path().string()},
                                  {"KV_PATH", (root / "programs").string()},
                                  {"KV_DIALOG_SCRIPT", script.string()},
                                  {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
         return last.exited ? last.exitCode : -1;
     }
-    std::string transcript() const { return fake::readFile(root / "transcript.txt"); }
+    std::string transcript() const { return support::readFile(root / "transcript.txt"); }
     std::string errors() const { return last.errors; }
 
-    fake::ProcessRun last;
+    support::ProcessRun last;
 
-    fake::TemporaryFolder root;
+    support::TemporaryFolder root;
 };
 
 TEST_F(ScriptEndToEnd, DataPathRequestShowsTheDataPath) {
@@ -52,7 +52,7 @@ TEST_F(ScriptEndToEnd, DataPathRequestShowsTheDataPath) {
 }
 
 TEST_F(ScriptEndToEnd, FolderListShowsTheDataFolders) {
-    if (fake::underWine()) GTEST_SKIP() << fake::kWineMatchesDotsWithStarDot;
+    if (support::underWine()) GTEST_SKIP() << support::kWineMatchesDotsWithStarDot;
     EXPECT_EQ(run("raise folder-list\n"
                   "expect folder-count 2\n"
                   "select books2025\n"

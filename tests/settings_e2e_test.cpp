@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "host/fake/temporary_folder.hpp"
-#include "host/fake/process_runner.hpp"
-#include "host/fake/utf16_text.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/process_runner.hpp"
+#include "support/utf16_text.hpp"
 
 namespace kv {
 namespace {
@@ -22,7 +22,7 @@ protected:
 
     int run(std::string_view script) {
         root.file("run.kvs", script);
-        last = fake::runProcess(KV_SHELL_BINARY, root / "APPS",
+        last = support::runProcess(KV_SHELL_BINARY, root / "APPS",
                                 {{"KV_DRIVES", "D=" + root.path().string()},
                                  {"KV_PATH", (root / "programs").string()},
                                  {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
@@ -31,8 +31,8 @@ protected:
     }
     std::string transcript() const { return root.read("transcript.txt"); }
 
-    fake::TemporaryFolder root;
-    fake::ProcessRun last;
+    support::TemporaryFolder root;
+    support::ProcessRun last;
 };
 
 TEST_F(SettingsEndToEnd, StartUpReadsPayrollPathWhateverTheFileNamesCase) {
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Settings]\nx=1\n[SETTINGS]\nPayroll-Path=D:\\DATA\n[Other]\nPayroll-Path=D:\\OTHER\n",
                      "D:\\OTHER"},
         SettingsRead{"VerticalTabAndFormFeed", "[Settings]\r\nPayroll-Path=\v\fD:\\DATA\f\v\r\n", "D:\\DATA"},
-        SettingsRead{"Utf16le", fake::utf16leFile("; site\r\n[Settings]\r\nPayroll-Path=D:\\DATA\r\n"),
+        SettingsRead{"Utf16le", support::utf16leFile("; site\r\n[Settings]\r\nPayroll-Path=D:\\DATA\r\n"),
                      "D:\\DATA"}),
     [](const ::testing::TestParamInfo<SettingsRead>& info) { return std::string(info.param.name); });
 
@@ -148,11 +148,11 @@ TEST_F(SettingsEndToEnd, ADataPathOnADriveThatIsNotThereIsNamedWithTheReason) {
 }
 
 TEST_F(SettingsEndToEnd, PathChangeKeepsAUtf16leFileUtf16le) {
-    root.file("APPS/KV2WIN.INI", fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\DATA\r\nHelp=1\r\n"));
+    root.file("APPS/KV2WIN.INI", support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\DATA\r\nHelp=1\r\n"));
     EXPECT_EQ(run("set data-path D:\\OTHER\nraise path-change\nexpect data-path-status 0\n"), 0)
         << last.errors << transcript();
     EXPECT_EQ(root.read("APPS/KV2WIN.INI"),
-              fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\OTHER\r\nHelp=1\r\n"));
+              support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\OTHER\r\nHelp=1\r\n"));
     EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n"), 0) << last.errors << transcript();
 }
 

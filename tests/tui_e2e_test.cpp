@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "dialog/logic/widgets.hpp"
-#include "host/fake/posix/help_file_compiler.hpp"
-#include "host/fake/process_runner.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/help_file_compiler.hpp"
+#include "support/process_runner.hpp"
+#include "support/temporary_folder.hpp"
 
 extern char** environ;
 
@@ -76,7 +76,7 @@ public:
     const fs::path& path() const { return folder_.path(); }
 
 private:
-    kv::fake::TemporaryFolder folder_;
+    kv::support::TemporaryFolder folder_;
 };
 
 /// kvshell in a tmux pane of its own server; the pane stays after kvshell
@@ -97,7 +97,7 @@ public:
             {"LSAN_OPTIONS", "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-ncurses.supp:print_suppressions=0"},
         };
         for (const auto& [name, value] : extra) environment[name] = value;
-        environment = kv::fake::runEnvironment(environment, cache_.path());
+        environment = kv::support::runEnvironment(environment, cache_.path());
         // Only the variables of the demo: a KV_DIALOG_SCRIPT of the caller would replace the terminal dialog.
         // The pane's shell outlives a Ctrl+C that ends kvshell, to show how it ended.
         std::string shell = "trap true INT; ";
@@ -140,7 +140,7 @@ public:
     bool waitForDialog() const { return waitFor("[Exit]") && waitFor("Payroll and personnel: start"); }
 
 private:
-    kv::fake::TemporaryFolder cache_;  ///< the run's lookup cache: none of the user's
+    kv::support::TemporaryFolder cache_;  ///< the run's lookup cache: none of the user's
     std::string tmux_;
 };
 
@@ -346,7 +346,7 @@ TEST_F(TerminalDialogEndToEnd, EnterInTheDataPathFieldChangesThePath) {
     shell.keys("Enter");
     ASSERT_TRUE(shell.waitFor("Data path changed to D:\\OTHER")) << shell.screen();
     EXPECT_TRUE(listed(shell.screen(), "ACME")) << shell.screen();
-    EXPECT_NE(kv::fake::readFile(demo.path() / "KV2WIN.INI").find("D:\\OTHER"), std::string::npos);
+    EXPECT_NE(kv::support::readFile(demo.path() / "KV2WIN.INI").find("D:\\OTHER"), std::string::npos);
 }
 
 TEST_F(TerminalDialogEndToEnd, CtrlCAsksBeforeLeavingAndTheScreenIsClearedAfterwards) {
@@ -415,7 +415,7 @@ TEST_F(TerminalDialogEndToEnd, CtrlCInACobolScreenLeavesACleanScreenAndOneLine) 
 }
 
 TEST_F(TerminalDialogEndToEnd, AResizeAfterAScreenProgramDoesNotCutTheNextProgramsRead) {
-    const kv::fake::TemporaryFolder logFolder;
+    const kv::support::TemporaryFolder logFolder;
     const fs::path log = logFolder.path() / "lines";
     ShellInTmux shell(demo, 80, 24, withTerminalPrograms(log));
     ASSERT_TRUE(cancelSignOn(shell)) << shell.screen();
@@ -425,13 +425,13 @@ TEST_F(TerminalDialogEndToEnd, AResizeAfterAScreenProgramDoesNotCutTheNextProgra
     shell.type("north");
     shell.keys("Enter");
     ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
-    EXPECT_EQ(kv::fake::readFile(log), "north\n");
+    EXPECT_EQ(kv::support::readFile(log), "north\n");
     // Nothing of the line reached the dialog's data path field.
     EXPECT_TRUE(shell.screen().find("Data path [D:\\PAYROLL ") != std::string::npos) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScreen) {
-    const kv::fake::TemporaryFolder logFolder;
+    const kv::support::TemporaryFolder logFolder;
     ShellInTmux shell(demo, 80, 24, withTerminalPrograms(logFolder.path() / "lines"));
     ASSERT_TRUE(cancelSignOn(shell)) << shell.screen();
     shell.keys("M-u");  // post-out: plain DISPLAY and ACCEPT
@@ -453,7 +453,7 @@ TEST_F(TerminalDialogEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScre
 }
 
 TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole) {
-    const kv::fake::TemporaryFolder logFolder;
+    const kv::support::TemporaryFolder logFolder;
     const fs::path log = logFolder.path() / "lines";
     ShellInTmux shell(demo, 80, 24,
                       {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/terminal:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
@@ -467,7 +467,7 @@ TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole)
     shell.type("orth");
     shell.keys("Enter");
     ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
-    EXPECT_EQ(kv::fake::readFile(log), "north\n");
+    EXPECT_EQ(kv::support::readFile(log), "north\n");
     // Nothing of the line reached the dialog: the list still has its first folder selected.
     EXPECT_TRUE(shell.screen().find("\u2502>BOOKS2024") != std::string::npos) << shell.screen();
 }
@@ -511,7 +511,7 @@ TEST_F(TerminalDialogEndToEnd, ErrorBoxesAreShownAndClosed) {
 }
 
 TEST_F(TerminalDialogEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
-    const kv::fake::TemporaryFolder viewerFolder;
+    const kv::support::TemporaryFolder viewerFolder;
     const fs::path record = viewerFolder.path() / "arguments";
     const fs::path viewer = viewerFolder.path() / "viewer";
     std::ofstream(viewer) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record.string() << ".new'\nmv '"
@@ -530,10 +530,10 @@ TEST_F(TerminalDialogEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
         shell.keys("F1");
         const std::string expected = "kvalhp.chm::/html/" + std::string(c.page) + "\n";
         EXPECT_TRUE(eventually([&] {
-            const std::string arguments = kv::fake::readFile(record);
+            const std::string arguments = kv::support::readFile(record);
             return arguments.size() >= expected.size() && arguments.ends_with(expected) &&
                    arguments.starts_with(demo.path().string() + "/");
-        })) << c.page << ": " << kv::fake::readFile(record);
+        })) << c.page << ": " << kv::support::readFile(record);
         EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
     }
 }
@@ -624,8 +624,8 @@ TEST_F(TerminalDialogEndToEnd, HelpLinksAreFollowedAndBackspaceGoesBack) {
 TEST_F(TerminalDialogEndToEnd, AMissingHelpPageIsNamedInTheStatusLine) {
     DemoCopy copy;
     fs::remove(copy.path() / "kvalhp.chm");
-    const kv::fake::TemporaryFolder project;
-    const fs::path file = kv::fake::compileHelpFile(project.path(), {{"html/main.htm", "<p>main</p>"}});
+    const kv::support::TemporaryFolder project;
+    const fs::path file = kv::support::compileHelpFile(project.path(), {{"html/main.htm", "<p>main</p>"}});
     ASSERT_FALSE(file.empty());
     fs::copy_file(file, copy.path() / "kvalhp.chm");
     ShellInTmux shell(copy, 80, 24);
@@ -670,7 +670,7 @@ namespace {
 TEST(TerminalDialogHelpCheck, TheCheckNamesTheTerminalDialogsOwnHelpView) {
     const DemoCopy demo;
     for (const char* viewer : {"builtin", "/bin/true"}) {
-        const kv::fake::ProcessRun run = kv::fake::runProcess(
+        const kv::support::ProcessRun run = kv::support::runProcess(
             KV_SHELL_BINARY, demo.path(), {{"KV_DRIVES", "D=" + demo.path().string()}, {"KV_HELP_VIEWER", viewer}},
             {"--check"});
         ASSERT_TRUE(run.exited) << run.errors;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialog/interactive_dialog.hpp"
-#include "testing/fake_builtin_context.hpp"
+#include "support/fake_builtin_context.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
 #include "record/data_block.hpp"
@@ -22,7 +22,7 @@ protected:
         data.clear();
     }
 
-    fake::FakeBuiltinContext world;
+    support::FakeBuiltinContext world;
     ControlBlock control;
     DataBlock data;
 };

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/shell_fixture.hpp"
+#include "support/shell_fixture.hpp"
 
 namespace kv {
 namespace {
 
-class DataPathChangeTest : public fake::ShellTest {
+class DataPathChangeTest : public support::ShellTest {
 protected:
     bool rewriteFails = false;
     std::vector<std::string> rewrites;  // key|value|folder|file
@@ -20,8 +20,8 @@ protected:
         record.settingsRequest.key.set("Payroll-Path");
         setProgramFolder("E", "APPS\\PAY");
         fake.programs.define("readkv2", [this](BlockList blocks) {
-            auto& request = fake::blockAt<SettingsRequestBlock>(blocks, 0);
-            auto& file = fake::blockAt<SettingsFileBlock>(blocks, 1);
+            auto& request = support::blockAt<SettingsRequestBlock>(blocks, 0);
+            auto& file = support::blockAt<SettingsFileBlock>(blocks, 1);
             rewrites.push_back(std::string(request.key.trimmed()) + "|" + std::string(request.value()) + "|" +
                                std::string(file.folder.trimmed()) + "|" + std::string(file.fileName.trimmed()));
             if (rewriteFails) file.status.setValue(1);
@@ -49,7 +49,7 @@ TEST_F(DataPathChangeTest, ExistingPathIsStoredAndAdopted) {
         setProgramFolder("E", "APPS\\PAY");
         exists(c.path);
         change(c.path);
-        EXPECT_EQ(rewrites.back(), "Payroll-Path|" + fake::padded(c.path, 60) + "|E:\\APPS\\PAY|kv2win.ini");
+        EXPECT_EQ(rewrites.back(), "Payroll-Path|" + support::padded(c.path, 60) + "|E:\\APPS\\PAY|kv2win.ini");
         EXPECT_EQ(record.programFolderDrive.trimmed(), c.drive) << c.path;
         EXPECT_EQ(record.programFolderPath.trimmed(), c.folderPath) << c.path;
         EXPECT_EQ(record.data.dataPathStatus.view(), "0000");
@@ -88,7 +88,7 @@ TEST_F(DataPathChangeTest, MissingPathIsReportedAndNothingChanges) {
 TEST_F(DataPathChangeTest, APathThatIsNotOneFolderIsRefusedLikeAMissingOne) {
     struct Case {
         std::string path;
-        fake::ScriptedSearch search;
+        support::ScriptedSearch search;
     } cases[] = {
         {"D:\\KV2WIN.INI", {0, {{0, kAttrArchive, "KV2WIN.INI"}}}},         // a file
         {"D:\\PAY*", {0, {{0, kAttrDirectory, "PAYROLL"}}}},                // a wildcard that matches a folder

@@ -1,8 +1,8 @@
 #include "folders/folder_opening.hpp"
 
-#include "launch/launch_testing.hpp"
+#include "support/launch_fixture.hpp"
 
-namespace kv::testing {
+namespace kv::support {
 namespace {
 
 const std::string kNoFolderMessage = LaunchImage().field(0, 80, "No data folder selected. Choose one from the list first.").bytes.substr(0, 80);
@@ -145,4 +145,4 @@ TEST_F(FolderOpening, MissingProgramIsNamedInTheReport) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::support

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/fake_host.hpp"
+#include "support/block_bytes.hpp"
+#include "support/fake_host.hpp"
 
 namespace kv {
 namespace {
@@ -26,7 +27,7 @@ TEST_P(FolderPathTest, BuildsThePath) {
     Text<100> name;
     name.set(c.name);
     const FolderPath path = folderPath(record, name.view(), c.quoting);
-    EXPECT_EQ(std::string(path.text.view()), fake::padded(c.expected, 100));
+    EXPECT_EQ(std::string(path.text.view()), support::padded(c.expected, 100));
     EXPECT_EQ(path.whole, c.whole);
 }
 

@@ -1,8 +1,8 @@
 #include "folders/folder_steps.hpp"
 
-#include "launch/launch_testing.hpp"
+#include "support/launch_fixture.hpp"
 
-namespace kv::testing {
+namespace kv::support {
 namespace {
 
 const std::string kQuotedBooks = "\"D:\\ACCOUNTS\\BOOKS2025\"";
@@ -79,13 +79,13 @@ TEST_F(FolderSteps, RefusedNamesCreateAndLaunchNothing) {
         typeFolderName(name);
         createFolder(shell);
         EXPECT_TRUE(fake.files.created.empty());
-        EXPECT_EQ(codes(), (Strings{"603"}));
+        EXPECT_EQ(reportedErrors(), (Strings{"603"}));
         EXPECT_EQ(record.goBack.byte, '1');
 
         reports.clear();
         record.goBack.lower();
         removeFolder(shell);
-        EXPECT_EQ(codes(), (Strings{"704"}));
+        EXPECT_EQ(reportedErrors(), (Strings{"704"}));
         EXPECT_EQ(record.goBack.byte, '0');
         EXPECT_TRUE(launched().empty());
         EXPECT_EQ(launchImage(), kPrevious.bytes);
@@ -98,7 +98,7 @@ TEST_F(FolderSteps, PathThatWouldBeCutIsRefused) {
     createFolder(shell);
     removeFolder(shell);
     EXPECT_TRUE(fake.files.created.empty());
-    EXPECT_EQ(codes(), (Strings{"603", "704"}));
+    EXPECT_EQ(reportedErrors(), (Strings{"603", "704"}));
     EXPECT_TRUE(launched().empty());
 }
 
@@ -176,9 +176,9 @@ TEST_F(FolderSteps, RemovalStopsWhereItMust) {
         defineChain({"usecheck", "drop-set"}, c);
         removeFolder(shell);
         expectChain(c);
-        EXPECT_EQ(codes(), (Strings{expectedCode.at(c.title)}));
+        EXPECT_EQ(reportedErrors(), (Strings{expectedCode.at(c.title)}));
     }
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::support

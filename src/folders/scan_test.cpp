@@ -4,14 +4,14 @@
 
 #include <map>
 
-#include "testing/shell_fixture.hpp"
+#include "support/shell_fixture.hpp"
 
 namespace kv {
 namespace {
 
 constexpr std::uint8_t kDir = 0x10;
 
-class ScanTest : public fake::ShellTest {
+class ScanTest : public support::ShellTest {
 protected:
     const std::string pattern = "D:\\ACCOUNTS\\*.";
 
@@ -37,9 +37,9 @@ TEST_F(ScanTest, ListsQualifyingFoldersUpperCasedInSearchOrder) {
                                      folder("HIDDEN", 0x12), folder("READONLY", 0x11), folder("ARCH", 0x30),
                                      folder("Zeta"), folder("SYS", 0x14)}};
     scanDataFolders(shell);
-    EXPECT_EQ(entry(1), fake::padded("BOOKS2024", 100));
-    EXPECT_EQ(entry(2), fake::padded("ARCH", 100));
-    EXPECT_EQ(entry(3), fake::padded("ZETA", 100));
+    EXPECT_EQ(entry(1), support::padded("BOOKS2024", 100));
+    EXPECT_EQ(entry(2), support::padded("ARCH", 100));
+    EXPECT_EQ(entry(3), support::padded("ZETA", 100));
     EXPECT_TRUE(record.data.folderList[3].isBlank());
     EXPECT_TRUE(record.data.folderList[7].isBlank());
     EXPECT_EQ(record.data.folderCount.view(), "003");
@@ -52,7 +52,7 @@ TEST_F(ScanTest, ListsQualifyingFoldersUpperCasedInSearchOrder) {
 TEST_F(ScanTest, Failures) {
     struct Case {
         const char* what;
-        fake::ScriptedSearch search;
+        support::ScriptedSearch search;
         std::string code;
         char goBack;
         std::string listIndex;
@@ -84,10 +84,10 @@ TEST_F(ScanTest, AFailedStartSaysWhichFolderAndWhy) {
     struct Case {
         const char* what;
         std::string drive, path;
-        std::map<std::string, fake::ScriptedSearch> searches;
+        std::map<std::string, support::ScriptedSearch> searches;
         std::string detail;
     };
-    const fake::ScriptedSearch found{0, {folder("X")}};
+    const support::ScriptedSearch found{0, {folder("X")}};
     const Case cases[] = {
         {"drive not there", "Q", "PAYROLL", {}, "Q:\\PAYROLL: Q:\\ cannot be reached"},
         {"folder missing", "D", "PAYROLL", {{"D:\\*", found}}, "D:\\PAYROLL does not exist"},
@@ -101,7 +101,7 @@ TEST_F(ScanTest, AFailedStartSaysWhichFolderAndWhy) {
         fake.files.searches = c.searches;
         std::string trailer;
         fake.programs.define("errnote", [&trailer](BlockList blocks) {
-            trailer = std::string(fake::blockAt<ErrorReportBlock>(blocks, 0).trailer.trimmed());
+            trailer = std::string(support::blockAt<ErrorReportBlock>(blocks, 0).trailer.trimmed());
             return 0;
         });
         scanDataFolders(shell);
@@ -113,13 +113,13 @@ TEST_F(ScanTest, AFailedStartSaysWhichFolderAndWhy) {
 }
 
 TEST_F(ScanTest, MoreThan300FoldersOverwriteTheLastEntry) {
-    fake::ScriptedSearch search{0, {}};
+    support::ScriptedSearch search{0, {}};
     for (int i = 1; i <= 301; ++i) search.answers.push_back(folder('F' + std::to_string(i)));
     fake.files.searches[pattern] = search;
     scanDataFolders(shell);
-    EXPECT_EQ(entry(1), fake::padded("F1", 100));
-    EXPECT_EQ(entry(299), fake::padded("F299", 100));
-    EXPECT_EQ(entry(300), fake::padded("F301", 100));
+    EXPECT_EQ(entry(1), support::padded("F1", 100));
+    EXPECT_EQ(entry(299), support::padded("F299", 100));
+    EXPECT_EQ(entry(300), support::padded("F301", 100));
     EXPECT_EQ(record.data.folderCount.view(), "300");
 }
 

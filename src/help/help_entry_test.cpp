@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/fake_builtin_context.hpp"
+#include "support/fake_builtin_context.hpp"
 #include "record/help_block.hpp"
 
 namespace kv {
@@ -10,8 +10,8 @@ namespace {
 
 class HelpEntryTest : public ::testing::Test {
 protected:
-    fake::FakeBuiltinContext world;
-    fake::FakeHost& fake = world.fake;
+    support::FakeBuiltinContext world;
+    support::FakeHost& fake = world.fake;
     std::unique_ptr<Program> help = makeHelpEntry(world.context);
 
     /// Calls DSONLINE with a topic; returns its return code.

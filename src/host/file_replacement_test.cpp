@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/system/file_steps.hpp"
 
 namespace kv {
@@ -24,12 +24,12 @@ TEST(FileReplacement, FlushesToTheDiskUnlessToldNotTo) {
         int flushes;
     } cases[] = {{Durability::Flushed, 1}, {Durability::NotFlushed, 0}};
     for (const auto& c : cases) {
-        const fake::TemporaryFolder folder;
+        const support::TemporaryFolder folder;
         const std::filesystem::path target = folder.file("record", "old");
         CountingFlushSteps steps;
         EXPECT_TRUE(replaceFile(target, "new", steps, c.durability));
         EXPECT_EQ(steps.flushes, c.flushes);
-        EXPECT_EQ(fake::readFile(target), "new");
+        EXPECT_EQ(support::readFile(target), "new");
         EXPECT_EQ(folder.names().size(), 1u) << "no temporary file left";
     }
 }

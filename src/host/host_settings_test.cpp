@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/fake/scoped_variable.hpp"
+#include "support/scoped_variable.hpp"
 #include "host/platform.hpp"
 
 namespace kv {
@@ -29,11 +29,11 @@ TEST(HostSettings, TheLookupCacheIsTheUsersUnlessKvCacheDirNamesAnother) {
         {nullptr, std::nullopt, std::nullopt},
     };
     for (const Row& row : table) {
-        std::vector<std::unique_ptr<fake::ScopedVariable>> unset;
+        std::vector<std::unique_ptr<support::ScopedVariable>> unset;
         for (const platform::UserCacheVariable& variable : platform::kUserCacheVariables)
-            unset.push_back(std::make_unique<fake::ScopedVariable>(variable.name, nullptr));
-        const fake::ScopedVariable own("KV_CACHE_DIR", row.kvCacheDir);
-        const fake::ScopedVariable user(first.name, row.firstVariable ? row.firstVariable->c_str() : nullptr);
+            unset.push_back(std::make_unique<support::ScopedVariable>(variable.name, nullptr));
+        const support::ScopedVariable own("KV_CACHE_DIR", row.kvCacheDir);
+        const support::ScopedVariable user(first.name, row.firstVariable ? row.firstVariable->c_str() : nullptr);
         EXPECT_EQ(HostSettings::fromEnvironment("programs").cacheDirectory, row.expected)
             << (row.firstVariable ? *row.firstVariable : "none");
     }

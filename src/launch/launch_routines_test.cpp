@@ -1,8 +1,8 @@
 #include "launch/launch_routines.hpp"
 
-#include "launch/launch_testing.hpp"
+#include "support/launch_fixture.hpp"
 
-namespace kv::testing {
+namespace kv::support {
 namespace {
 
 using GenericLaunch = LaunchFixture;
@@ -54,7 +54,7 @@ TEST_F(MenuLaunch, NotFoundReports852WithTheTextUnchangedAndUnloadsNothing) {
     record.returnCode = 99;
     record.programName.set("missing-menu");
     menuLaunch(shell, AfterMenuLaunch::Unload);
-    EXPECT_EQ(codes(), (std::vector<std::string>{"852"}));
+    EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"852"}));
     EXPECT_EQ(reports[0].text.substr(0, 16), "an earlier text ");
     EXPECT_TRUE(record.programName.isBlank());
     EXPECT_EQ(fake.programs.unloads(), (std::vector<std::string>{"errnote"}));
@@ -76,4 +76,4 @@ TEST_F(MenuLaunch, UnloadsOnlyWhenAsked) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::support

@@ -1,8 +1,8 @@
 #include "launch/request_launches.hpp"
 
-#include "launch/launch_testing.hpp"
+#include "support/launch_fixture.hpp"
 
-namespace kv::testing {
+namespace kv::support {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -162,4 +162,4 @@ TEST_F(RequestLaunch, ProgramFolderIsCutBeforeAPairOfBlanks) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::support

@@ -8,12 +8,13 @@
 #include "modules/settings_locator.hpp"
 #include "modules/settings_reader.hpp"
 #include "modules/settings_writer.hpp"
-#include "testing/settings_fixture.hpp"
+#include "support/block_bytes.hpp"
+#include "support/settings_fixture.hpp"
 
 namespace kv {
 namespace {
 
-class MissingBlocksTest : public testing::SettingsFixture {};
+class MissingBlocksTest : public support::SettingsFixture {};
 
 TEST_F(MissingBlocksTest, EveryModuleRefusesTooFewBlocksWithoutTouchingThem) {
     using Make = std::unique_ptr<Program> (*)(BuiltinContext&);
@@ -30,14 +31,14 @@ TEST_F(MissingBlocksTest, EveryModuleRefusesTooFewBlocksWithoutTouchingThem) {
     folder.file("KV2WIN.INI", "Payroll-Path=D:\\X\n");
     for (const Case& c : cases) {
         prepare("KV2WIN.INI");
-        const std::string before = fake::image(request);
+        const std::string before = support::image(request);
         EXPECT_NE(c.make(context)->call({}), 0) << c.name;
         void* nulls[] = {nullptr, nullptr};
         EXPECT_NE(c.make(context)->call(BlockList(nulls, c.blocks)), 0) << c.name;
         if (c.blocks == 2) {
             void* one[] = {&request};
             EXPECT_NE(c.make(context)->call(one), 0) << c.name;
-            EXPECT_EQ(fake::image(request), before) << c.name;
+            EXPECT_EQ(support::image(request), before) << c.name;
         }
     }
     EXPECT_TRUE(notices.empty());

@@ -6,7 +6,8 @@
 
 #include "modules/error_report.hpp"
 #include "modules/message_panel.hpp"
-#include "testing/settings_fixture.hpp"
+#include "support/block_bytes.hpp"
+#include "support/settings_fixture.hpp"
 
 namespace kv {
 namespace {
@@ -24,7 +25,7 @@ ErrorReportBlock errorBlock(const char* code, const std::string& text = "") {
 /// A message panel block: "0000", the 80-character text, "00".
 MessagePanelBlock messageBlock(const std::string& text) {
     MessagePanelBlock block;
-    const std::string bytes = "0000" + fake::padded(text, 80) + "00";
+    const std::string bytes = "0000" + support::padded(text, 80) + "00";
     std::memcpy(&block, bytes.data(), sizeof block);
     return block;
 }
@@ -85,28 +86,28 @@ TEST(NoticeTextsTest, ControlCharactersNeverReachTheTerminal) {
     EXPECT_EQ(errorNotice(errorBlock("0\x07" "1")).code, "0?1");
 }
 
-class NoticeModulesTest : public testing::SettingsFixture {};
+class NoticeModulesTest : public support::SettingsFixture {};
 
 TEST_F(NoticeModulesTest, ErrorReportPostsTheErrorAndChangesNothing) {
     ErrorReportBlock block = errorBlock("603");
-    const std::string before = fake::image(block);
+    const std::string before = support::image(block);
     void* blocks[] = {&block};
     EXPECT_EQ(makeErrorReport(context)->call(blocks), 0);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(noticeLine(notices[0]),
               "error 603: the program folder cannot be read or the data folder cannot be created");
-    EXPECT_EQ(fake::image(block), before);
+    EXPECT_EQ(support::image(block), before);
 }
 
 TEST_F(NoticeModulesTest, MessagePanelPostsTheMessageAndChangesNothing) {
     MessagePanelBlock block = messageBlock("D:\\NO does not exist.");
-    const std::string before = fake::image(block);
+    const std::string before = support::image(block);
     void* blocks[] = {&block};
     EXPECT_EQ(makeMessagePanel(context)->call(blocks), 0);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, Notice::Kind::Message);
     EXPECT_EQ(notices[0].text, "D:\\NO does not exist.");
-    EXPECT_EQ(fake::image(block), before);
+    EXPECT_EQ(support::image(block), before);
 }
 
 TEST_F(NoticeModulesTest, AnActiveDisplayTakesTheNoticeInsteadOfTheFallback) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/utf16_text.hpp"
+#include "support/utf16_text.hpp"
 
 namespace kv {
 namespace {
@@ -19,7 +19,7 @@ TEST(SettingsEncodingTest, ReadsTheTextOfEachEncoding) {
     const Case cases[] = {
         {"EightBit", "Payroll-Path=D:\\X\r\n", Encoding::EightBit, "Payroll-Path=D:\\X\r\n"},
         {"Utf8Signature", "\xEF\xBB\xBFk=v\n", Encoding::EightBit, "\xEF\xBB\xBFk=v\n"},
-        {"Utf16le", fake::utf16leFile("Payroll-Path=D:\\X\r\n"), Encoding::Utf16le,
+        {"Utf16le", support::utf16leFile("Payroll-Path=D:\\X\r\n"), Encoding::Utf16le,
          "\xEF\xBB\xBFPayroll-Path=D:\\X\r\n"},
         {"Utf16leMarkOnly", "\xFF\xFE", Encoding::Utf16le, "\xEF\xBB\xBF"},
         {"Utf16leLatinAndEuro", std::string("\xFF\xFE" "D\0\xE9\0\xAC\x20", 8), Encoding::Utf16le,

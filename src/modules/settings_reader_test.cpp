@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/system_traits.hpp"
-#include "host/fake/utf16_text.hpp"
+#include "support/block_bytes.hpp"
+#include "support/system_traits.hpp"
+#include "support/utf16_text.hpp"
 
 #include <filesystem>
 
-#include "testing/settings_fixture.hpp"
+#include "support/settings_fixture.hpp"
 
 namespace kv {
 namespace {
 
 
-class SettingsReaderTest : public testing::SettingsFixture {};
+class SettingsReaderTest : public support::SettingsFixture {};
 
 struct ReadCase {
     const char* name;
@@ -30,22 +31,22 @@ TEST_P(SettingsReaderTable, ReadsTheFirstOccurrenceOfTheKey) {
     const ReadCase& c = GetParam();
     if (*c.diskName) folder.file(c.diskName, c.content);
     prepare(c.blockName);
-    const std::string requestBefore = fake::image(request);
-    const std::string fileBefore = fake::image(file);
+    const std::string requestBefore = support::image(request);
+    const std::string fileBefore = support::image(file);
 
     EXPECT_EQ(call(*makeSettingsReader(context)), 0);
 
     EXPECT_EQ(status(), c.status);
     if (c.status == '1') {
-        EXPECT_EQ(value(), fake::padded(c.value, 60));
+        EXPECT_EQ(value(), support::padded(c.value, 60));
         // Only the value and the status change.
         std::string expected = requestBefore;
-        expected.replace(75, 60, fake::padded(c.value, 60));
-        EXPECT_EQ(fake::image(request), expected);
-        EXPECT_EQ(fake::image(file).substr(1), fileBefore.substr(1));
+        expected.replace(75, 60, support::padded(c.value, 60));
+        EXPECT_EQ(support::image(request), expected);
+        EXPECT_EQ(support::image(file).substr(1), fileBefore.substr(1));
     } else {
-        EXPECT_EQ(fake::image(request), requestBefore);
-        EXPECT_EQ(fake::image(file), fileBefore);
+        EXPECT_EQ(support::image(request), requestBefore);
+        EXPECT_EQ(support::image(file), fileBefore);
     }
 }
 
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"VerticalTabsAndFormFeeds", "KV2WIN.INI", "KV2WIN.INI",
                  "\vPayroll-Path\f=\v\fD:\\DATA\v\r\n", '1', "D:\\DATA"},
         ReadCase{"Utf16le", "KV2WIN.INI", "KV2WIN.INI",
-                 fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\WIDE\r\n"), '1', "D:\\WIDE"},
+                 support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\WIDE\r\n"), '1', "D:\\WIDE"},
         ReadCase{"PathInFileName", "KV2WIN.INI", "..\\KV2WIN.INI", "Payroll-Path=D:\\X\n", '0', ""}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
@@ -104,7 +105,7 @@ TEST_F(SettingsReaderTest, FolderOfTheBlockIsMappedThroughItsDrive) {
     prepare("KV2WIN.INI", "D:\\APPS\\PAY                ");
     call(*makeSettingsReader(context));
     EXPECT_EQ(status(), '1');
-    EXPECT_EQ(value(), fake::padded("E:\\FOUND", 60));
+    EXPECT_EQ(value(), support::padded("E:\\FOUND", 60));
 }
 
 TEST_F(SettingsReaderTest, UnmappedDriveDeliversNothing) {
@@ -122,13 +123,13 @@ TEST_F(SettingsReaderTest, DirectoryInPlaceOfTheFileDeliversNothing) {
 }
 
 TEST_F(SettingsReaderTest, NamesDifferingInCaseAllFindTheSameFile) {
-    if (!fake::foldersTellCaseApart()) GTEST_SKIP() << "a folder here holds one spelling of a name";
+    if (!support::foldersTellCaseApart()) GTEST_SKIP() << "a folder here holds one spelling of a name";
     folder.file("KV2WIN.INI", "Payroll-Path=D:\\UPPER\n");
     folder.file("kv2win.ini", "Payroll-Path=D:\\LOWER\n");
     for (const char* name : {"KV2WIN.INI", "kv2win.ini", "Kv2Win.Ini"}) {
         prepare(name);
         call(*makeSettingsReader(context));
-        EXPECT_EQ(value(), fake::padded("D:\\UPPER", 60)) << name;
+        EXPECT_EQ(value(), support::padded("D:\\UPPER", 60)) << name;
     }
 }
 

@@ -5,18 +5,19 @@
 #include <filesystem>
 #include <functional>
 
-#include "host/fake/system_traits.hpp"
-#include "host/fake/utf16_text.hpp"
+#include "support/block_bytes.hpp"
+#include "support/system_traits.hpp"
+#include "support/utf16_text.hpp"
 #include "host/system/file_steps.hpp"
 #include "modules/settings_reader.hpp"
-#include "testing/settings_fixture.hpp"
+#include "support/settings_fixture.hpp"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsWriterTest : public testing::SettingsFixture {
+class SettingsWriterTest : public support::SettingsFixture {
 protected:
     /// readkv2 as the data path change calls it: "kv2win.ini" in the folder.
     char store(const std::string& value, const std::string& fileName = "kv2win.ini") {
@@ -78,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "D:\\NEW", "Payroll-Path=D:\\NEW\n[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\OLD\n"},
         Rewrite{"VerticalTabAndFormFeedKept", "Payroll-Path=\vD:\\OLD\f\n", "D:\\NEW",
                 "Payroll-Path=\vD:\\NEW\f\n"},
-        Rewrite{"Utf16le", fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\OLD\r\nx=1\r\n"), "D:\\NEW",
-                fake::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\NEW\r\nx=1\r\n")},
-        Rewrite{"Utf16leKeyMissing", fake::utf16leFile("[Paths]\r\nx=1\r\n"), "D:\\NEW",
-                fake::utf16leFile("Payroll-Path=D:\\NEW\r\n[Paths]\r\nx=1\r\n")},
+        Rewrite{"Utf16le", support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\OLD\r\nx=1\r\n"), "D:\\NEW",
+                support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\NEW\r\nx=1\r\n")},
+        Rewrite{"Utf16leKeyMissing", support::utf16leFile("[Paths]\r\nx=1\r\n"), "D:\\NEW",
+                support::utf16leFile("Payroll-Path=D:\\NEW\r\n[Paths]\r\nx=1\r\n")},
         Rewrite{"KeyMissingAfterTheLastSettingBeforeAnySection",
                 "; top\r\nLanguage=EN\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n", "D:\\NEW",
                 "; top\r\nLanguage=EN\r\nPayroll-Path=D:\\NEW\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n"},
@@ -113,8 +114,8 @@ TEST_F(SettingsWriterTest, CreatesAMissingFileWithTheNameGiven) {
     EXPECT_EQ(store("D:\\ACCOUNTS"), '0');
     EXPECT_EQ(folder.names(), std::vector<std::string>{"kv2win.ini"});
     EXPECT_EQ(folder.read("kv2win.ini"), "Payroll-Path=D:\\ACCOUNTS\n");
-    if (fake::modeBitsExist()) {
-        EXPECT_EQ(modeOf("kv2win.ini"), fake::newFileMode());
+    if (support::modeBitsExist()) {
+        EXPECT_EQ(modeOf("kv2win.ini"), support::newFileMode());
     }
 }
 
@@ -131,7 +132,7 @@ TEST_F(SettingsWriterTest, ReadAfterWriteReturnsTheNewValue) {
     prepare("KV2WIN.INI");
     call(*makeSettingsReader(context));
     EXPECT_EQ(status(), '1');
-    EXPECT_EQ(value(), fake::padded("\\\\SERVER\\SHARE\\DATA", 60));
+    EXPECT_EQ(value(), support::padded("\\\\SERVER\\SHARE\\DATA", 60));
 }
 
 TEST_F(SettingsWriterTest, WritingTheSameValueAgainChangesNoByte) {
@@ -143,7 +144,7 @@ TEST_F(SettingsWriterTest, WritingTheSameValueAgainChangesNoByte) {
 }
 
 TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
-    if (!fake::modeBitsExist()) GTEST_SKIP() << "Windows has no mode bits";
+    if (!support::modeBitsExist()) GTEST_SKIP() << "Windows has no mode bits";
     folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0640));
     EXPECT_EQ(store("D:\\NEW"), '0');
@@ -151,7 +152,7 @@ TEST_F(SettingsWriterTest, KeepsThePermissionBits) {
 }
 
 TEST_F(SettingsWriterTest, ALinkedFileStaysLinked) {
-    if (!fake::foldersHoldLinks()) GTEST_SKIP() << "no symbolic links here";
+    if (!support::foldersHoldLinks()) GTEST_SKIP() << "no symbolic links here";
     fs::create_directory(folder.path() / "shared");
     folder.file("shared/site.ini", "Payroll-Path=D:\\OLD\n");
     fs::create_symlink("shared/site.ini", folder.path() / "KV2WIN.INI");
@@ -165,12 +166,12 @@ TEST_F(SettingsWriterTest, OnlyTheStatusByteChanges) {
     prepare("kv2win.ini");
     request.setValue("D:\\NEW");
     file.status.setValue(7);
-    const std::string requestBefore = fake::image(request);
-    const std::string fileBefore = fake::image(file);
+    const std::string requestBefore = support::image(request);
+    const std::string fileBefore = support::image(file);
     EXPECT_EQ(call(*makeSettingsWriter(context)), 0);
-    EXPECT_EQ(fake::image(request), requestBefore);
+    EXPECT_EQ(support::image(request), requestBefore);
     EXPECT_EQ(status(), '0');
-    EXPECT_EQ(fake::image(file).substr(1), fileBefore.substr(1));
+    EXPECT_EQ(support::image(file).substr(1), fileBefore.substr(1));
 }
 
 /// Refusals: status "1" and the old file byte for byte.
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EscapeInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x1b[2J"},
         Refusal{"NewlineInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\n[X]"},
         Refusal{"DeleteInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x7f"},
-        Refusal{"NotUtf8ForAUtf16leFile", fake::utf16leFile("Payroll-Path=D:\\OLD\r\n"), "D:\\\xE9T\xE9"},
+        Refusal{"NotUtf8ForAUtf16leFile", support::utf16leFile("Payroll-Path=D:\\OLD\r\n"), "D:\\\xE9T\xE9"},
         Refusal{"LargerThanASettingsFile", "Payroll-Path=D:\\OLD\n;" + std::string(1 << 20, '-'),
                 "D:\\NEW"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
@@ -224,9 +225,9 @@ TEST_F(SettingsWriterTest, ReadOnlyFolderGivesStatusOneAndLeavesTheFile) {
     folder.file("KV2WIN.INI", old);
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0666));
     fs::permissions(folder.path(), fs::perms(0555));
-    const std::optional<int> result = fake::asOrdinaryUser([this] { return store("D:\\NEW") == '1' ? 0 : 1; });
+    const std::optional<int> result = support::asOrdinaryUser([this] { return store("D:\\NEW") == '1' ? 0 : 1; });
     fs::permissions(folder.path(), fs::perms(0755));
-    if (!result) GTEST_SKIP() << *fake::whyModesDoNotBind();
+    if (!result) GTEST_SKIP() << *support::whyModesDoNotBind();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(folder.read("KV2WIN.INI"), old);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "host/fake/fake_host.hpp"
+#include "support/block_bytes.hpp"
 #include "record/working_record.hpp"
 
 namespace kv {
@@ -36,18 +36,19 @@ TEST(DataBlock, ClearGivesThePublishedStartValues) {
         {30427, 8, '0'}, {30435, 17, '0'}, {30502, 4, '0'}, {30582, 10, '0'}, {30592, 1, '0'},
         {30691, 1, '0'}, {30696, 4, '\0'}, {30700, 4, '0'},
     });
-    EXPECT_EQ(fake::image(block), expected);
+    EXPECT_EQ(support::image(block), expected);
 }
 
 TEST(DataBlock, FolderListEntriesLieWherePublished) {
     DataBlock block;
     fillBlock(block, ' ');
-    block.folderList[299].set("LAST");
+    block.folderList[299].set(std::string(100, 'L'));
     block.folderList[0].set("FIRST");
-    const std::string bytes = fake::image(block);
+    block.folderCount.setValue(300);
+    const std::string bytes = support::image(block);
     EXPECT_EQ(bytes.substr(233, 5), "FIRST");
-    EXPECT_EQ(bytes.substr(30133, 4), "LAST");
-    EXPECT_EQ(30133 + 100, 30233);  // the last entry ends right before the folder count
+    EXPECT_EQ(bytes.substr(30133, 100), std::string(100, 'L'));
+    EXPECT_EQ(bytes.substr(30233, 3), "300");  // the last entry ends right before the folder count
 }
 
 TEST(ControlBlock, ClearGivesTheEmptyState) {
@@ -58,7 +59,7 @@ TEST(ControlBlock, ClearGivesTheEmptyState) {
         {0, 4, '0'}, {4, 1, '0'}, {6, 2, '\0'}, {24, 1, '0'}, {26, 2, '\0'}, {40, 2, '\0'},
         {42, 2, '\0'}, {54, 4, '\0'}, {64, 2, '\0'}, {66, 2, '0'},
     });
-    EXPECT_EQ(fake::image(block), expected);
+    EXPECT_EQ(support::image(block), expected);
 }
 
 TEST(LaunchBlock, ResetPattern) {
@@ -67,14 +68,14 @@ TEST(LaunchBlock, ResetPattern) {
     block.reset();
     const std::string expected =
         layout(854, {{470, 5, '0'}, {477, 7, '0'}, {635, 20, '0'}});
-    EXPECT_EQ(fake::image(block), expected);
+    EXPECT_EQ(support::image(block), expected);
 }
 
 TEST(ReportBlocks, MessagePanelReset) {
     MessagePanelBlock panel;
     fillBlock(panel, 'X');
     panel.reset();
-    EXPECT_EQ(fake::image(panel), "0000" + std::string(80, ' ') + "00");
+    EXPECT_EQ(support::image(panel), "0000" + std::string(80, ' ') + "00");
 }
 
 TEST(SettingsBlocks, RequestClearAndValueAtOffset75) {
@@ -88,7 +89,7 @@ TEST(SettingsBlocks, RequestClearAndValueAtOffset75) {
     expected.replace(50, 3, "000");
     for (std::size_t entry = 0; entry < 100; ++entry) expected.replace(53 + entry * 148 + 20, 2, "00");
     expected.replace(75, 11, "D:\\DATA\\PAY");
-    EXPECT_EQ(fake::image(block), expected);
+    EXPECT_EQ(support::image(block), expected);
     EXPECT_EQ(block.value(), "D:\\DATA\\PAY" + std::string(49, ' '));
 }
 
@@ -97,17 +98,17 @@ TEST(WorkingRecord, LoadTimeValuesAndBlankDefaultFill) {
     EXPECT_EQ(record.returnCode, 0);
     EXPECT_EQ(record.goBack.byte, '0');
     EXPECT_EQ(record.searchFunction, 69);
-    EXPECT_EQ(fake::image(record.errorReport), "0" + std::string(156, ' '));
+    EXPECT_EQ(support::image(record.errorReport), "0" + std::string(156, ' '));
     EXPECT_EQ(std::string(record.notFoundText.view()),
               std::string(4, ' ') + "\"" + std::string(9, ' ') + "\" not found in program library" +
                   std::string(32, ' '));
     // Fields without a load-time value hold blanks, whatever their encoding.
-    EXPECT_EQ(fake::image(record.functionCode), "    ");
-    EXPECT_EQ(fake::image(record.folderOpen), " ");
-    EXPECT_EQ(fake::image(record.launch), std::string(854, ' '));
-    EXPECT_EQ(fake::image(record.data), std::string(31072, ' '));
-    EXPECT_EQ(fake::image(record.creationStatus), "  ");
-    EXPECT_EQ(fake::image(record.toolCheck), std::string(213, ' '));
+    EXPECT_EQ(support::image(record.functionCode), "    ");
+    EXPECT_EQ(support::image(record.folderOpen), " ");
+    EXPECT_EQ(support::image(record.launch), std::string(854, ' '));
+    EXPECT_EQ(support::image(record.data), std::string(31072, ' '));
+    EXPECT_EQ(support::image(record.creationStatus), "  ");
+    EXPECT_EQ(support::image(record.toolCheck), std::string(213, ' '));
     EXPECT_TRUE(record.programFolderPath.isBlank());
 }
 

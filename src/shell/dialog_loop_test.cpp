@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "testing/shell_fixture.hpp"
+#include "support/shell_fixture.hpp"
 #include "shell/small_steps.hpp"
 
 namespace kv {
 namespace {
 
-class DialogLoopTest : public fake::ShellTest {
+class DialogLoopTest : public support::ShellTest {
 protected:
     /// Each dialog call runs the next scripted return on the data block.
     std::vector<std::function<void(ControlBlock&, DataBlock&)>> returns;
@@ -21,8 +21,8 @@ protected:
         record.control.clear();
         record.data.clear();
         fake.programs.define("dsgrun", [this](BlockList blocks) {
-            auto& control = fake::blockAt<ControlBlock>(blocks, 0);
-            auto& data = fake::blockAt<DataBlock>(blocks, 1);
+            auto& control = support::blockAt<ControlBlock>(blocks, 0);
+            auto& data = support::blockAt<DataBlock>(blocks, 1);
             functionCodesSeen.emplace_back(data.functionCode.view());
             data = lowered(data);
             const std::size_t call = calls++;
@@ -163,7 +163,7 @@ TEST_F(DialogLoopTest, DataPathFill) {
         record.data.dataPath.set(std::string(120, 'X'));
         setProgramFolder(c.drive, c.path);
         dataPathFill(shell);
-        EXPECT_EQ(record.data.dataPath.view(), fake::padded(c.expected, 120));
+        EXPECT_EQ(record.data.dataPath.view(), support::padded(c.expected, 120));
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(DialogLoopTest, PdfToolCheckBothWays) {
     pdfToolCheck(shell);
     ASSERT_EQ(shownMessages().size(), 1u);
     EXPECT_EQ(shownMessages()[0], "Error - PDFtk free download  site is not available.");
-    EXPECT_EQ(fake::image(record.messagePanel).substr(0, 4), "0000");
+    EXPECT_EQ(support::image(record.messagePanel).substr(0, 4), "0000");
     EXPECT_EQ(fake.programs.unloads(), (std::vector<std::string>{"pdfcheck", "msgpanel", "pdfcheck"}));
 }
 

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/shell_fixture.hpp"
+#include "support/shell_fixture.hpp"
 
 namespace kv {
 namespace {
 
-using fake::ProgramEvent;
+using support::ProgramEvent;
 
-class EntryTest : public fake::ShellTest {
+class EntryTest : public support::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
@@ -65,7 +65,7 @@ TEST_F(EntryTest, SpareNamesSetTheReturnCode) {
 TEST_F(EntryTest, ExitCodeIsTheDialogsLastReturnValueAndReadcfgIsUnloaded) {
     int calls = 0;
     fake.programs.define("dsgrun", [&calls](BlockList blocks) {
-        if (++calls == 2) fake::blockAt<DataBlock>(blocks, 1).exitRequest.set(true);
+        if (++calls == 2) support::blockAt<DataBlock>(blocks, 1).exitRequest.set(true);
         return calls == 2 ? 7 : 3;
     });
     EXPECT_EQ(runShell(host, record), 7);
@@ -76,7 +76,7 @@ TEST_F(EntryTest, ExitCodeIsTheDialogsLastReturnValueAndReadcfgIsUnloaded) {
 TEST_F(EntryTest, MissingRequiredLibraryIsToldAndTheStartGoesOn) {
     fake.programs.remove("KVAL3.lbr");
     fake.programs.define("dsgrun", [](BlockList blocks) {
-        fake::blockAt<DataBlock>(blocks, 1).exitRequest.set(true);
+        support::blockAt<DataBlock>(blocks, 1).exitRequest.set(true);
         return 0;
     });
     EXPECT_EQ(runShell(host, record), 0);

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "testing/shell_fixture.hpp"
+#include "support/shell_fixture.hpp"
 
 namespace kv {
 namespace {
 
-class StartUpTest : public fake::ShellTest {
+class StartUpTest : public support::ShellTest {
 protected:
     std::optional<std::string> settingsValue;  // nothing: readcfg delivers no value
     std::string locatorFolder;                 // blank: the locator has none
@@ -18,12 +18,12 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         fake.programs.define("inilocat", [this](BlockList blocks) {
-            fake::blockAt<SettingsLocatorBlock>(blocks, 0).folder.set(locatorFolder);
+            support::blockAt<SettingsLocatorBlock>(blocks, 0).folder.set(locatorFolder);
             return 0;
         });
         fake.programs.define("readcfg", [this](BlockList blocks) {
-            auto& request = fake::blockAt<SettingsRequestBlock>(blocks, 0);
-            auto& file = fake::blockAt<SettingsFileBlock>(blocks, 1);
+            auto& request = support::blockAt<SettingsRequestBlock>(blocks, 0);
+            auto& file = support::blockAt<SettingsFileBlock>(blocks, 1);
             fileSeenByReader = std::string(file.folder.trimmed()) + "|" + std::string(file.fileName.trimmed());
             EXPECT_EQ(request.key.trimmed(), "Payroll-Path");
             if (settingsValue) {
@@ -33,7 +33,7 @@ protected:
             return 0;
         });
         fake.programs.define("envcheck", [](BlockList blocks) {
-            fake::blockAt<EnvironmentValue>(blocks, 0).setValue(0x0203);
+            support::blockAt<EnvironmentValue>(blocks, 0).setValue(0x0203);
             return 0;
         });
     }

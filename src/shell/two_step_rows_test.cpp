@@ -2,10 +2,10 @@
 // the first did not fail, and a failure goes back to the dialog without the
 // dispatch reset.
 
-#include "launch/launch_testing.hpp"
+#include "support/launch_fixture.hpp"
 #include "shell/dialog_loop.hpp"
 
-namespace kv::testing {
+namespace kv::support {
 namespace {
 
 class TwoStepRows : public LaunchFixture {
@@ -45,7 +45,7 @@ TEST_F(TwoStepRows, FailedFirstHalfGoesBackWithoutReset) {
         if (row.signon) program("signon", row.signon);
         dialogReturns(row.request);
         EXPECT_TRUE(handleDialogReturn(shell));
-        EXPECT_EQ(codes(), row.codes);
+        EXPECT_EQ(reportedErrors(), row.codes);
         EXPECT_EQ(record.goBack.byte, '1');
         EXPECT_EQ(std::string(record.data.functionCode.view()), "0123");
         EXPECT_EQ(std::string(record.functionCode.view()), "0123");
@@ -68,4 +68,4 @@ TEST_F(TwoStepRows, SuccessfulRowEndsWithTheReset) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::support

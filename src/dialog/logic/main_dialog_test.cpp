@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 #include "record/control_block.hpp"
-#include "testing/fake_builtin_context.hpp"
+#include "support/fake_builtin_context.hpp"
 
 namespace kv::dialog {
 namespace {
@@ -67,7 +67,7 @@ protected:
         return front;
     }
 
-    fake::FakeBuiltinContext world;
+    support::FakeBuiltinContext world;
     ControlBlock control;
     DataBlock data;
     std::unique_ptr<Program> dialog;
@@ -116,7 +116,7 @@ TEST_F(DialogMainDialog, ExitLeavesForGoodAndNoticesReachTheFrontEnd) {
 }
 
 TEST_F(DialogMainDialog, TheTranscriptTellsWhatWasShownAndRaised) {
-    fake::TemporaryFolder folder;
+    support::TemporaryFolder folder;
     world.settings.dialogTranscript = folder.path() / "transcript.txt";
     ScriptedFrontEnd& front = start();
     front.answers = {Request::FolderList};

@@ -7,6 +7,7 @@
 
 #include "dialog/script/script_requests.hpp"
 #include "dialog/logic/requests.hpp"
+#include "support/block_bytes.hpp"
 
 namespace kv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -101,7 +101,7 @@ TEST(ScriptParser, ReportsTheFirstMalformedLineWithItsNumber) {
 }
 
 TEST(ScriptParser, LoadsAScriptFile) {
-    fake::TemporaryFolder folder;
+    support::TemporaryFolder folder;
     const ParsedScript script = loadScript(folder.file("run.kvs", "set list-index 2\r\nraise open-folder\r\n"));
     ASSERT_FALSE(script.error);
     ASSERT_EQ(script.lines.size(), 2u);
@@ -109,7 +109,7 @@ TEST(ScriptParser, LoadsAScriptFile) {
 }
 
 TEST(ScriptParser, AMissingOrUnreadableFileIsAnErrorOfTheWholeFile) {
-    fake::TemporaryFolder folder;
+    support::TemporaryFolder folder;
     for (const auto& file : {folder / "missing.kvs", folder.path()}) {
         const ParsedScript script = loadScript(file);
         ASSERT_TRUE(script.error);

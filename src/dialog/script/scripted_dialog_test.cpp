@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <array>
 
-#include "testing/fake_builtin_context.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/block_bytes.hpp"
+#include "support/fake_builtin_context.hpp"
+#include "support/temporary_folder.hpp"
 #include "record/report_blocks.hpp"
 #include "record/working_record.hpp"
-#include "shell/entry.hpp"
 
 namespace kv {
 namespace {
 
-using fake::TemporaryFolder;
+using support::TemporaryFolder;
 
 class ScriptedDialogTest : public ::testing::Test {
 protected:
@@ -37,11 +37,11 @@ protected:
         const auto* bytes = reinterpret_cast<const unsigned char*>(&control);
         return bytes[40] * 256 + bytes[41];
     }
-    std::string transcript() const { return fake::readFile(folder / "transcript.txt"); }
+    std::string transcript() const { return support::readFile(folder / "transcript.txt"); }
 
-    fake::TemporaryFolder folder;
-    fake::FakeBuiltinContext world;
-    fake::FakeHost& fakeHost = world.fake;
+    support::TemporaryFolder folder;
+    support::FakeBuiltinContext world;
+    support::FakeHost& fakeHost = world.fake;
     Host& host = world.host;
     HostSettings& settings = world.settings;
     NoticeBoard& notices = world.notices;
@@ -149,56 +149,6 @@ TEST_F(ScriptedDialogTest, FewerThanTwoBlocksAreRefusedAndALoneControlBlockGetsT
 TEST_F(ScriptedDialogTest, NoticesStillArriveSafelyAfterTheDialogIsGone) {
     dialogFor("raise exit\n").reset();
     notices.post({Notice::Kind::Message, "", "nobody listens"});  // must not touch freed memory
-}
-
-/// The scripted dialog as dsgrun of the shell's own loop, on the fake host
-/// (current directory D:\ACCOUNTS); errnote and msgpanel post their notices.
-class ScriptedDialogInShellTest : public ScriptedDialogTest {
-protected:
-    void SetUp() override {
-        ScriptedDialogTest::SetUp();
-        fakeHost.programs.define("dsgrun", [this](BlockList blocks) {
-            if (!dsgrun) dsgrun = makeScriptedDialog(context, folder / "run.kvs");
-            return dsgrun->call(blocks);
-        });
-        fakeHost.programs.define("errnote", [this](BlockList blocks) {
-            const auto& block = fake::blockAt<ErrorReportBlock>(blocks, 0);
-            notices.post({Notice::Kind::Error, std::string(block.code.view()), ""});
-            return 0;
-        });
-        fakeHost.programs.define("msgpanel", [this](BlockList blocks) {
-            const auto& block = fake::blockAt<MessagePanelBlock>(blocks, 0);
-            notices.post({Notice::Kind::Message, "", std::string(block.text.trimmed())});
-            return 0;
-        });
-    }
-    int runShellOn(std::string_view script) {
-        folder.file("run.kvs", script);
-        return runShell(host, record);
-    }
-
-    std::unique_ptr<Program> dsgrun;
-    WorkingRecord record;
-};
-
-TEST_F(ScriptedDialogInShellTest, DataPathRequestShowsTheDataPath) {
-    EXPECT_EQ(runShellOn("raise data-path\nraise pdf-tool\nraise exit\n"), 0);
-    const std::string text = transcript();
-    EXPECT_NE(text.find("step 2: raise pdf-tool (line 2)\n  data path: D:\\ACCOUNTS\n"), std::string::npos)
-        << text;
-    EXPECT_NE(text.find("step 3: raise exit (line 3)\n  data path: D:\\ACCOUNTS\n"), std::string::npos);
-    EXPECT_NE(text.find("  message: Error - PDFtk free download  site is not available.\n"),
-              std::string::npos);
-    EXPECT_FALSE(record.data.dataPathRequest.raised());
-    EXPECT_FALSE(record.data.pdfToolRequest.raised());
-}
-
-TEST_F(ScriptedDialogInShellTest, AMalformedScriptEndsTheShellWithTheDialogError) {
-    EXPECT_EQ(runShellOn("raise data-path\nset list-index x\n"), kScriptMalformed);
-    ASSERT_FALSE(fakeHost.console.writes.empty());
-    EXPECT_EQ(fakeHost.console.writes.back().text, "Dialog System Error = 0003");
-    const std::vector<std::string> calls = fakeHost.programs.calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "dsgrun"), 1);
 }
 
 }  // namespace

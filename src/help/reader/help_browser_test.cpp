@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/posix/help_file_compiler.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/help_file_compiler.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -17,7 +17,7 @@ std::string longPage(std::string_view title, std::string_view links) {
 class HelpBrowserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file = fake::compileHelpFile(temp.path(), {
+        file = support::compileHelpFile(temp.path(), {
             {"html/a.htm", longPage("Page A", "<a href=\"b.htm\">B</a> <a href=\"gone.htm\">gone</a> "
                                               "<a href=\"http://example.org\">web</a> <a href=\"b.htm#end\">end of B</a>")},
             {"html/b.htm", longPage("Page B", "")},
@@ -33,7 +33,7 @@ protected:
         return browser->follow();
     }
 
-    fake::TemporaryFolder temp;
+    support::TemporaryFolder temp;
     std::filesystem::path file;
     std::unique_ptr<HelpBrowser> browser;
 };
@@ -92,10 +92,10 @@ TEST_F(HelpBrowserTest, ALoopOfLinksKeepsABoundedWayBack) {
 }
 
 TEST(HelpBrowserStartTest, AMissingFileOrPageGivesTheNote) {
-    fake::TemporaryFolder temp;
+    support::TemporaryFolder temp;
     HelpBrowser missing(temp / "kvalhp.chm", "D:/kvalhp.chm");
     EXPECT_EQ(missing.start("/html/a.htm"), "No help file: D:/kvalhp.chm is missing");
-    const auto file = fake::compileHelpFile(temp.path(), {{"html/a.htm", "<p>a</p>"}});
+    const auto file = support::compileHelpFile(temp.path(), {{"html/a.htm", "<p>a</p>"}});
     HelpBrowser noPage(file, "D:/kvalhp.chm");
     EXPECT_EQ(noPage.start("/html/b.htm"), "No help page /html/b.htm in D:/kvalhp.chm");
 }

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "help/reader/help_note.hpp"
-#include "host/fake/posix/help_file_compiler.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/help_file_compiler.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -18,7 +18,7 @@ const std::map<std::string, std::string> kHelpFilePages = {
     {"html/b.htm", "<html><body><p>Page B, " + std::string(3000, 'b') + "</p></body></html>"},
 };
 
-std::string bytesOf(const fs::path& file) { return fake::readFile(file); }
+std::string bytesOf(const fs::path& file) { return support::readFile(file); }
 
 void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
@@ -31,8 +31,8 @@ std::string withField(std::string bytes, std::size_t offset, std::uint64_t value
 
 class HelpFileTest : public ::testing::Test {
 protected:
-    fake::TemporaryFolder temp;
-    fs::path compiled = fake::compileHelpFile(temp.folder("project"), kHelpFilePages);
+    support::TemporaryFolder temp;
+    fs::path compiled = support::compileHelpFile(temp.folder("project"), kHelpFilePages);
 };
 
 TEST_F(HelpFileTest, ReadsPagesOfACompiledFileIgnoringLetterCase) {
@@ -115,7 +115,7 @@ TEST_F(HelpFileTest, APageOfTenMegabytesIsRefusedWithItsSize) {
     std::string big = "<html><body><p>";
     for (int line = 0; big.size() < (10u << 20); ++line) big += "line " + std::to_string(line) + " of a large page\n";
     big += "</p></body></html>";
-    const fs::path file = fake::compileHelpFile(temp.folder("big"), {{"html/big.htm", big}});
+    const fs::path file = support::compileHelpFile(temp.folder("big"), {{"html/big.htm", big}});
     ASSERT_FALSE(file.empty());
     HelpStatus status = HelpStatus::Damaged;
     const auto help = HelpFile::open(file, status);

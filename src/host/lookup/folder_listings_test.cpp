@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "host/fake/folder_time.hpp"
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/folder_time.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::int64_t kLongAgo = 1'000'000'000'000'000'000;  // 2001
 std::int64_t modifiedOf(const fs::path& folder) { return folderStamp(folder).value_or(FolderStamp{}).modifiedNs; }
 
 void setModified(const fs::path& folder, std::int64_t nanoseconds) {
-    EXPECT_TRUE(fake::setFolderModified(folder, nanoseconds)) << folder;
+    EXPECT_TRUE(support::setFolderModified(folder, nanoseconds)) << folder;
 }
 
 class FolderListingsTest : public ::testing::Test {
@@ -36,7 +36,7 @@ protected:
         return files;
     }
 
-    const fake::TemporaryFolder temp_;
+    const support::TemporaryFolder temp_;
     const fs::path folder_ = temp_.folder("programs");
     fs::path cacheFolder_ = temp_ / "cache";
 };
@@ -46,7 +46,7 @@ protected:
 class CaseVariantLookups : public FolderListingsTest {
 protected:
     void SetUp() override {
-        if (!fake::foldersTellCaseApart()) GTEST_SKIP() << "this file system ignores letter case itself";
+        if (!support::foldersTellCaseApart()) GTEST_SKIP() << "this file system ignores letter case itself";
     }
 };
 
@@ -188,7 +188,7 @@ TEST_F(FolderListingsTest, ACorruptOrForeignCacheFileIsIgnored) {
     ASSERT_EQ(before.size(), 1u);
     ASSERT_EQ(after.size(), 2u);
     const fs::path ours = after[0] == before[0] ? after[1] : after[0];
-    const std::string record = fake::readFile(ours);
+    const std::string record = support::readFile(ours);
 
     std::string changed = record;
     changed[changed.size() / 2] ^= 0x20;
@@ -201,12 +201,12 @@ TEST_F(FolderListingsTest, ACorruptOrForeignCacheFileIsIgnored) {
         {"not a record", "MODULE1.DLL=module1.dll\n"},
         {"cut short", record.substr(0, record.size() - 3)},
         {"one byte changed", changed},
-        {"another folder's record", fake::readFile(before[0])},
+        {"another folder's record", support::readFile(before[0])},
     };
     for (const Row& row : table) {
         std::ofstream(ours, std::ios::binary | std::ios::trunc) << row.text;
         EXPECT_EQ(lookUp(), 1u) << row.what;
-        EXPECT_EQ(fake::readFile(ours), record) << row.what << ": written anew";
+        EXPECT_EQ(support::readFile(ours), record) << row.what << ": written anew";
     }
     EXPECT_EQ(lookUp(), 0u);
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -15,12 +15,12 @@ protected:
     /// The look-ups that stand in for a file system that ignores letter case
     /// are tried where one folder can hold several spellings of a name.
     void SetUp() override {
-        if (!fake::foldersTellCaseApart()) GTEST_SKIP() << "this file system ignores letter case itself";
+        if (!support::foldersTellCaseApart()) GTEST_SKIP() << "this file system ignores letter case itself";
     }
 
     void touch(const std::string& name) { temp_.file(name, "x"); }
 
-    const fake::TemporaryFolder temp_;
+    const support::TemporaryFolder temp_;
     const fs::path folder_ = temp_.path();
 };
 

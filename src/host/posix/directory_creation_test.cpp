@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/system/files.hpp"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using fake::TemporaryFolder;
+using support::TemporaryFolder;
 
 TEST(DirectoryCreation, TakesSurroundingQuotesAsDelimiters) {
     const struct {

@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/system/files.hpp"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using fake::TemporaryFolder;
+using support::TemporaryFolder;
 
 struct Found {
     std::string name;
@@ -211,10 +211,10 @@ TEST(DirectorySearch, ListsAHundredThousandEntries) {
 
 TEST_F(DirectorySearchTest, ReportsTheCurrentDirectoryThroughItsDrive) {
     {
-        const fake::CurrentDirectoryScope scope(temp.path() / "d/ACCOUNTS");
+        const support::CurrentDirectoryScope scope(temp.path() / "d/ACCOUNTS");
         EXPECT_EQ(files.currentDirectory(), "D:\\ACCOUNTS");
     }
-    const fake::CurrentDirectoryScope scope(temp.path());
+    const support::CurrentDirectoryScope scope(temp.path());
     EXPECT_EQ(files.currentDirectory(), std::nullopt) << "no drive holds it";
 }
 

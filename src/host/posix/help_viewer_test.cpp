@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -24,7 +24,7 @@ TEST(HelpViewer, TakesTheConfiguredViewerAsGiven) {
 }
 
 TEST(HelpViewer, MapsTheHelpFileAndKeepsThePage) {
-    const fake::TemporaryFolder temp;
+    const support::TemporaryFolder temp;
     temp.folder("d/Apps/Pay");
     temp.folder("unc/SERVER/SHARE/PAY");
     const PathMapper paths("D=" + (temp.path() / "d").string(), temp.path() / "unc");

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using fake::CurrentDirectoryScope;
-using fake::TemporaryFolder;
+using support::CurrentDirectoryScope;
+using support::TemporaryFolder;
 
 /// Drive D and E in a temporary folder, UNC paths below its "unc" folder.
 class PathMapperTest : public ::testing::Test {

@@ -12,14 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/scoped_variable.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/scoped_variable.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using fake::TemporaryFolder;
+using support::TemporaryFolder;
 
 /// Polls until a condition holds; false after ten seconds.
 template <typename Condition>
@@ -54,7 +54,7 @@ protected:
     std::string recorded(std::string_view name) const {
         const fs::path record = recordOf(name);
         if (!eventually([&] { return fs::exists(record); })) return "(nothing recorded)";
-        return fake::readFile(record);
+        return support::readFile(record);
     }
 
     TemporaryFolder temp;
@@ -68,7 +68,7 @@ TEST_F(ProcessStartTest, StartsTheViewerOnTheHostPathOfTheHelpFile) {
 }
 
 TEST_F(ProcessStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) {
-    const fake::CurrentDirectoryScope scope(temp.path());
+    const support::CurrentDirectoryScope scope(temp.path());
     SystemProcesses processes(paths, stub("viewer").string());
     const std::string command = R"x(HH.EXE D:\APPS\PAY/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)"q"`touch${IFS}y`|z&.htm)x";
     EXPECT_NE(processes.start(command + std::string(512 - command.size(), ' '), 1), 0);
@@ -89,7 +89,7 @@ TEST_F(ProcessStartTest, AViewerBesideTheDialogReadsAndWritesNothingOfTheTermina
     SystemProcesses processes(paths, viewer.string());
     ASSERT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/start.htm ", 1), 0);
     ASSERT_TRUE(eventually([&] { return fs::exists(record); }));
-    EXPECT_EQ(fake::readFile(record), "/dev/null\n/dev/null\n/dev/null\n");
+    EXPECT_EQ(support::readFile(record), "/dev/null\n/dev/null\n/dev/null\n");
 }
 
 TEST_F(ProcessStartTest, AViewerThatFailedIsToldOnce) {
@@ -142,14 +142,14 @@ TEST_F(ProcessStartTest, SplitsOtherCommandLinesAsWindowsDoes) {
 TEST_F(ProcessStartTest, StartsXdgOpenFoundInPathByDefault) {
     stub("xdg-open");
     const char* systemPath = std::getenv("PATH");
-    const fake::ScopedVariable path("PATH", (temp.path() / "bin").string() + ":" + (systemPath ? systemPath : "/bin"));
+    const support::ScopedVariable path("PATH", (temp.path() / "bin").string() + ":" + (systemPath ? systemPath : "/bin"));
     SystemProcesses processes(paths, std::nullopt);
     EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 0), 0);
     EXPECT_EQ(recorded("xdg-open"), "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/x.htm]\n");
 }
 
 TEST_F(ProcessStartTest, AnswersZeroWhenNothingCanBeStarted) {
-    const fake::ScopedVariable path("PATH", (temp.path() / "bin").string());
+    const support::ScopedVariable path("PATH", (temp.path() / "bin").string());
     SystemProcesses withoutViewer(paths, std::nullopt);
     EXPECT_EQ(withoutViewer.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 1), 0);
     SystemProcesses missingViewer(paths, (temp.path() / "bin/none").string());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/fake_host.hpp"
+#include "support/fake_host.hpp"
 #include "kv_program.h"
 
 namespace kv {
@@ -18,7 +18,7 @@ TEST(KvCall, WithoutARuntimeNothingIsFound) {
 }
 
 TEST(KvCall, ReachesTheRegisteredRuntimeAndRefusesBadArguments) {
-    fake::FakePrograms programs;
+    support::FakePrograms programs;
     programs.define("counter", [](BlockList blocks) {
         static_cast<char*>(blocks[0])[0] = 'C';
         return 1;

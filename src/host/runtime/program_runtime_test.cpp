@@ -10,14 +10,14 @@
 #include <map>
 #include <memory>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/paths/ascii_case.hpp"
-#include "host/fake/system_traits.hpp"
+#include "support/system_traits.hpp"
 
 namespace kv {
 namespace {
 
-using fake::programFile;
+using support::programFile;
 
 /// How a library named with another extension ("module5.dll") is also looked for.
 std::string orProgramFile(std::string_view libraryName) {
@@ -51,7 +51,7 @@ public:
         const std::string name = path.filename().string();
         // Where the file system ignores letter case, so does the file's name.
         const auto found = std::find_if(libraries.begin(), libraries.end(), [&name](const auto& library) {
-            return fake::foldersTellCaseApart() ? library.first == name : equalIgnoringCase(library.first, name);
+            return support::foldersTellCaseApart() ? library.first == name : equalIgnoringCase(library.first, name);
         });
         if (found == libraries.end()) return {nullptr, "not a shared object"};
         opened.push_back(found->first);
@@ -116,7 +116,7 @@ class ProgramRuntimeTest : public ::testing::Test {
 protected:
     /// An empty KV_PATH folder in place of the last one.
     void freshFolder() {
-        temp_ = std::make_unique<fake::TemporaryFolder>();
+        temp_ = std::make_unique<support::TemporaryFolder>();
         folder_ = temp_->path();
     }
 
@@ -140,7 +140,7 @@ protected:
         return {name, [value] { return std::make_unique<FunctionProgram>([value](BlockList) { return value; }); }};
     }
 
-    std::unique_ptr<fake::TemporaryFolder> temp_ = std::make_unique<fake::TemporaryFolder>();
+    std::unique_ptr<support::TemporaryFolder> temp_ = std::make_unique<support::TemporaryFolder>();
     fs::path folder_ = temp_->path();
     FakeLoader loader_;
     FolderListings folders_;

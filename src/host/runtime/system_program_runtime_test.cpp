@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/runtime/kv_call.hpp"
 #include "host/runtime/program_runtime.hpp"
 #include "host/system/library_loader.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-using fake::programFile;
+using support::programFile;
 
 const fs::path kPrograms = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 
@@ -28,7 +28,7 @@ protected:
     }
     std::string traced() const { return scratch_.read("trace.log"); }
 
-    fake::TemporaryFolder scratch_;  // before the run-time, which traces into it
+    support::TemporaryFolder scratch_;  // before the run-time, which traces into it
     SystemLibraryLoader loader_;
     FolderListings folders_;
     ProgramRuntime runtime_{loader_, folders_, {kPrograms}, {}, traceToFile(scratch_ / "trace.log")};

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/fake/system_traits.hpp"
+#include "support/system_traits.hpp"
 #include "host/system/library_loader.hpp"
 
 namespace kv {
@@ -16,7 +16,7 @@ const fs::path kLoaderPrograms = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 
 TEST(SystemLibraryLoader, TellsWhyAFileCannotBeOpened) {
     SystemLibraryLoader loader;
-    const fs::path missing = fs::path(KV_SOURCE_DIR) / "nonexistent" / fake::programFile("x");
+    const fs::path missing = fs::path(KV_SOURCE_DIR) / "nonexistent" / support::programFile("x");
     const OpenResult none = loader.open(missing);
     EXPECT_FALSE(none.library);
 #ifdef _WIN32
@@ -25,7 +25,7 @@ TEST(SystemLibraryLoader, TellsWhyAFileCannotBeOpened) {
     EXPECT_THAT(none.error, HasSubstr(missing.string()));
 #endif
     EXPECT_FALSE(loader.open(fs::path(KV_SOURCE_DIR) / "CMakeLists.txt").library);
-    const OpenResult counter = loader.open(kLoaderPrograms / fake::programFile("Counter"));
+    const OpenResult counter = loader.open(kLoaderPrograms / support::programFile("Counter"));
     ASSERT_TRUE(counter.library);
     EXPECT_NE(counter.library->symbol("counter"), nullptr);
     EXPECT_EQ(counter.library->symbol("missing"), nullptr);

@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 #include "record/search_blocks.hpp"
 
 namespace kv {
@@ -29,7 +29,7 @@ protected:
         return answers;
     }
 
-    fake::TemporaryFolder temp;
+    support::TemporaryFolder temp;
     PathMapper paths{"D=" + temp.path().string(), std::nullopt};
     SystemFiles files{paths};
 };
@@ -49,7 +49,7 @@ TEST_F(WindowsFilesTest, SearchesWithTheSystemsWildcardsAndAttributes) {
 }
 
 TEST_F(WindowsFilesTest, StarDotFindsNamesWithoutADot) {
-    if (fake::underWine()) GTEST_SKIP() << fake::kWineMatchesDotsWithStarDot;
+    if (support::underWine()) GTEST_SKIP() << support::kWineMatchesDotsWithStarDot;
     const auto folders = found("D:\\ACCOUNTS\\*.");
     EXPECT_EQ(folders.count("BOOKS2024"), 1u);
     EXPECT_EQ(folders.count("COMPANY.OLD"), 0u);
@@ -69,7 +69,7 @@ TEST_F(WindowsFilesTest, CreatesOneFolderWithTheSystemsStatuses) {
 }
 
 TEST_F(WindowsFilesTest, TheCurrentDirectoryInItsDrivesForm) {
-    const fake::CurrentDirectoryScope scope(temp / "ACCOUNTS");
+    const support::CurrentDirectoryScope scope(temp / "ACCOUNTS");
     EXPECT_EQ(files.currentDirectory(), "D:\\ACCOUNTS");
 }
 

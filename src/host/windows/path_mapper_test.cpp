@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
@@ -21,7 +21,7 @@ TEST(WindowsPathMapper, DrivesAndSharesNameThemselvesUnlessMapped) {
     EXPECT_EQ(native.toWindows("C:\\x\\y"), "C:\\x\\y");
     EXPECT_EQ(native.toWindows("\\\\SERVER\\SHARE\\DATA\\"), "\\\\SERVER\\SHARE\\DATA");
 
-    const fake::TemporaryFolder temp;
+    const support::TemporaryFolder temp;
     const PathMapper mapped("D=" + temp.path().string(), std::nullopt);
     EXPECT_EQ(mapped.toHost("D:\\ACCOUNTS"), temp.path() / "ACCOUNTS");
     EXPECT_EQ(mapped.toHost("C:\\x"), std::nullopt);  // KV_DRIVES names every drive there is

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "host/fake/system_traits.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/system_traits.hpp"
+#include "support/temporary_folder.hpp"
 #include "host/runtime/kv_call.hpp"
 #include "host/runtime/cobol/cobol_calls.hpp"
 #include "host/runtime/cobol/cobol_runtime.hpp"
@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using fake::programFile;
+using support::programFile;
 
 const fs::path kCobol = fs::path(KV_TEST_PROGRAMS_DIR) / "cobol";
 const fs::path kC = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
@@ -33,7 +33,7 @@ const fs::path kC = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 /// called by another spelling: its own name where the run-time's look-up
 /// found it ignoring case, the name as called where the system's does (Windows).
 std::string tracedFile(const fs::path& folder, std::string_view actual, std::string_view called) {
-    return (folder / programFile(fake::foldersTellCaseApart() ? actual : called)).string();
+    return (folder / programFile(support::foldersTellCaseApart() ? actual : called)).string();
 }
 
 class CobolModules : public ::testing::Test {
@@ -54,7 +54,7 @@ protected:
                 }};
     }
 
-    fake::TemporaryFolder scratch_;  // before the run-time, which traces into it
+    support::TemporaryFolder scratch_;  // before the run-time, which traces into it
     std::vector<void*> probed_;
     CobolRuntime cobol_{{kCobol, kC}};  // outlives the programs it holds
     SystemLibraryLoader loader_;

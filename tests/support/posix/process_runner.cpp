@@ -1,4 +1,4 @@
-#include "host/fake/process_runner.hpp"
+#include "support/process_runner.hpp"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -12,11 +12,11 @@
 #include <optional>
 #include <vector>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 extern char** environ;
 
-namespace kv::fake {
+namespace kv::support {
 
 namespace fs = std::filesystem;
 
@@ -88,4 +88,4 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
     return run;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

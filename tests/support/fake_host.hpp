@@ -15,7 +15,7 @@
 
 #include "host/host.hpp"
 
-namespace kv::fake {
+namespace kv::support {
 
 /// One thing that happened to a program name.
 struct ProgramEvent {
@@ -136,23 +136,4 @@ struct FakeHost {
     Host host() { return Host{programs, files, clock, console, processes}; }
 };
 
-/// Raw bytes of a block, for whole-image comparisons.
-template <typename Block>
-std::string image(const Block& block) {
-    return std::string(reinterpret_cast<const char*>(&block), sizeof(Block));
-}
-
-/// A text blank-padded to a field's width, as the record's fields hold it.
-inline std::string padded(std::string_view text, std::size_t width) {
-    std::string field(text);
-    if (field.size() < width) field.append(width - field.size(), ' ');
-    return field;
-}
-
-/// The block at position i of a call, as type Block.
-template <typename Block>
-Block& blockAt(BlockList blocks, std::size_t i) {
-    return *static_cast<Block*>(blocks[i]);
-}
-
-}  // namespace kv::fake
+}  // namespace kv::support

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "host/fake/fake_host.hpp"
+#include "support/fake_host.hpp"
 #include "modules/builtin_context.hpp"
 
-namespace kv::fake {
+namespace kv::support {
 
 struct FakeBuiltinContext {
     /// On its own fake host. drives: the drive mapping, "D=/some/folder"; default "Z=/".
@@ -27,4 +27,4 @@ struct FakeBuiltinContext {
     BuiltinContext context{host, settings, paths, folders, notices};
 };
 
-}  // namespace kv::fake
+}  // namespace kv::support

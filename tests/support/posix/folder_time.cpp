@@ -1,9 +1,9 @@
-#include "host/fake/folder_time.hpp"
+#include "support/folder_time.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace kv::fake {
+namespace kv::support {
 
 bool setFolderModified(const std::filesystem::path& folder, std::int64_t nanoseconds) {
     const timespec when{static_cast<time_t>(nanoseconds / 1'000'000'000),
@@ -12,4 +12,4 @@ bool setFolderModified(const std::filesystem::path& folder, std::int64_t nanosec
     return ::utimensat(AT_FDCWD, folder.c_str(), times, 0) == 0;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

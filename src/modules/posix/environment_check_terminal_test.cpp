@@ -11,13 +11,13 @@
 #include <optional>
 #include <string>
 
-#include "host/fake/scoped_variable.hpp"
-#include "testing/settings_fixture.hpp"
+#include "support/scoped_variable.hpp"
+#include "support/settings_fixture.hpp"
 
 namespace kv {
 namespace {
 
-using fake::ScopedVariable;
+using support::ScopedVariable;
 
 /// Standard input and output replaced for the length of a test.
 class StandardStreams {
@@ -38,7 +38,7 @@ private:
     int savedOut_;
 };
 
-class EnvironmentCheckTest : public testing::SettingsFixture {
+class EnvironmentCheckTest : public support::SettingsFixture {
 protected:
     /// Calls envcheck; the 2 bytes it left, read little-endian.
     unsigned check() {

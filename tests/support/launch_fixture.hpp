@@ -11,12 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/fake/fake_host.hpp"
 #include "record/launch_block.hpp"
-#include "context/shell.hpp"
+#include "support/block_bytes.hpp"
+#include "support/shell_fixture.hpp"
 
-namespace kv::testing {
+namespace kv::support {
 
+/// The launch block's published size.
 inline constexpr std::size_t kLaunchBlockSize = 854;
 
 /// A launch block image written at the published offsets.
@@ -47,31 +48,9 @@ struct LaunchImage {
 /// it must keep every byte they do not set.
 inline const LaunchImage kPrevious = LaunchImage::filledWith('#');
 
-inline void writeAt(void* block, std::size_t offset, std::string_view text) {
-    text.copy(static_cast<char*>(block) + offset, text.size());
-}
-inline std::string readAt(const void* block, std::size_t offset, std::size_t width) {
-    return std::string(static_cast<const char*>(block) + offset, width);
-}
-
-/// Puts raw characters into a field (of any encoding): the dialog and the
-/// programs may leave anything there.
-template <typename Field>
-void setBytes(Field& field, std::string_view text) {
-    ASSERT_EQ(text.size(), sizeof(field.bytes));
-    text.copy(field.bytes, text.size());
-}
-
 inline void loadLaunchBlock(LaunchBlock& launch, const LaunchImage& image) {
     image.bytes.copy(reinterpret_cast<char*>(&launch), kLaunchBlockSize);
 }
-
-/// What errnote received: the error code and the error text.
-struct Report {
-    std::string code;
-    std::string text;
-    bool operator==(const Report&) const = default;
-};
 
 /// A change that a program makes to the launch block it received.
 using BlockChange = std::function<void(void* block)>;
@@ -95,25 +74,14 @@ struct ChainCase {
 };
 
 /// A shell on the fake host: program folder D:\ACCOUNTS, the data block in its
-/// start state, errnote and msgpanel that keep what they were given.
-class LaunchFixture : public ::testing::Test {
+/// start state.
+class LaunchFixture : public ShellTest {
 protected:
-    static constexpr int kErrnoteResult = 3;
-
     LaunchFixture() {
         record.control.dialogErrorCode.setValue(0);
         record.data.clear();
         record.functionCode.zero();
-        record.programFolderDrive.set("D");
-        record.programFolderPath.set("ACCOUNTS");
-        fake.programs.define("errnote", [this](BlockList blocks) {
-            reports.push_back({readAt(blocks[0], 2, 3), readAt(blocks[0], 5, 76)});
-            return kErrnoteResult;
-        });
-        fake.programs.define("msgpanel", [this](BlockList blocks) {
-            messages.push_back(readAt(blocks[0], 4, 80));
-            return 0;
-        });
+        setProgramFolder("D", "ACCOUNTS");
     }
 
     /// A program that keeps an image of the launch block it received, then
@@ -152,18 +120,6 @@ protected:
             if (name != "errnote" && name != "msgpanel") names.push_back(name);
         return names;
     }
-    std::vector<std::string> codes() const {
-        std::vector<std::string> list;
-        for (const Report& report : reports) list.push_back(report.code);
-        return list;
-    }
-
-    WorkingRecord record;
-    fake::FakeHost fake;
-    Host host = fake.host();
-    Shell shell{record, host};
-    std::vector<Report> reports;
-    std::vector<std::string> messages;
     std::map<std::string, std::vector<std::string>> received;
 };
 
@@ -173,4 +129,4 @@ inline std::string notFoundText(std::string_view slot) {
     return text + std::string(76 - text.size(), ' ');
 }
 
-}  // namespace kv::testing
+}  // namespace kv::support

@@ -1,9 +1,9 @@
-#include "host/fake/posix/help_file_compiler.hpp"
+#include "support/help_file_compiler.hpp"
 
 #include <cstdlib>
 #include <fstream>
 
-namespace kv::fake {
+namespace kv::support {
 
 std::filesystem::path compileHelpFile(const std::filesystem::path& folder, const std::map<std::string, std::string>& pages) {
     std::ofstream project(folder / "kvalhp.hhp");
@@ -20,4 +20,4 @@ std::filesystem::path compileHelpFile(const std::filesystem::path& folder, const
     return file;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

@@ -1,8 +1,8 @@
-#include "host/fake/folder_time.hpp"
+#include "support/folder_time.hpp"
 
 #include <windows.h>
 
-namespace kv::fake {
+namespace kv::support {
 
 bool setFolderModified(const std::filesystem::path& folder, std::int64_t nanoseconds) {
     // The system counts 100 ns from 1601.
@@ -18,4 +18,4 @@ bool setFolderModified(const std::filesystem::path& folder, std::int64_t nanosec
     return set;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

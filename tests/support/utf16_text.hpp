@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::fake {
+namespace kv::support {
 
 /// The mark and an ASCII text in UTF-16LE (each byte followed by a zero byte).
 inline std::string utf16leFile(std::string_view ascii) {
@@ -17,4 +17,4 @@ inline std::string utf16leFile(std::string_view ascii) {
     return bytes;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

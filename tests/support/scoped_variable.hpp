@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace kv::fake {
+namespace kv::support {
 
 class ScopedVariable {
 public:
@@ -33,4 +33,4 @@ private:
     std::optional<std::string> old_;
 };
 
-}  // namespace kv::fake
+}  // namespace kv::support

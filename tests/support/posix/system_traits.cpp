@@ -1,4 +1,4 @@
-#include "host/fake/system_traits.hpp"
+#include "support/system_traits.hpp"
 
 #include "host/platform.hpp"
 
@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace kv::fake {
+namespace kv::support {
 
 bool foldersTellCaseApart() { return true; }
 
@@ -43,4 +43,4 @@ std::optional<int> asOrdinaryUser(const std::function<int()>& fn) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

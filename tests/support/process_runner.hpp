@@ -10,7 +10,7 @@
 
 #include "host/paths/ascii_case.hpp"
 
-namespace kv::fake {
+namespace kv::support {
 
 struct ProcessRun {
     bool exited = false;  ///< false: killed by a signal, stopped after the time limit, or not waited for
@@ -48,4 +48,4 @@ inline std::map<std::string, std::string> runEnvironment(std::map<std::string, s
     return environment;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

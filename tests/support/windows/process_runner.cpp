@@ -1,13 +1,13 @@
-#include "host/fake/process_runner.hpp"
+#include "support/process_runner.hpp"
 
 #include <windows.h>
 
 #include <cstring>
 #include <vector>
 
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
-namespace kv::fake {
+namespace kv::support {
 
 namespace fs = std::filesystem;
 
@@ -94,4 +94,4 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
     return run;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

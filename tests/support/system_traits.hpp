@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace kv::fake {
+namespace kv::support {
 
 /// Whether one folder can hold names that differ only in letter case
 /// ("KV2WIN.INI" beside "kv2win.ini"): not on Windows.
@@ -47,4 +47,4 @@ std::optional<std::string> whyModesDoNotBind();
 /// result; nothing where no mode binds at all (Windows).
 std::optional<int> asOrdinaryUser(const std::function<int()>& fn);
 
-}  // namespace kv::fake
+}  // namespace kv::support

@@ -1,10 +1,10 @@
-#include "host/fake/system_traits.hpp"
+#include "support/system_traits.hpp"
 
 #include "host/platform.hpp"
 
 #include <windows.h>
 
-namespace kv::fake {
+namespace kv::support {
 
 bool foldersTellCaseApart() { return false; }
 
@@ -28,4 +28,4 @@ std::optional<std::string> whyModesDoNotBind() { return "Windows has no mode bit
 
 std::optional<int> asOrdinaryUser(const std::function<int()>&) { return std::nullopt; }
 
-}  // namespace kv::fake
+}  // namespace kv::support

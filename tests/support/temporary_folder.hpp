@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kv::fake {
+namespace kv::support {
 
 class TemporaryFolder {
 public:
@@ -49,4 +49,4 @@ private:
     std::filesystem::path previous_;
 };
 
-}  // namespace kv::fake
+}  // namespace kv::support

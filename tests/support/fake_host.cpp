@@ -1,6 +1,6 @@
-#include "host/fake/fake_host.hpp"
+#include "support/fake_host.hpp"
 
-namespace kv::fake {
+namespace kv::support {
 
 void FakePrograms::defineReturning(const std::string& name, int value) {
     define(name, [value](BlockList) { return value; });
@@ -96,4 +96,4 @@ char FakeConsole::readChar() {
     return c;
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "testing/fake_builtin_context.hpp"
+#include "support/fake_builtin_context.hpp"
 #include "modules/builtin_context.hpp"
 #include "modules/notice_board.hpp"
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 #include "record/settings_blocks.hpp"
 
-namespace kv::testing {
+namespace kv::support {
 
 class SettingsFixture : public ::testing::Test {
 protected:
-    fake::TemporaryFolder folder;
-    fake::FakeBuiltinContext world{"D=" + folder.path().string()};
-    fake::FakeHost& fake = world.fake;
+    support::TemporaryFolder folder;
+    support::FakeBuiltinContext world{"D=" + folder.path().string()};
+    support::FakeHost& fake = world.fake;
     Host& host = world.host;
     HostSettings& settings = world.settings;
     const PathMapper& paths = world.paths;
@@ -52,4 +52,4 @@ protected:
     std::string value() const { return std::string(rawView(request).substr(75, 60)); }
 };
 
-}  // namespace kv::testing
+}  // namespace kv::support

@@ -1,4 +1,4 @@
-#include "host/fake/temporary_folder.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-namespace kv::fake {
+namespace kv::support {
 
 namespace fs = std::filesystem;
 
@@ -76,4 +76,4 @@ CurrentDirectoryScope::~CurrentDirectoryScope() {
     fs::current_path(previous_, error);
 }
 
-}  // namespace kv::fake
+}  // namespace kv::support

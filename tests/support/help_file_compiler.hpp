@@ -6,11 +6,11 @@
 #include <map>
 #include <string>
 
-namespace kv::fake {
+namespace kv::support {
 
 /// Writes the pages (path inside the file, "html/a.htm", to content) and a
 /// project into `folder`, compiles them, and returns the help file
 /// `folder`/kvalhp.chm; an empty path when chmcmd failed.
 std::filesystem::path compileHelpFile(const std::filesystem::path& folder, const std::map<std::string, std::string>& pages);
 
-}  // namespace kv::fake
+}  // namespace kv::support

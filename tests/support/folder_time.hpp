@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace kv::fake {
+namespace kv::support {
 
 /// Sets the folder's modification time, in the unit of FolderStamp's times
 /// (nanoseconds since 1970); false when the system refused.
 bool setFolderModified(const std::filesystem::path& folder, std::int64_t nanoseconds);
 
-}  // namespace kv::fake
+}  // namespace kv::support
