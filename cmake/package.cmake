@@ -23,14 +23,14 @@ set(CPACK_KV_DEMO_PROGRAMS_DIR ${KV_DEMO_PROGRAMS_DESTINATION})
 # CPACK_STRIP_FILES strips the targets only: the same script strips the
 # demo's modules, COBOL ones included.
 set(CPACK_KV_STRIP ${CMAKE_STRIP})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package-depends.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-depends.cmake)
 
 # What Debian asks of every package's documentation folder: the copyright in
 # its machine-readable format and the package's changelog, compressed.
 set(KV_PACKAGE_CONTACT ${CPACK_PACKAGE_CONTACT})
-configure_file(cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
-kv_gzip_copy(${CMAKE_BINARY_DIR}/debian/changelog ${CMAKE_BINARY_DIR}/debian/doc/changelog.Debian.gz)
-add_custom_target(debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/doc/changelog.Debian.gz)
-install(FILES ${CMAKE_BINARY_DIR}/debian/doc/changelog.Debian.gz cmake/debian/copyright
+configure_file(cmake/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
+kv_gzip_copy(${PROJECT_BINARY_DIR}/debian/changelog ${PROJECT_BINARY_DIR}/debian/doc/changelog.Debian.gz)
+add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/doc/changelog.Debian.gz)
+install(FILES ${PROJECT_BINARY_DIR}/debian/doc/changelog.Debian.gz cmake/debian/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 include(CPack)

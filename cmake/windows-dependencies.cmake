@@ -4,7 +4,7 @@
 # of /usr/include into the build tree, so that the cross compiler never sees
 # the build machine's C library headers beside them.
 set(KV_BUILD_MACHINE_INCLUDE /usr/include CACHE PATH "Where the build machine's header-only libraries lie")
-set(KV_COPIED_HEADERS ${CMAKE_BINARY_DIR}/build-machine-headers)
+set(KV_COPIED_HEADERS ${PROJECT_BINARY_DIR}/build-machine-headers)
 file(COPY ${KV_BUILD_MACHINE_INCLUDE}/SimpleIni.h DESTINATION ${KV_COPIED_HEADERS})
 file(COPY ${KV_BUILD_MACHINE_INCLUDE}/nlohmann DESTINATION ${KV_COPIED_HEADERS})
 set(SIMPLEINI_INCLUDE_DIRS ${KV_COPIED_HEADERS})
@@ -12,22 +12,24 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${KV_COPIED_HEADERS})
 
 # GoogleTest and GoogleMock built for the target from Debian's source package
-# (googletest), without our warning flags.
-set(KV_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian package googletest)")
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-add_subdirectory(${KV_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-foreach(library gtest gmock gtest_main)
-  if(NOT TARGET GTest::${library})
-    add_library(GTest::${library} ALIAS ${library})
-  endif()
-endforeach()
+# (googletest), with their own flags, for the tests only.
+if(BUILD_TESTING)
+  set(KV_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian package googletest)")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  add_subdirectory(${KV_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  foreach(library gtest gmock gtest_main)
+    if(NOT TARGET GTest::${library})
+      add_library(GTest::${library} ALIAS ${library})
+    endif()
+  endforeach()
+endif()
 
 # The tests run under Wine (scripts/wine-run) when built on Linux; paths
 # compiled into them are then Windows paths to the same files (Wine's drive
 # Z: is the build machine's root).
 if(CMAKE_HOST_UNIX)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run)
   set(KV_TARGET_PATH_PREFIX "Z:")
 endif()
 
@@ -37,7 +39,7 @@ endif()
 if(DEFINED ENV{KV_COBOL_WINDOWS_CACHE})
   set(KV_COBOL_WINDOWS_CACHE_DEFAULT $ENV{KV_COBOL_WINDOWS_CACHE})
 else()
-  set(KV_COBOL_WINDOWS_CACHE_DEFAULT ${CMAKE_SOURCE_DIR}/.cache/cobol-windows)
+  set(KV_COBOL_WINDOWS_CACHE_DEFAULT ${PROJECT_SOURCE_DIR}/.cache/cobol-windows)
 endif()
 set(KV_COBOL_WINDOWS_CACHE ${KV_COBOL_WINDOWS_CACHE_DEFAULT} CACHE PATH
   "Where scripts/build-cobol-windows left the COBOL run-time for Windows")

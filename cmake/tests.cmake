@@ -1,0 +1,79 @@
+# The tests: the unit tests beside the code in src/ and the end-to-end tests
+# in tests/, in one GoogleTest binary; the test programs they run; the
+# Windows window's tests; the check of the layers' include direction.
+enable_testing()
+
+add_program_folder(${PROJECT_SOURCE_DIR}/tests/programs test-programs)
+add_cobol_folder(${PROJECT_SOURCE_DIR}/tests/programs test-programs)
+if(WIN32)
+  set(test-programs_TARGETS ${test-programs_TARGETS} cobol_runtime_dlls)
+endif()
+
+# The unit tests of every layer, but those of the other system's folders.
+file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*_test.cpp)
+foreach(folder ${KV_OTHER_SYSTEM_FOLDERS})
+  list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${folder}/")
+endforeach()
+file(GLOB END_TO_END_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.cpp)
+if(WIN32)
+  # Not applicable on Windows: the terminal dialog's tests (curses, tmux), the
+  # kinds of COBOL program compared with their direct runs (cobc -x and -b
+  # here only), and the long run's footprint, which reads /proc.
+  list(FILTER END_TO_END_SOURCES EXCLUDE REGEX "/(tui_e2e|cobol_kinds_e2e|long_run)_test\\.cpp$")
+endif()
+add_executable(kvshell_tests ${UNIT_TEST_SOURCES} ${END_TO_END_SOURCES})
+kv_link_flags(kvshell_tests)
+target_include_directories(kvshell_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+# The test sources are compiled in batches (a unity build: one generated file
+# includes up to 17 of them). Alone, each spends most of its compile time on
+# GoogleTest's headers and on the same template code, which a batch compiles
+# once. So names at file scope in the tests (in anonymous namespaces too, and
+# macros) must differ from file to file; a file that cannot be batched can be
+# left out with SKIP_UNITY_BUILD_INCLUSION.
+set_target_properties(kvshell_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 17)
+target_link_libraries(kvshell_tests PRIVATE kvshell_fake GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+kv_program_host(kvshell_tests)
+target_compile_definitions(kvshell_tests PRIVATE
+  KV_TEST_PROGRAMS_DIR="${KV_TARGET_PATH_PREFIX}${PROJECT_BINARY_DIR}/test-programs"
+  KV_DEMO_PROGRAMS_DIR="${KV_TARGET_PATH_PREFIX}${PROJECT_BINARY_DIR}/demo-programs"
+  KV_SOURCE_DIR="${KV_TARGET_PATH_PREFIX}${PROJECT_SOURCE_DIR}"
+  KV_SHELL_BINARY="${KV_TARGET_PATH_PREFIX}$<TARGET_FILE:kvshell>"
+  KV_DEMO_HELP_FILE="${KV_DEMO_HELP_FILE}")
+add_dependencies(kvshell_tests kvshell ${test-programs_TARGETS} ${demo-programs_TARGETS})
+if(TARGET demo_help)
+  add_dependencies(kvshell_tests demo_help)
+endif()
+include(GoogleTest)
+gtest_discover_tests(kvshell_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+if(WIN32 AND CMAKE_HOST_UNIX)
+  # A COBOL screen program on kvshell.exe's console: Wine in tmux, driven
+  # from the build machine (the test binary under Wine cannot drive tmux).
+  add_test(NAME windows.screen_program COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/screen_program_test.sh
+    $<TARGET_FILE:kvshell> ${PROJECT_BINARY_DIR}/demo-programs/suite ${PROJECT_SOURCE_DIR}/demo/data)
+  set_tests_properties(windows.screen_program PROPERTIES TIMEOUT 180)
+endif()
+
+# The Windows main window, driven by keys under Wine on a virtual X display
+# (docs/windows.md): one ctest test per case of tests/window.
+if(WIN32 AND CMAKE_HOST_UNIX)
+  add_executable(help_recorder tests/window/help_recorder.c)
+  kv_link_flags(help_recorder)
+  add_dependencies(kvshell_tests help_recorder)
+  set(KV_WINDOW_TESTS the_folder_list_after_refresh open_runs_the_sign_on_chain
+    a_refusal_is_a_note_that_escape_closes remove_asks_first_and_no_is_the_default
+    a_bad_data_path_is_marked f1_opens_the_focused_parts_page)
+  foreach(case ${KV_WINDOW_TESTS})
+    add_test(NAME WindowDialog.${case}
+      COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/window_dialog_test.py ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}
+              WindowDialog.test_${case})
+    # One at a time: the window tests share a Wine prefix of their own, whose
+    # session each test starts on its display and ends.
+    set_tests_properties(WindowDialog.${case} PROPERTIES TIMEOUT 300 LABELS window RUN_SERIAL TRUE)
+  endforeach()
+endif()
+
+
+# Includes run downwards, in the order of README.md's layout.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME layers.include_direction
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layers/include_direction.py ${PROJECT_SOURCE_DIR})
