@@ -8,6 +8,7 @@
 #include "modules/settings_locator.hpp"
 #include "modules/settings_reader.hpp"
 #include "modules/settings_writer.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -18,10 +19,14 @@ std::vector<BuiltinProgram> builtinPrograms(BuiltinContext& context) {
         Make make;
     };
     static constexpr Entry kTable[] = {
-        {"dsgrun", makeDialogRuntime},       {"errnote", makeErrorReport},
-        {"msgpanel", makeMessagePanel},      {"inilocat", makeSettingsLocator},
-        {"readcfg", makeSettingsReader},     {"readkv2", makeSettingsWriter},
-        {"envcheck", makeEnvironmentCheck},  {"DSONLINE", makeHelpEntry},
+        {suite::kDialog, makeDialogRuntime},
+        {suite::kErrorReport, makeErrorReport},
+        {suite::kMessagePanel, makeMessagePanel},
+        {suite::kSettingsLocator, makeSettingsLocator},
+        {suite::kSettingsReader, makeSettingsReader},
+        {suite::kSettingsWriter, makeSettingsWriter},
+        {suite::kEnvironmentCheck, makeEnvironmentCheck},
+        {suite::kHelp, makeHelpEntry},
     };
     std::vector<BuiltinProgram> programs;
     for (const Entry& entry : kTable)

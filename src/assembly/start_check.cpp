@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "assembly/suite_names.hpp"
+#include "record/suite_names.hpp"
 #include "context/program_folder.hpp"
 #include "context/shell.hpp"
 #include "dialog/interactive_dialog.hpp"
@@ -51,18 +51,18 @@ CheckSection programFolders(const HostSettings& settings) {
     return section;
 }
 
-State stateOfMissing(SuiteName::Need need) {
-    return need == SuiteName::Need::Optional ? State::Note : State::Fault;
+State stateOfMissing(suite::SuiteName::Need need) {
+    return need == suite::SuiteName::Need::Optional ? State::Note : State::Fault;
 }
 
 CheckSection programs(RealProcess& process) {
     CheckSection section{"Programs and libraries", {}};
-    for (const SuiteName& name : suiteNames()) {
+    for (const suite::SuiteName& name : suite::kSuiteNames) {
         const ProgramRuntime::Description found = process.programs.describe(name.name);
         std::string detail = found.where;
         if (found.found && !found.builtin && process.programs.isBuiltinName(name.name))
             detail = "the site's own, in place of the built-in: " + detail;
-        if (!found.found && name.need == SuiteName::Need::Optional) detail = "not installed (optional)";
+        if (!found.found && name.need == suite::SuiteName::Need::Optional) detail = "not installed (optional)";
         section.items.push_back({std::string(name.name), found.found ? State::Ok : stateOfMissing(name.need),
                                  std::string(name.role) + ": " + detail});
     }
@@ -72,7 +72,7 @@ CheckSection programs(RealProcess& process) {
 CheckSection letterCase(RealProcess& process) {
     CheckSection section{"Names that differ only in letter case", {}};
     for (const fs::path& folder : process.settings.programPath)
-        for (const SuiteName& name : suiteNames())
+        for (const suite::SuiteName& name : suite::kSuiteNames)
             for (const std::string& file : ProgramRuntime::fileNamesFor(name.name)) {
                 const std::vector<std::string> spellings = process.folders.spellings(folder, file);
                 if (spellings.size() < 2) continue;
@@ -152,7 +152,7 @@ CheckSection lookupCache(const HostSettings& settings) {
 
 CheckSection dialog(RealProcess& process) {
     CheckSection section{"Dialog", {}};
-    const ProgramRuntime::Description dsgrun = process.programs.describe("dsgrun");
+    const ProgramRuntime::Description dsgrun = process.programs.describe(suite::kDialog);
     if (dsgrun.found && !dsgrun.builtin) {
         section.items.push_back({"dialog", State::Ok, "the site's own: " + dsgrun.where});
     } else if (const auto& script = process.settings.dialogScript) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "record/field_writer.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -41,7 +42,7 @@ void reportError(Shell& shell, std::string_view code) {
     shell.record.errorReport.code.bytes[0] = code[0];
     shell.record.errorReport.code.bytes[1] = code[1];
     shell.record.errorReport.code.bytes[2] = code[2];
-    callAndUnload(shell, "errnote", {&shell.record.errorReport});
+    callAndUnload(shell, suite::kErrorReport, {&shell.record.errorReport});
 }
 
 void reportError(Shell& shell, std::string_view code, std::string_view detail) {
@@ -55,7 +56,7 @@ void showMessage(Shell& shell, std::initializer_list<std::string_view> pieces) {
     panel.reset();
     FieldWriter writer(panel.text);
     for (std::string_view piece : pieces) writer.append(piece);
-    callAndUnload(shell, "msgpanel", {&panel});
+    callAndUnload(shell, suite::kMessagePanel, {&panel});
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include "record/field_writer.hpp"
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -26,7 +27,7 @@ bool storeDataPath(Shell& shell) {
     record.settingsFile.pad.blank();
     record.settingsFile.folder.set(record.currentDirectory.view());
     record.settingsFile.fileName.set(kRewriteFileName);
-    callAndUnload(shell, "readkv2", {&record.settingsRequest, &record.settingsFile});
+    callAndUnload(shell, suite::kSettingsWriter, {&record.settingsRequest, &record.settingsFile});
     return record.settingsFile.status.bytes[0] == '0';
 }
 

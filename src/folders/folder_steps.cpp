@@ -7,6 +7,7 @@
 #include "launch/launch_routines.hpp"
 #include "record/field_writer.hpp"
 #include "context/module_calls.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -35,7 +36,7 @@ void createFolder(Shell& shell) {
         record.creationStatus.setValue(shell.host.files.makeDirectory(record.newFolderPath.view()));
     }
     if (!path || record.creationStatus.value() != 0) {
-        reportError(shell, "603");
+        reportError(shell, suite::kFolderUnreadableOrNotCreated);
         record.goBack.set(true);
     }
 }
@@ -55,7 +56,7 @@ void setUpFolder(Shell& shell) {
     launch.functionCode.zero();
     FieldWriter(launch.yearField.bytes, launch.yearField.size).append("00").append(record.data.currentYear.view());
 
-    launchByName(shell, "new-set");
+    launchByName(shell, suite::kNewSet);
     if (record.goBack.raised()) return;
     launch.yearField.zero();
     runFolderSession(shell, fullMainProgram);
@@ -66,19 +67,19 @@ void removeFolder(Shell& shell) {
     LaunchBlock& launch = record.launch;
     const std::optional<Text<100>> path = typedFolderPath(record, Quoting::Plain);
     if (!path) {
-        reportError(shell, "704");
+        reportError(shell, suite::kFolderInUse);
         return;
     }
     launch.dataFolderPath = *path;
     launch.masterFileName.set(kMasterFileName);
     launch.dataFolderName = record.data.folderName;
     launch.functionCode.zero();
-    launchByName(shell, "usecheck");
+    launchByName(shell, suite::kUseCheck);
     if (record.goBack.raised()) return;
     if (launch.functionCode.is(0))
-        launchByName(shell, "drop-set");
+        launchByName(shell, suite::kDropSet);
     else
-        reportError(shell, "704");
+        reportError(shell, suite::kFolderInUse);
 }
 
 void prepareSignOn(Shell& shell) {
@@ -94,7 +95,7 @@ void prepareSignOn(Shell& shell) {
     launch.flag476.blank();
     launch.yearField.zero();
     // The function code stays as the caller set it: afterwards it is signon's answer.
-    launchByName(shell, "signon");
+    launchByName(shell, suite::kSignOn);
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
 #include "host/paths/ascii_case.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -47,16 +48,16 @@ void scanDataFolders(Shell& shell) {
     };
 
     if (searchRequest(kSearchStart) != kSearchEntry) {
-        reportError(shell, "603", whyFolderUnreadable(record, shell.host.files, programFolderText(record)));
+        reportError(shell, suite::kFolderUnreadableOrNotCreated, whyFolderUnreadable(record, shell.host.files, programFolderText(record)));
         record.goBack.set(true);
         return;
     }
 
     for (;;) {
         const std::uint8_t status = searchRequest(kSearchContinue);
-        if (status == kSearchError) return fail(shell, "602", true);
+        if (status == kSearchError) return fail(shell, suite::kProgramFolderNotSearchable, true);
         if (status == kSearchEnd) {
-            fail(shell, "600", false);
+            fail(shell, suite::kNoDataFolder, false);
             record.data.listIndex.setValue(1);
             return;
         }
@@ -67,7 +68,7 @@ void scanDataFolders(Shell& shell) {
 
     for (;;) {
         const std::uint8_t status = searchRequest(kSearchContinue);
-        if (status == kSearchError) return fail(shell, "603", true);
+        if (status == kSearchError) return fail(shell, suite::kFolderUnreadableOrNotCreated, true);
         if (status == kSearchEnd) {
             record.data.folderCount.setValue(count);
             return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/module_calls.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -20,7 +21,7 @@ void reportNotFound(Shell& shell) {
     record.returnCode = 0;
     std::copy_n(record.programName.bytes, kNotFoundSlotWidth, record.notFoundText.bytes + kNotFoundSlot);
     record.errorReport.text = record.notFoundText;
-    reportError(shell, "030");
+    reportError(shell, suite::kProgramNotFound);
     record.goBack.set(true);
 }
 
@@ -35,7 +36,7 @@ void genericLaunch(Shell& shell) {
 
 void reportMenuFailure(Shell& shell, bool setGoBack) {
     shell.record.returnCode = 0;
-    reportError(shell, "852");
+    reportError(shell, suite::kMenuNotStarted);
     shell.record.programName.blank();
     if (setGoBack) shell.record.goBack.set(true);
 }

@@ -3,6 +3,7 @@
 #include "launch/launch_routines.hpp"
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -30,9 +31,9 @@ void menuLaunchWithFunctionCode(Shell& shell, std::string_view name, AfterMenuLa
 
 }  // namespace
 
-void launchPickRun(Shell& shell) { launchAfterReset(shell, "pick-run"); }
-void launchPostOut(Shell& shell) { launchAfterReset(shell, "post-out"); }
-void launchPostTot(Shell& shell) { launchAfterReset(shell, "post-tot"); }
+void launchPickRun(Shell& shell) { launchAfterReset(shell, suite::kPickRun); }
+void launchPostOut(Shell& shell) { launchAfterReset(shell, suite::kPostOut); }
+void launchPostTot(Shell& shell) { launchAfterReset(shell, suite::kPostTot); }
 
 void launchTransferMenu(Shell& shell) {
     LaunchBlock& launch = shell.record.launch;
@@ -42,14 +43,14 @@ void launchTransferMenu(Shell& shell) {
     const Text<100> savedProgramFolder = launch.programFolder;
     fillProgramFolder(shell.record, launch.programFolder);
     launch.masterFileName.set(kMasterFileName);
-    menuLaunchWithFunctionCode(shell, "XFER-MENU", AfterMenuLaunch::Unload);
+    menuLaunchWithFunctionCode(shell, suite::kTransferMenu, AfterMenuLaunch::Unload);
     launch.programFolder = savedProgramFolder;
 }
 
 void launchKv1kv2(Shell& shell) {
     resetWithProgramFolder(shell.record);
     shell.record.launch.masterFileName.set(kMasterFileName);
-    menuLaunchWithFunctionCode(shell, "kv1kv2", AfterMenuLaunch::Unload);
+    menuLaunchWithFunctionCode(shell, suite::kKv1Kv2, AfterMenuLaunch::Unload);
 }
 
 void launchAuxMenu(Shell& shell) {
@@ -58,14 +59,14 @@ void launchAuxMenu(Shell& shell) {
         return;
     }
     resetWithProgramFolder(shell.record);
-    shell.record.programName.set("aux-menu");
+    shell.record.programName.set(suite::kAuxMenu);
     // Stays loaded: its second run finds the state that its first left.
     menuLaunch(shell, AfterMenuLaunch::KeepLoaded);
 }
 
 void launchPersonnel(Shell& shell) {
-    if (!callOptional(shell, "hrsub", {})) reportMenuFailure(shell, false);
-    shell.host.programs.unload("hrsub");
+    if (!callOptional(shell, suite::kPersonnel, {})) reportMenuFailure(shell, false);
+    shell.host.programs.unload(suite::kPersonnel);
 }
 
 }  // namespace kv

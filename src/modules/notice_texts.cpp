@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "record/control_bytes.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -13,16 +14,16 @@ struct CodeText {
     std::string_view text;
 };
 
+/// Code 030 (suite::kProgramNotFound) carries its own text.
 constexpr CodeText kErrorTexts[] = {
-    {"600", "no data folder found in the program folder"},
-    {"601", "the current folder cannot be read"},
-    {"602", "the program folder cannot be searched"},
-    {"603", "the program folder cannot be read or the data folder cannot be created"},
-    {"704", "the data folder is in use and was not removed"},
-    {"852", "the menu program cannot be started"},
+    {suite::kNoDataFolder, "no data folder found in the program folder"},
+    {suite::kCurrentFolderUnreadable, "the current folder cannot be read"},
+    {suite::kProgramFolderNotSearchable, "the program folder cannot be searched"},
+    {suite::kFolderUnreadableOrNotCreated, "the program folder cannot be read or the data folder cannot be created"},
+    {suite::kFolderInUse, "the data folder is in use and was not removed"},
+    {suite::kMenuNotStarted, "the menu program cannot be started"},
 };
 
-constexpr std::string_view kProgramNotFound = "030";
 constexpr std::string_view kUnknownError = "an unexpected error occurred";
 
 /// Blocks come from programs and users: a control byte must not reach the
@@ -42,7 +43,7 @@ std::string_view withoutBlanks(std::string_view text) {
 }  // namespace
 
 std::string errorText(std::string_view code, std::string_view blockText) {
-    if (code == kProgramNotFound) return printable(withoutBlanks(blockText));
+    if (code == suite::kProgramNotFound) return printable(withoutBlanks(blockText));
     for (const CodeText& entry : kErrorTexts)
         if (entry.code == code) return std::string(entry.text);
     return std::string(kUnknownError);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "modules/error_report.hpp"
 #include "modules/message_panel.hpp"
+#include "record/suite_names.hpp"
 #include "support/block_bytes.hpp"
 #include "support/settings_fixture.hpp"
 
@@ -30,24 +33,21 @@ MessagePanelBlock messageBlock(const std::string& text) {
     return block;
 }
 
-TEST(NoticeTextsTest, EachCodeHasItsLine) {
-    struct Case {
-        const char* code;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"600", "error 600: no data folder found in the program folder"},
-        {"601", "error 601: the current folder cannot be read"},
-        {"602", "error 602: the program folder cannot be searched"},
-        {"603", "error 603: the program folder cannot be read or the data folder cannot be created"},
-        {"704", "error 704: the data folder is in use and was not removed"},
-        {"852", "error 852: the menu program cannot be started"},
-        {"123", "error 123: an unexpected error occurred"},
-    };
-    for (const Case& c : cases) {
-        // The block's text counts only for 030.
-        EXPECT_EQ(noticeLine(errorNotice(errorBlock(c.code, "stale text"))), c.line);
+TEST(NoticeTextsTest, EveryCodeTheShellReportsHasATextOfItsOwn) {
+    const std::string unknown = noticeLine(errorNotice(errorBlock("123", "stale text")));
+    EXPECT_EQ(unknown, "error 123: an unexpected error occurred");
+    std::set<std::string> texts;
+    for (const std::string_view code : suite::kErrorCodes) {
+        if (code == suite::kProgramNotFound) continue;  // carries the block's own text (below)
+        const std::string prefix = "error " + std::string(code) + ": ";
+        const std::string line = noticeLine(errorNotice(errorBlock(std::string(code).c_str(), "stale text")));
+        ASSERT_EQ(line.compare(0, prefix.size(), prefix), 0) << line;
+        const std::string text = line.substr(prefix.size());
+        EXPECT_NE(text, "an unexpected error occurred") << code;
+        EXPECT_EQ(text.find("stale text"), std::string::npos) << code;  // the block's text counts only for 030
+        texts.insert(text);
     }
+    EXPECT_EQ(texts.size(), std::size(suite::kErrorCodes) - 1);  // no two codes share a text
 }
 
 TEST(NoticeTextsTest, ProgramNotFoundShowsTheBlocksText) {

@@ -12,10 +12,9 @@
 #include "record/report_blocks.hpp"
 #include "record/search_blocks.hpp"
 #include "record/settings_blocks.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
-
-inline constexpr std::size_t kPreloadCount = 8;
 
 /// Passed to pdfcheck; the shell neither fills nor reads it.
 struct ToolCheckBlock {
@@ -37,7 +36,7 @@ struct WorkingRecord {
     Text<80> programFolderPath;     // after "X:\", or a whole UNC path
     Text<128> currentDirectory;     // filled at start-up
     Text<76> notFoundText;          // template with a nine-character name slot
-    std::array<std::uintptr_t, kPreloadCount> moduleHandles{};
+    std::array<std::uintptr_t, suite::kPreloadedLibraryCount> moduleHandles{};
     char reply = ' ';               // console reply after a dialog failure; never read
 
     // Blocks handed to other components.

@@ -4,6 +4,7 @@
 
 #include "shell/dispatch_table.hpp"
 #include "context/module_calls.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -54,7 +55,7 @@ bool handleDialogReturn(Shell& shell) {
 void runDialogLoop(Shell& shell) {
     for (;;) {
         shell.record.goBack.lower();
-        if (!callRequired(shell, "dsgrun", {&shell.record.control, &shell.record.data})) {
+        if (!callRequired(shell, suite::kDialog, {&shell.record.control, &shell.record.data})) {
             shell.host.console.diagnostic("kvshell: the dialog run-time dsgrun cannot be found; stopping.");
             shell.record.returnCode = kDialogMissingExitCode;
             return;

@@ -4,10 +4,11 @@
 #include "launch/request_launches.hpp"
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
-void documentOutput(Shell& shell) { callAndUnload(shell, "docoutpt", {}); }
+void documentOutput(Shell& shell) { callAndUnload(shell, suite::kDocumentOutput, {}); }
 
 void numberCopy(Shell& shell) {
     const Digits<10>& number = shell.record.data.dialogNumber;
@@ -19,11 +20,11 @@ void numberCopy(Shell& shell) {
 void dataPathFill(Shell& shell) { fillProgramFolder(shell.record, shell.record.data.dataPath); }
 
 void pdfToolCheck(Shell& shell) {
-    if (!callOptional(shell, "pdfcheck", {&shell.record.toolCheck})) {
+    if (!callOptional(shell, suite::kPdfToolCheck, {&shell.record.toolCheck})) {
         shell.record.returnCode = 0;
         showMessage(shell, {"Error - PDFtk free download  site is not available."});
     }
-    shell.host.programs.unload("pdfcheck");
+    shell.host.programs.unload(suite::kPdfToolCheck);
 }
 
 void transferStep(Shell& shell) {

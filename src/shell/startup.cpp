@@ -6,6 +6,7 @@
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
 #include "context/release.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
@@ -38,7 +39,7 @@ bool readCurrentDirectory(Shell& shell) {
     const std::optional<std::string> current = shell.host.files.currentDirectory();
     // A directory longer than the field would be a wrong folder, cut.
     if (!current || current->size() > Text<128>::size) {
-        reportError(shell, "601");
+        reportError(shell, suite::kCurrentFolderUnreadable);
         return false;
     }
     shell.record.currentDirectory.set(*current);
@@ -47,7 +48,7 @@ bool readCurrentDirectory(Shell& shell) {
 
 void locateSettingsFile(Shell& shell) {
     WorkingRecord& record = shell.record;
-    callAndUnload(shell, "inilocat", {&record.locator});
+    callAndUnload(shell, suite::kSettingsLocator, {&record.locator});
     if (!record.locator.folder.isBlank()) {
         record.settingsFile.folder = record.locator.folder;
     } else {
@@ -61,7 +62,7 @@ void readSettings(Shell& shell) {
     record.settingsFile.status.zero();
     record.settingsRequest.key.set(kSettingsKey);
     record.settingsFile.pad.blank();
-    callAndUnload(shell, "readcfg", {&record.settingsRequest, &record.settingsFile});
+    callAndUnload(shell, suite::kSettingsReader, {&record.settingsRequest, &record.settingsFile});
 }
 
 /// The program folder from a delivered settings value.
@@ -111,7 +112,7 @@ void startUp(Shell& shell) {
     else
         reportMissingSettings(shell);
 
-    callAndUnload(shell, "envcheck", {&record.environmentValue});
+    callAndUnload(shell, suite::kEnvironmentCheck, {&record.environmentValue});
     setReleaseTexts(record);
     record.data.environmentCode.setValue(record.environmentValue.value());
 }

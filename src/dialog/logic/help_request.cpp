@@ -6,6 +6,7 @@
 #include "help/help_entry.hpp"
 #include "host/help_viewer.hpp"
 #include "record/help_block.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv::dialog {
 
@@ -42,7 +43,7 @@ void requestHelp(BuiltinContext& context, std::string_view topic) {
     fillBlock(help, ' ');
     help.topic.set(topic);
     void* blocks[] = {&help};
-    context.host.programs.call("DSONLINE", blocks);
+    context.host.programs.call(suite::kHelp, blocks);
 }
 
 }  // namespace kv::dialog

@@ -4,6 +4,7 @@
 
 #include "record/field_writer.hpp"
 #include "record/folder_name.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv::dialog {
 
@@ -15,17 +16,20 @@ constexpr std::string_view kAuxMenuCode = "0701";
 /// What the shell's dispatch reset leaves in the function code field.
 constexpr std::string_view kResetFunctionCode = "0000";
 
-/// The codes the shell reports its refusals with, shown with the reason.
-constexpr std::string_view kCreationRefused = "Error 603";
-constexpr std::string_view kRemovalRefused = "Error 704";
-constexpr std::string_view kAuxMenuRefused = "Error 852";
+/// The codes the shell would report these refusals with, shown with the reason.
+constexpr std::string_view kCreationRefused = suite::kFolderUnreadableOrNotCreated;
+constexpr std::string_view kRemovalRefused = suite::kFolderInUse;
+constexpr std::string_view kAuxMenuRefused = suite::kMenuNotStarted;
 
 constexpr std::string_view kListFull =
     "The list holds at most 300 data folders, and the data path holds more: the others are not "
     "listed and cannot be opened from here. Move finished years into another folder, or change "
     "the data path to a folder with fewer data folders.";
 
-Outcome refusal(std::string_view title, std::string text) { return Outcome::note(std::move(text), std::string(title)); }
+/// A note titled with the error code ("Error 603").
+Outcome refusal(std::string_view code, std::string text) {
+    return Outcome::note(std::move(text), "Error " + std::string(code));
+}
 
 bool blank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
