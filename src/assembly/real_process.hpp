@@ -5,7 +5,7 @@
 // with it; the start check (kvshell --check) looks at it without a dialog.
 
 #include "host/host.hpp"
-#include "host/host_settings.hpp"
+#include "host/settings/host_settings.hpp"
 #include "host/lookup/folder_listings.hpp"
 #include "host/runtime/kv_call.hpp"
 #include "host/paths/path_mapper.hpp"

@@ -3,7 +3,7 @@
 
 #include "host/lookup/folder_listings.hpp"
 #include "host/host.hpp"
-#include "host/host_settings.hpp"
+#include "host/settings/host_settings.hpp"
 #include "host/paths/path_mapper.hpp"
 #include "modules/notice_board.hpp"
 

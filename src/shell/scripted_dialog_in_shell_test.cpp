@@ -24,34 +24,30 @@ class ScriptedDialogInShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world.settings.dialogTranscript = folder / "transcript.txt";
-        fakeHost.programs.define("dsgrun", [this](BlockList blocks) {
-            if (!dsgrun) dsgrun = makeScriptedDialog(context, folder / "run.kvs");
+        world.fake.programs.define("dsgrun", [this](BlockList blocks) {
+            if (!dsgrun) dsgrun = makeScriptedDialog(world.context, folder / "run.kvs");
             return dsgrun->call(blocks);
         });
-        fakeHost.programs.define("errnote", [this](BlockList blocks) {
+        world.fake.programs.define("errnote", [this](BlockList blocks) {
             const auto& block = support::blockAt<ErrorReportBlock>(blocks, 0);
-            notices.post({Notice::Kind::Error, std::string(block.code.view()), ""});
+            world.notices.post({Notice::Kind::Error, std::string(block.code.view()), ""});
             return 0;
         });
-        fakeHost.programs.define("msgpanel", [this](BlockList blocks) {
+        world.fake.programs.define("msgpanel", [this](BlockList blocks) {
             const auto& block = support::blockAt<MessagePanelBlock>(blocks, 0);
-            notices.post({Notice::Kind::Message, "", std::string(block.text.trimmed())});
+            world.notices.post({Notice::Kind::Message, "", std::string(block.text.trimmed())});
             return 0;
         });
     }
     int runShellOn(std::string_view script) {
         folder.file("run.kvs", script);
-        return runShell(host, record);
+        return runShell(world.host, record);
     }
 
     std::string transcript() const { return support::readFile(folder / "transcript.txt"); }
 
     support::TemporaryFolder folder;
     support::FakeBuiltinContext world;
-    support::FakeHost& fakeHost = world.fake;
-    Host& host = world.host;
-    NoticeBoard& notices = world.notices;
-    BuiltinContext& context = world.context;
     std::unique_ptr<Program> dsgrun;
     WorkingRecord record;
 };
@@ -70,9 +66,9 @@ TEST_F(ScriptedDialogInShellTest, DataPathRequestShowsTheDataPath) {
 
 TEST_F(ScriptedDialogInShellTest, AMalformedScriptEndsTheShellWithTheDialogError) {
     EXPECT_EQ(runShellOn("raise data-path\nset list-index x\n"), kScriptMalformed);
-    ASSERT_FALSE(fakeHost.console.writes.empty());
-    EXPECT_EQ(fakeHost.console.writes.back().text, "Dialog System Error = 0003");
-    const std::vector<std::string> calls = fakeHost.programs.calls();
+    ASSERT_FALSE(world.fake.console.writes.empty());
+    EXPECT_EQ(world.fake.console.writes.back().text, "Dialog System Error = 0003");
+    const std::vector<std::string> calls = world.fake.programs.calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "dsgrun"), 1);
 }
 

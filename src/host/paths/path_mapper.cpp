@@ -4,7 +4,7 @@
 
 #include "host/paths/ascii_case.hpp"
 #include "host/paths/file_lookup.hpp"
-#include "host/paths/list_items.hpp"
+#include "host/settings/list_items.hpp"
 #include "host/platform.hpp"
 #include "host/paths/windows_path.hpp"
 #include "record/field.hpp"

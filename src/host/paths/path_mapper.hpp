@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/host_settings.hpp"
+#include "host/settings/host_settings.hpp"
 
 namespace kv {
 

@@ -14,13 +14,6 @@ struct SystemFiles::Search {
 SystemFiles::SystemFiles(const PathMapper& paths) : paths_(paths), search_(new Search{DirectorySearch(paths)}) {}
 SystemFiles::~SystemFiles() = default;
 
-std::optional<std::string> SystemFiles::currentDirectory() {
-    std::error_code error;
-    const std::filesystem::path current = std::filesystem::current_path(error);
-    if (error) return std::nullopt;
-    return paths_.toWindows(current);
-}
-
 std::uint8_t SystemFiles::startSearch(std::string_view pattern) { return search_->directory.start(pattern); }
 SearchAnswer SystemFiles::continueSearch() { return search_->directory.next(); }
 std::uint16_t SystemFiles::makeDirectory(std::string_view path) { return createDirectory(paths_, path); }

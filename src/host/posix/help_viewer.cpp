@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "host/paths/ascii_case.hpp"
-#include "host/paths/list_items.hpp"
+#include "host/settings/list_items.hpp"
 #include "host/paths/windows_path.hpp"
 
 namespace kv {

@@ -42,13 +42,6 @@ struct SystemFiles::Search {
 SystemFiles::SystemFiles(const PathMapper& paths) : paths_(paths), search_(std::make_unique<Search>()) {}
 SystemFiles::~SystemFiles() = default;
 
-std::optional<std::string> SystemFiles::currentDirectory() {
-    std::error_code error;
-    const std::filesystem::path current = std::filesystem::current_path(error);
-    if (error) return std::nullopt;
-    return paths_.toWindows(current);
-}
-
 std::uint8_t SystemFiles::startSearch(std::string_view pattern) {
     search_->found.clear();
     search_->next = 0;

@@ -1,4 +1,4 @@
-#include "host/paths/list_items.hpp"
+#include "host/settings/list_items.hpp"
 
 namespace kv {
 

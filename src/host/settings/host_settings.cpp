@@ -1,8 +1,8 @@
-#include "host/host_settings.hpp"
+#include "host/settings/host_settings.hpp"
 
 #include <cstdlib>
 
-#include "host/paths/list_items.hpp"
+#include "host/settings/list_items.hpp"
 #include "host/platform.hpp"
 
 namespace kv {

@@ -1,4 +1,4 @@
-#include "host/host_settings.hpp"
+#include "host/settings/host_settings.hpp"
 
 #include <gtest/gtest.h>
 
