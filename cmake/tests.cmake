@@ -31,7 +31,7 @@ target_include_directories(kvshell_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 # macros) must differ from file to file; a file that cannot be batched can be
 # left out with SKIP_UNITY_BUILD_INCLUSION.
 set_target_properties(kvshell_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 17)
-target_link_libraries(kvshell_tests PRIVATE kvshell_fake GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+target_link_libraries(kvshell_tests PRIVATE kvshell_support GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
 kv_program_host(kvshell_tests)
 target_compile_definitions(kvshell_tests PRIVATE
   KV_TEST_PROGRAMS_DIR="${KV_TARGET_PATH_PREFIX}${PROJECT_BINARY_DIR}/test-programs"
