@@ -10,8 +10,22 @@
 #   listed under POSIX or WINDOWS (relative to src/) is built on that system
 #   only.
 set(KV_LAYER_BELOW "")
+# (The source folder's path is compared as text, never as a pattern: it may
+# hold characters such as "+".)
 set(KV_OTHER_SYSTEM_FOLDERS "")
 set(KV_LAYER_VIEWS ${PROJECT_BINARY_DIR}/layer-views)
+
+# Removes from the list `sources_var` the files under src/<folder>/.
+function(kv_remove_under sources_var folder)
+  set(kept)
+  foreach(file ${${sources_var}})
+    string(FIND "${file}" "${PROJECT_SOURCE_DIR}/src/${folder}/" at)
+    if(NOT at EQUAL 0)
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${sources_var} ${kept} PARENT_SCOPE)
+endfunction()
 
 function(kv_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "POSIX;WINDOWS;EXCLUDE")
@@ -25,7 +39,7 @@ function(kv_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   foreach(folder ${this_system} ${other_system})
-    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${folder}/")
+    kv_remove_under(sources ${folder})
   endforeach()
   foreach(folder ${this_system})
     file(GLOB_RECURSE system_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)

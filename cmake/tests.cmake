@@ -12,7 +12,7 @@ endif()
 # The unit tests of every layer, but those of the other system's folders.
 file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*_test.cpp)
 foreach(folder ${KV_OTHER_SYSTEM_FOLDERS})
-  list(FILTER UNIT_TEST_SOURCES EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${folder}/")
+  kv_remove_under(UNIT_TEST_SOURCES ${folder})
 endforeach()
 file(GLOB END_TO_END_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.cpp)
 if(WIN32)
