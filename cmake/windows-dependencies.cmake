@@ -25,11 +25,11 @@ if(BUILD_TESTING)
   endforeach()
 endif()
 
-# The tests run under Wine (scripts/wine-run) when built on Linux; paths
+# The tests run under Wine (scripts/wine-test-run) when built on Linux; paths
 # compiled into them are then Windows paths to the same files (Wine's drive
 # Z: is the build machine's root).
 if(CMAKE_HOST_UNIX)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test-run)
   set(KV_TARGET_PATH_PREFIX "Z:")
 endif()
 
@@ -38,8 +38,10 @@ endif()
 # into this cache, which `make windows` fills first.
 if(DEFINED ENV{KV_COBOL_WINDOWS_CACHE})
   set(KV_COBOL_WINDOWS_CACHE_DEFAULT $ENV{KV_COBOL_WINDOWS_CACHE})
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(KV_COBOL_WINDOWS_CACHE_DEFAULT $ENV{XDG_CACHE_HOME}/kvshell-build/cobol-windows)
 else()
-  set(KV_COBOL_WINDOWS_CACHE_DEFAULT ${PROJECT_SOURCE_DIR}/.cache/cobol-windows)
+  set(KV_COBOL_WINDOWS_CACHE_DEFAULT $ENV{HOME}/.cache/kvshell-build/cobol-windows)
 endif()
 set(KV_COBOL_WINDOWS_CACHE ${KV_COBOL_WINDOWS_CACHE_DEFAULT} CACHE PATH
   "Where scripts/build-cobol-windows left the COBOL run-time for Windows")

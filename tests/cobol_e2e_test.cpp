@@ -93,9 +93,6 @@ struct Ending {
 };
 
 TEST_F(CobolEndToEnd, StopRunAndRunTimeErrorsEndTheShellWithTheirCodeAndMessage) {
-    if (support::underWine())
-        GTEST_SKIP() << "under Wine a run ended by the COBOL run-time's error now and then leaves this test's "
-                        "process held open after it passed (docs/windows.md)";
     const std::string searched = "looked in " + kCobolSuite.string() + ", " + kCSuite.string();
     const Ending endings[] = {
         {"stop", 7, "payroll: stopping\n", ""},

@@ -47,6 +47,34 @@ std::vector<char> environmentBlock(const std::map<std::string, std::string>& env
     return block;
 }
 
+/// A process attribute list that names the only handles a child inherits.
+class HandleList {
+public:
+    template <std::size_t N>
+    explicit HandleList(HANDLE (&handles)[N]) {
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        storage_.resize(size);
+        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
+        if (::InitializeProcThreadAttributeList(list, 1, 0, &size) &&
+            ::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles, sizeof handles, nullptr,
+                                        nullptr))
+            list_ = list;
+    }
+    ~HandleList() {
+        if (list_) ::DeleteProcThreadAttributeList(list_);
+    }
+    HandleList(const HandleList&) = delete;
+    HandleList& operator=(const HandleList&) = delete;
+
+    /// Null when the list could not be made.
+    LPPROC_THREAD_ATTRIBUTE_LIST attributes() const { return list_; }
+
+private:
+    std::vector<char> storage_;
+    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
 HANDLE inheritable(const fs::path& file, DWORD access, DWORD disposition) {
     SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     return ::CreateFileA(file.string().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &security, disposition,
@@ -62,21 +90,29 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
     const fs::path err = capture / "errors";
     ProcessRun run;
     {
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = inheritable("NUL", GENERIC_READ, OPEN_EXISTING);
-        startup.hStdOutput = inheritable(out, GENERIC_WRITE, CREATE_ALWAYS);
-        startup.hStdError = inheritable(err, GENERIC_WRITE, CREATE_ALWAYS);
+        // Only the run's three standard handles pass to the child: an inherited
+        // handle to this test's own output would keep it open for as long as
+        // anything the child leaves behind lives (CTest then waits for it).
+        STARTUPINFOEXA startup{};
+        startup.StartupInfo.cb = sizeof startup;
+        startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+        startup.StartupInfo.hStdInput = inheritable("NUL", GENERIC_READ, OPEN_EXISTING);
+        startup.StartupInfo.hStdOutput = inheritable(out, GENERIC_WRITE, CREATE_ALWAYS);
+        startup.StartupInfo.hStdError = inheritable(err, GENERIC_WRITE, CREATE_ALWAYS);
+        HANDLE passed[] = {startup.StartupInfo.hStdInput, startup.StartupInfo.hStdOutput, startup.StartupInfo.hStdError};
+        const HandleList handles(passed);
+        startup.lpAttributeList = handles.attributes();
         std::string commandLine = quoted(binary.string());
         for (const std::string& word : arguments) commandLine.append(" ").append(quoted(word));
         std::vector<char> writable(commandLine.begin(), commandLine.end());
         writable.push_back('\0');
         std::vector<char> block = environmentBlock(runEnvironment(environment, capture / "cache"));
         PROCESS_INFORMATION process{};
-        const bool started = ::CreateProcessA(binary.string().c_str(), writable.data(), nullptr, nullptr, TRUE, 0,
-                                              block.data(), folder.string().c_str(), &startup, &process);
-        for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) ::CloseHandle(handle);
+        const bool started = handles.attributes() &&
+                             ::CreateProcessA(binary.string().c_str(), writable.data(), nullptr, nullptr, TRUE,
+                                              EXTENDED_STARTUPINFO_PRESENT, block.data(), folder.string().c_str(),
+                                              &startup.StartupInfo, &process);
+        for (HANDLE handle : passed) ::CloseHandle(handle);
         if (!started) return run;
         if (::WaitForSingleObject(process.hProcess, 60'000) == WAIT_OBJECT_0) {
             DWORD code = 0;
