@@ -89,7 +89,7 @@ class WineSession:
 
 class WindowSession:
     """kvshell.exe on a fresh copy of the demo's data, with the test suite's
-    programs: D: is the copy, every program logs its name."""
+    programs: D: is the copy, every program of the sign-on chain logs its name."""
 
     def __init__(self, display, wine, settings_file=True):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
@@ -104,7 +104,10 @@ class WindowSession:
         self.transcript = self.folder / "transcript.txt"
         self.log = self.folder / "programs.log"
         self.help_log = self.folder / "help.log"
-        programs = windows_path(BUILD / "test-programs" / "reliab")
+        # The logging programs first; the demo suite's after them for the
+        # start libraries, whose absence the window would note at its first turn.
+        programs = windows_path(BUILD / "test-programs" / "reliab") + ";" + windows_path(
+            BUILD / "demo-programs" / "suite")
         environment = dict(wine.environment)
         environment.update({
             "KV_DRIVES": "D=" + windows_path(self.data),
