@@ -117,7 +117,7 @@ void BM_ScanStep(benchmark::State& state) {
     const PathMapper paths("Z=" + folders().root().string(), std::nullopt);
     SystemFiles files(paths);
     support::FakeHost fake;
-    Host host{fake.programs, files, fake.clock, fake.console, fake.processes};
+    Host host{fake.programs, files, fake.clock, fake.console, fake.processes, fake.failureDetail};
     WorkingRecord record;
     record.programFolderDrive.set("Z");
     record.programFolderPath.set(name);

@@ -11,7 +11,7 @@ install(FILES include/kv_program.h include/kv-launch.cpy
 
 # The manual page carries the version it belongs to, and is installed
 # compressed (gzip -9n: no name or time stamp in it), as man reads it.
-configure_file(docs/kvshell.1 ${PROJECT_BINARY_DIR}/kvshell.1 @ONLY)
+configure_file(docs/kvshell.1.in ${PROJECT_BINARY_DIR}/kvshell.1 @ONLY)
 find_program(GZIP gzip REQUIRED)
 # Keeps the configured page, replaces the copy by its compressed form.
 function(kv_gzip_copy source output)

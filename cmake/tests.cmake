@@ -59,16 +59,19 @@ if(WIN32 AND CMAKE_HOST_UNIX)
   add_executable(help_recorder tests/window/help_recorder.c)
   kv_link_flags(help_recorder)
   add_dependencies(kvshell_tests help_recorder)
-  set(KV_WINDOW_TESTS the_folder_list_after_refresh open_runs_the_sign_on_chain
-    a_refusal_is_a_note_that_escape_closes remove_asks_first_and_no_is_the_default
-    a_bad_data_path_is_marked f1_opens_the_focused_parts_page)
-  foreach(case ${KV_WINDOW_TESTS})
-    add_test(NAME WindowDialog.${case}
+  # Class.case: the test WindowDialog.a_case runs WindowDialog.test_a_case.
+  set(KV_WINDOW_TESTS WindowDialog.the_folder_list_after_refresh WindowDialog.open_runs_the_sign_on_chain
+    WindowDialog.a_refusal_is_a_note_that_escape_closes WindowDialog.remove_asks_first_and_no_is_the_default
+    WindowDialog.a_bad_data_path_is_marked WindowDialog.f1_opens_the_focused_parts_page
+    WindowStartUpNote.the_start_up_message_is_a_note_at_the_first_turn)
+  foreach(test ${KV_WINDOW_TESTS})
+    string(REPLACE "." ".test_" unittest_name ${test})
+    add_test(NAME ${test}
       COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/window_dialog_test.py ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}
-              WindowDialog.test_${case})
+              ${unittest_name})
     # One at a time: the window tests share a Wine prefix of their own, whose
     # session each test starts on its display and ends.
-    set_tests_properties(WindowDialog.${case} PROPERTIES TIMEOUT 300 LABELS window RUN_SERIAL TRUE)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 300 LABELS window RUN_SERIAL TRUE)
   endforeach()
 endif()
 

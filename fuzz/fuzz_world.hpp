@@ -12,7 +12,7 @@ namespace kv::fuzz {
 struct World {
     support::FakeHost fake;
     FuzzFiles files;
-    Host host{fake.programs, files, fake.clock, fake.console, fake.processes};
+    Host host{fake.programs, files, fake.clock, fake.console, fake.processes, fake.failureDetail};
     WorkingRecord record;
     OutsidePrograms programs{fake.programs, record};
 };

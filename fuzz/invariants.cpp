@@ -112,10 +112,7 @@ void checkErrorCode(std::string_view code) {
 
 void checkErrorReportFrame(const ErrorReportBlock& block) {
     if (block.lead.view() != "0 ") fail("error report bytes 0-1 changed to '" + printable(block.lead.view()) + "'");
-    // Blank, but for error 603 of the folder scan, which names the folder
-    // and why there (blank again after the call).
-    const bool scanDetail = block.code.view() == "603";
-    if (!block.trailer.isBlank() && !scanDetail)
+    if (!block.trailer.isBlank())
         fail("error report bytes 81-156 changed to '" + printable(block.trailer.view()) + "'");
 }
 

@@ -9,6 +9,7 @@
 #include "assembly/options.hpp"
 #include "assembly/real_process.hpp"
 #include "assembly/start_check.hpp"
+#include "host/runtime/trace_file.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
 
@@ -21,7 +22,14 @@ namespace {
 int runShell() {
     kv::RealProcess process;
     kv::WorkingRecord record;
+    // What the start-up says waits for the dialog's first turn, where the
+    // clerk looks; standard error only when no dialog shows it.
+    process.notices.holdForDialog();
+    if (process.settings.traceFile)
+        if (const auto problem = kv::traceFileProblem(*process.settings.traceFile))
+            process.shellConsole.note("KV_TRACE: " + *problem + "; no trace is kept");
     const int exitCode = kv::runShell(process.host, record);
+    process.notices.withoutDialog();
     // Ends here, with every library still loaded: the system unmaps them all
     // at once, where a dlclose of each would unmap them one by one; their
     // finalizers run at exit all the same.

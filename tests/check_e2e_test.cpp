@@ -78,6 +78,9 @@ TEST(CheckEndToEnd, RunFromAScriptASoundSiteIsCleanAndTheTerminalDialogIsANote) 
         EXPECT_THAT(run.output, HasSubstr("note  terminal dialog    not checked here (no terminal): the clerks' "
                                           "terminals need a TERM that terminfo knows and 80x24 at least; here TERM=" +
                                           std::string(term)));
+        // The colours that TERM's description gives, though this run has no terminal.
+        const std::string traits = std::string(term) == "xterm" ? ", 8 colours, no terminal" : ", no colours, no terminal";
+        EXPECT_THAT(run.output, HasSubstr("TERM=" + std::string(term) + traits));
         const support::ProcessRun json = world.check({"--check", "--json"});
         EXPECT_TRUE(nlohmann::json::parse(json.output)["clean"].get<bool>()) << json.output;
     }
@@ -135,10 +138,21 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
         {"missing settings", [](I& t) { fs::remove(t.root / "KV2WIN.INI"); }, "not read"},
         {"data path missing", [](I& t) { fs::remove_all(t.root / "PAYROLL"); }, "no such folder"},
         {"unreadable dialog script", [](I& t) { fs::remove(t.root / "run.kvs"); }, "cannot be read"},
+        {"help viewer missing", [](I& t) { t.environment["KV_HELP_VIEWER"] = (t.root / "noview").string(); },
+         "does not exist (F1 shows no pages)"},
+        {"help viewer a folder", [](I& t) { t.environment["KV_HELP_VIEWER"] = t.programs().string(); },
+         "is a folder (F1 shows no pages)"},
+        {"help viewer not executable", [](I& t) { t.environment["KV_HELP_VIEWER"] = (t.root / "KV2WIN.INI").string(); },
+         "is not executable (F1 shows no pages)"},
+        {"trace not writable", [](I& t) { t.environment["KV_TRACE"] = (t.root / "no-folder" / "trace.log").string(); },
+         "cannot be written: no trace is kept"},
     };
     for (const Case& c : cases) {
         // A Windows folder holds one spelling of a name: no clash can be made there.
         if (std::string_view(c.what) == "case clash" && !support::foldersTellCaseApart()) continue;
+#ifdef _WIN32
+        if (std::string_view(c.what) == "help viewer not executable") continue;  // a file's name says that there
+#endif
         Installation world;
         c.make(world);
         const support::ProcessRun run = world.check();
@@ -147,6 +161,18 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
         EXPECT_THAT(run.output, HasSubstr(c.line)) << c.what;
         EXPECT_THAT(run.output, HasSubstr("the suite would not start cleanly")) << c.what;
     }
+}
+
+TEST(CheckEndToEnd, AWindows1252SettingsFileIsShownInUtf8) {
+    Installation world;
+    world.root.file("KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\GEH\xC4LTER\n");
+    const support::ProcessRun run = world.check();
+    EXPECT_THAT(run.output, HasSubstr("Payroll-Path       D:\\GEH\xC3\x84LTER"));
+    EXPECT_EQ(run.output.find("\xC4L"), std::string::npos);  // no raw Windows-1252 byte
+    const support::ProcessRun json = world.check({"--check", "--json"});
+    const nlohmann::json document = nlohmann::json::parse(json.output);  // valid UTF-8, else it throws
+    EXPECT_THAT(json.output, HasSubstr("D:\\\\GEH\xC3\x84LTER"));
+    EXPECT_FALSE(document["clean"].get<bool>());  // no such data path
 }
 
 TEST(CheckEndToEnd, JsonSaysTheSameForScripts) {

@@ -45,8 +45,10 @@ TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
 
 TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {
     const support::ProcessRun run = runShell(folder_);
-    EXPECT_THAT(run.errors, HasSubstr("\"KVAL1.lbr\" not found; looked in " + folder_.string() +
-                                      " (no file KVAL1.lbr or " + support::programFile("KVAL1") + ")"));
+    // One note for all of them; without a dialog, on standard error.
+    EXPECT_THAT(run.errors, HasSubstr("kvshell: start libraries not found: module1.dll, "));
+    EXPECT_THAT(run.errors, HasSubstr(", KVAL1.lbr, "));
+    EXPECT_THAT(run.errors, HasSubstr("; looked in " + folder_.string()));
 }
 
 TEST_F(EntryEndToEnd, WithoutTerminalOrScriptTheDialogFailsAndTheShellStops) {

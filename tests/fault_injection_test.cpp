@@ -77,7 +77,7 @@ protected:
     PathMapper paths{"D=" + temp.path().string(), std::nullopt};
     SystemFiles posix{paths};
     FailingSearch files{posix};
-    Host realHost{fake.programs, files, fake.clock, fake.console, fake.processes};
+    Host realHost{fake.programs, files, fake.clock, fake.console, fake.processes, fake.failureDetail};
     Shell realShell{record, realHost};
 };
 

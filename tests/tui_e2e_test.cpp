@@ -18,6 +18,7 @@
 #include "dialog/logic/widgets.hpp"
 #include "support/help_file_compiler.hpp"
 #include "support/process_runner.hpp"
+#include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
 
 extern char** environ;
@@ -552,6 +553,42 @@ TEST_F(TerminalDialogEndToEnd, F1WithoutAHelpFileSaysSo) {
     }
 }
 
+TEST_F(TerminalDialogEndToEnd, AViewerThatCannotBeStartedIsToldOnTheStatusLine) {
+    const kv::support::TemporaryFolder elsewhere;
+    const std::string folder = elsewhere.folder("viewer").string();
+    ShellInTmux shell(demo, 120, 30, {{"KV_HELP_VIEWER", folder}});
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("F1");
+    EXPECT_TRUE(shell.waitFor("The help viewer could not be started: " + folder + " is a folder")) << shell.screen();
+}
+
+/// What the shell says before its dialog opens is a note at the dialog's
+/// first turn, over the dialog; a missing program is named in its note with
+/// the folders where it was looked for.
+TEST_F(TerminalDialogEndToEnd, StartUpNotesShowInTheDialogAndAMissingProgramIsNamed) {
+    DemoCopy copy;
+    fs::remove(copy.path() / "KV2WIN.INI");
+    const kv::support::TemporaryFolder programs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(KV_DEMO_PROGRAMS_DIR) / "suite"))
+        if (entry.path().filename() != kv::support::programFile("hrsub"))
+            fs::copy(entry.path(), programs.path() / entry.path().filename(), fs::copy_options::recursive);
+    ShellInTmux shell(copy, 80, 24, {{"KV_PATH", programs.path().string()}});
+    ASSERT_TRUE(shell.waitFor("Default-Path in D:\\KV2WIN.INI does not exist.")) << shell.screen();
+    EXPECT_TRUE(shell.waitFor("[Exit]")) << shell.screen();  // the dialog behind the note
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_TRUE(shell.waitUntilGone("Default-Path")) << shell.screen();
+
+    shell.keys("M-e");  // Personnel: hrsub is not in KV_PATH
+    ASSERT_TRUE(shell.waitFor("Error 852")) << shell.screen();
+    EXPECT_TRUE(shell.waitFor("\"hrsub\"")) << shell.screen();
+    EXPECT_TRUE(shell.waitFor(programs.path().filename().string())) << shell.screen();  // where it was looked for
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    shell.keys("F10");
+    EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
+}
+
 TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
     ShellInTmux shell(demo, 80, 24, {{"KV_HELP_VIEWER", "/bin/false"}});
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
@@ -609,6 +646,8 @@ TEST_F(TerminalDialogEndToEnd, HelpLinksAreFollowedAndBackspaceGoesBack) {
     shell.keys("F1");
     EXPECT_TRUE(shell.waitFor("Keys of the help")) << shell.screen();
     EXPECT_TRUE(shell.waitFor("Enter: follow the link.")) << shell.screen();
+    // The keys are drawn over the page, which stays, not over the main dialog.
+    EXPECT_NE(shell.screen().find("Each data folder holds one set of books."), std::string::npos) << shell.screen();
     shell.keys("Enter");
     EXPECT_TRUE(shell.waitUntilGone("Keys of the help")) << shell.screen();
     shell.keys("BSpace");

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assembly/shown_text.hpp"
+
 namespace kv {
 
 namespace {
@@ -39,8 +41,8 @@ std::string reportText(const CheckReport& report) {
         text += "\n" + section.title + "\n";
         for (const CheckItem& item : section.items) {
             const std::string state = item.state == CheckItem::State::Fault ? "FAULT" : std::string(stateName(item.state));
-            text.append("  ").append(padded(state, 6)).append(padded(item.name, 18)).append(" ");
-            text.append(item.detail).append("\n");
+            text.append("  ").append(padded(state, 6)).append(padded(textAsUtf8(item.name), 18)).append(" ");
+            text.append(textAsUtf8(item.detail)).append("\n");
         }
     }
     const std::size_t count = faults(report);
@@ -58,7 +60,7 @@ std::string reportJson(const CheckReport& report) {
     for (const CheckSection& section : report.sections) {
         nlohmann::json items = nlohmann::json::array();
         for (const CheckItem& item : section.items)
-            items.push_back({{"name", item.name}, {"state", stateName(item.state)}, {"detail", item.detail}});
+            items.push_back({{"name", textAsUtf8(item.name)}, {"state", stateName(item.state)}, {"detail", textAsUtf8(item.detail)}});
         sections.push_back({{"title", section.title}, {"items", items}});
     }
     const nlohmann::json document = {{"clean", report.clean()}, {"faults", faults(report)}, {"sections", sections}};

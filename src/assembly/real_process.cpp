@@ -16,11 +16,12 @@ RealProcess::RealProcess(NoticeBoard::Display showNotice)
                settings.traceFile ? traceToFile(*settings.traceFile) : nullptr),
       files(paths),
       processes(paths, settings.helpViewer),
-      host{programs, files, clock, console, processes},
       notices(showNotice ? std::move(showNotice)
                          : NoticeBoard::Display([this](const Notice& notice) {
                                console.diagnostic("kvshell: " + noticeLine(notice));
                            })),
+      shellConsole(console, notices),
+      host{programs, files, clock, shellConsole, processes, failureDetail},
       context{host, settings, paths, folders, notices},
       callTarget_(programs),
       cobolCalls_(programs, cobol),

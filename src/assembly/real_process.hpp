@@ -17,6 +17,7 @@
 #include "host/system/files.hpp"
 #include "host/system/library_loader.hpp"
 #include "host/system/processes.hpp"
+#include "assembly/noting_console.hpp"
 #include "modules/builtin_context.hpp"
 #include "modules/notice_board.hpp"
 
@@ -44,8 +45,11 @@ public:
     SystemClock clock;
     SystemConsole console;
     SystemProcesses processes;
-    Host host;
+    FailureDetail failureDetail;
     NoticeBoard notices;
+    /// The console the shell and the built-ins see: the shell's notes on the board.
+    NotingConsole shellConsole;
+    Host host;
     BuiltinContext context;
 
 private:

@@ -11,6 +11,7 @@
 #include "help/help_entry.hpp"
 #include "host/help_viewer.hpp"
 #include "host/lookup/lookup_cache.hpp"
+#include "host/runtime/trace_file.hpp"
 #include "record/field.hpp"
 #include "record/field_writer.hpp"
 #include "record/working_record.hpp"
@@ -23,6 +24,15 @@ namespace fs = std::filesystem;
 namespace {
 
 using State = CheckItem::State;
+
+std::string noticeLabel(const Notice& notice) {
+    switch (notice.kind) {
+    case Notice::Kind::Error: return "error " + notice.code;
+    case Notice::Kind::Message: return "message";
+    case Notice::Kind::Note: return "note";
+    }
+    return "note";
+}
 
 bool isFolder(const fs::path& path) {
     std::error_code error;
@@ -102,7 +112,7 @@ CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notic
     for (std::size_t i = before; i < notices.size(); ++i) {
         // The check has room for the whole message that the panel cut.
         const bool cut = notices[i].text.size() < missing.size() && missing.starts_with(notices[i].text);
-        section.items.push_back({notices[i].kind == Notice::Kind::Error ? "error " + notices[i].code : "message",
+        section.items.push_back({noticeLabel(notices[i]),
                                  State::Fault, cut ? missing : notices[i].text});
     }
     const std::string folder(upToDoubleBlank(record.settingsFile.folder.view()));
@@ -177,11 +187,27 @@ CheckSection dialog(RealProcess& process) {
     return section;
 }
 
+/// A trace asked for and not kept would leave the support person without it.
+CheckSection trace(const HostSettings& settings) {
+    CheckSection section{"Trace (KV_TRACE)", {}};
+    if (!settings.traceFile) {
+        section.items.push_back({"trace file", State::Ok, "none asked for"});
+        return section;
+    }
+    const std::optional<std::string> problem = traceFileProblem(*settings.traceFile);
+    section.items.push_back({"trace file", problem ? State::Fault : State::Ok,
+                             problem ? *problem + ": no trace is kept" : settings.traceFile->string()});
+    return section;
+}
+
 CheckSection help(RealProcess& process) {
     CheckSection section{"Help", {}};
     const std::optional<std::string> viewer = helpViewerProgram(process.settings.helpViewer);
+    const std::optional<std::string> problem = viewer ? helpViewerProblem(*viewer) : std::nullopt;
     if (terminalDialogShowsHelp(process.settings.helpViewer))
         section.items.push_back({"help viewer", State::Ok, "the terminal dialog's own help view"});
+    else if (problem)
+        section.items.push_back({"help viewer", State::Fault, *problem + " (F1 shows no pages)"});
     else
         section.items.push_back({"help viewer", viewer ? State::Ok : State::Note,
                                  viewer ? *viewer : "none: set KV_HELP_VIEWER (F1 shows no pages)"});
@@ -217,6 +243,7 @@ CheckReport checkStart(RealProcess& process) {
     report.sections.push_back(lookupCache(process.settings));
     report.sections.push_back(dialog(process));
     report.sections.push_back(help(process));
+    report.sections.push_back(trace(process.settings));
     process.notices.setDisplay({});
     return report;
 }

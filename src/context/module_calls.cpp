@@ -17,12 +17,15 @@ CallOutcome callByName(Shell& shell, std::string_view name, std::initializer_lis
 
 }  // namespace
 
+std::string notFoundNote(Shell& shell, std::string_view name) {
+    return "program \"" + std::string(name) + "\" not found; looked in " + shell.host.programs.searchedPlaces(name);
+}
+
 bool callRequired(Shell& shell, std::string_view name, std::initializer_list<void*> blocks) {
     const CallOutcome outcome = callByName(shell, name, blocks);
     shell.record.returnCode = outcome.found ? outcome.value : 0;
     if (!outcome.found) {
-        shell.host.console.diagnostic("kvshell: program \"" + std::string(name) + "\" not found; looked in " +
-                                      shell.host.programs.searchedPlaces(name));
+        shell.host.console.note(notFoundNote(shell, name));
     }
     return outcome.found;
 }
@@ -46,9 +49,9 @@ void reportError(Shell& shell, std::string_view code) {
 }
 
 void reportError(Shell& shell, std::string_view code, std::string_view detail) {
-    shell.record.errorReport.trailer.set(detail);
+    shell.host.failureDetail.set(detail);
     reportError(shell, code);
-    shell.record.errorReport.trailer.blank();
+    shell.host.failureDetail.clear();
 }
 
 void showMessage(Shell& shell, std::initializer_list<std::string_view> pieces) {

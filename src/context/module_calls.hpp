@@ -3,14 +3,19 @@
 // and messages reach the user: the error report and the message panel.
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "context/shell.hpp"
 
 namespace kv {
 
+/// What the clerk is told of a program that cannot be found: its name and
+/// the folders where it was looked for.
+std::string notFoundNote(Shell& shell, std::string_view name);
+
 /// Calls a module that has no not-found branch; its result becomes the return
-/// code. A missing module is told on the diagnostic line (return code 0).
+/// code. A missing module is told in a note of the shell's (return code 0).
 /// Returns whether it was found.
 bool callRequired(Shell& shell, std::string_view name, std::initializer_list<void*> blocks);
 
@@ -25,9 +30,10 @@ bool callOptional(Shell& shell, std::string_view name, std::initializer_list<voi
 /// errnote and unloads it.
 void reportError(Shell& shell, std::string_view code);
 
-/// The same, with what went wrong in words (the path and the reason) in the
-/// block's trailer, which the shell otherwise leaves blank: the built-in
-/// errnote shows it after the code's text. Blank again afterwards.
+/// The same, with what went wrong in words (the path and the reason, the
+/// missing program and where it was looked for) as the host's failure
+/// detail, which the built-in errnote shows after the code's text; the block
+/// stays as published. Cleared afterwards.
 void reportError(Shell& shell, std::string_view code, std::string_view detail);
 
 /// Resets the message panel block, writes the pieces into its text (each cut

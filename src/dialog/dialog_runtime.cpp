@@ -30,8 +30,12 @@ private:
 }  // namespace
 
 std::unique_ptr<Program> makeDialogRuntime(BuiltinContext& context) {
-    if (context.settings.dialogScript) return makeScriptedDialog(context, *context.settings.dialogScript);
-    if (auto terminal = makeInteractiveDialog(context)) return terminal;
+    if (context.settings.dialogScript) {
+        context.notices.withoutDialog();  // a script's runs say everything on standard error
+        return makeScriptedDialog(context, *context.settings.dialogScript);
+    }
+    if (auto interactive = makeInteractiveDialog(context)) return interactive;
+    context.notices.withoutDialog();
     return std::make_unique<UnavailableDialog>(context.host.console);
 }
 

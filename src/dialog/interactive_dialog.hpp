@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/runtime/program.hpp"
+#include "host/terminal_probe.hpp"
 #include "modules/builtin_context.hpp"
 
 namespace kv {
@@ -33,6 +34,11 @@ struct InteractiveDialogState {
     std::string terminal;    ///< where it shows: "TERM=xterm, 120x40, colours"
 };
 InteractiveDialogState interactiveDialogState();
+
+/// The colours and the terminal of the check's line: ", 256 colours" (the
+/// count that the description of TERM gives, or "no colours" below 8),
+/// then ", no terminal" where this run has none.
+std::string terminalTraits(const TerminalFacts& facts, bool noTerminalHere);
 
 /// The name of the terminal dialog's own help view for KV_HELP_VIEWER.
 inline constexpr std::string_view kBuiltinHelpViewName = "builtin";

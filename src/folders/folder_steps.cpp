@@ -1,6 +1,7 @@
 #include "folders/folder_steps.hpp"
 
 #include <optional>
+#include <string>
 
 #include "folders/folder_path.hpp"
 #include "launch/folder_session.hpp"
@@ -57,7 +58,13 @@ void setUpFolder(Shell& shell) {
     FieldWriter(launch.yearField.bytes, launch.yearField.size).append("00").append(record.data.currentYear.view());
 
     launchByName(shell, suite::kNewSet);
-    if (record.goBack.raised()) return;
+    if (record.goBack.raised()) {
+        // The folder stays where the creation put it; the clerk should know.
+        shell.host.console.note("the new folder " + std::string(upToDoubleBlank(record.selectedFolderName.view())) +
+                                " stays in the list, empty: " + std::string(suite::kNewSet) +
+                                " did not set it up");
+        return;
+    }
     launch.yearField.zero();
     runFolderSession(shell, fullMainProgram);
 }

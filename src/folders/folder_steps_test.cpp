@@ -140,6 +140,17 @@ TEST_F(FolderSteps, SetUpChainStopsWhereItMust) {
     }
 }
 
+TEST_F(FolderSteps, AMissingNewSetIsNamedAndTheKeptFolderSaidSo) {
+    typeFolderName("BOOKS2025");
+    programs({"usebegin", "payroll", "useend"});
+    fake.programs.remove("new-set");
+    setUpFolder(shell);
+    EXPECT_EQ(reportedErrors(), Strings{"030"});
+    EXPECT_EQ(details, Strings{"looked in the fake host"});
+    EXPECT_EQ(fake.console.diagnostics,
+              Strings{"kvshell: the new folder BOOKS2025 stays in the list, empty: new-set did not set it up"});
+}
+
 TEST_F(FolderSteps, RemovalHandsThePlainPathToUsecheck) {
     typeFolderName("BOOKS2025");
     programs({"usecheck", "drop-set"});

@@ -99,15 +99,18 @@ TEST_F(ScanTest, AFailedStartSaysWhichFolderAndWhy) {
         SetUp();
         setProgramFolder(c.drive, c.path);
         fake.files.searches = c.searches;
-        std::string trailer;
-        fake.programs.define("errnote", [&trailer](BlockList blocks) {
-            trailer = std::string(support::blockAt<ErrorReportBlock>(blocks, 0).trailer.trimmed());
+        std::string detail;
+        std::string bytes81;
+        fake.programs.define("errnote", [&](BlockList blocks) {
+            detail = fake.failureDetail.text();
+            bytes81 = std::string(rawView(support::blockAt<ErrorReportBlock>(blocks, 0)).substr(81));
             return 0;
         });
         scanDataFolders(shell);
-        EXPECT_EQ(trailer, c.detail) << c.what;
+        EXPECT_EQ(detail, c.detail) << c.what;
+        EXPECT_EQ(bytes81, std::string(76, ' ')) << c.what;  // the published block: blanks
         EXPECT_EQ(std::string(record.errorReport.code.view()), "603") << c.what;
-        EXPECT_TRUE(record.errorReport.trailer.isBlank()) << c.what;  // blank again for every later report
+        EXPECT_TRUE(fake.failureDetail.text().empty()) << c.what;  // none for every later report
         EXPECT_EQ(record.goBack.byte, '1') << c.what;
     }
 }

@@ -16,4 +16,8 @@ bool namesHelpViewer(std::string_view program);
 /// it; else nothing.
 std::optional<std::string> helpViewerProgram(const std::optional<std::string>& configured);
 
+/// Why that program cannot be started ("/opt/view is a folder", "view is not
+/// in PATH"), or nothing when it can (as far as can be told before trying).
+std::optional<std::string> helpViewerProblem(const std::string& program);
+
 }  // namespace kv

@@ -77,6 +77,10 @@ public:
     virtual char readChar() = 0;
     /// One line for the person who runs the shell (standard error).
     virtual void diagnostic(std::string_view line) = 0;
+    /// A note of the shell's own for the clerk (a missing program and where
+    /// it was looked for): in the dialog where one is shown, else a
+    /// diagnostic line.
+    virtual void note(std::string_view text) { diagnostic("kvshell: " + std::string(text)); }
 };
 
 class Processes {
@@ -90,6 +94,20 @@ public:
     virtual std::optional<int> lastFailure() { return std::nullopt; }
 };
 
+/// What went wrong in words with the failure the shell reports next (the
+/// folder and why, the missing program and where it was looked for). A
+/// channel of the shell's own beside the error report block, whose published
+/// bytes stay as they are: only the built-in error report module reads it.
+class FailureDetail {
+public:
+    void set(std::string_view text) { text_ = text; }
+    void clear() { text_.clear(); }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
 /// The services one shell receives.
 struct Host {
     Programs& programs;
@@ -97,6 +115,7 @@ struct Host {
     Clock& clock;
     Console& console;
     Processes& processes;
+    FailureDetail& failureDetail;
 };
 
 }  // namespace kv

@@ -7,6 +7,9 @@ namespace kv {
 struct TerminalFacts {
     bool terminals = false;  ///< standard input and output are terminals
     bool colours = false;    ///< the terminal shows at least 8 colours
+    /// What the description of TERM says (terminfo's "colors"; 0 where there
+    /// is none), whether or not this process has a terminal.
+    int describedColours = 0;
 };
 
 /// Standard input and output checked to be terminals; colours unless NO_COLOR

@@ -21,7 +21,9 @@ void reportNotFound(Shell& shell) {
     record.returnCode = 0;
     std::copy_n(record.programName.bytes, kNotFoundSlotWidth, record.notFoundText.bytes + kNotFoundSlot);
     record.errorReport.text = record.notFoundText;
-    reportError(shell, suite::kProgramNotFound);
+    // The text names the program; the detail says where it was looked for.
+    const std::string name(record.programName.trimmed());
+    reportError(shell, suite::kProgramNotFound, "looked in " + shell.host.programs.searchedPlaces(name));
     record.goBack.set(true);
 }
 
@@ -34,9 +36,12 @@ void genericLaunch(Shell& shell) {
     shell.host.programs.unload(name);
 }
 
-void reportMenuFailure(Shell& shell, bool setGoBack) {
+void reportMenuFailure(Shell& shell, bool setGoBack, std::string_view missing) {
     shell.record.returnCode = 0;
-    reportError(shell, suite::kMenuNotStarted);
+    if (missing.empty())
+        reportError(shell, suite::kMenuNotStarted);
+    else
+        reportError(shell, suite::kMenuNotStarted, notFoundNote(shell, missing));
     shell.record.programName.blank();
     if (setGoBack) shell.record.goBack.set(true);
 }
@@ -45,7 +50,7 @@ void menuLaunch(Shell& shell, AfterMenuLaunch after) {
     const std::string name(shell.record.programName.trimmed());
     if (name.empty()) return;
     if (!callNamedProgram(shell, name)) {
-        reportMenuFailure(shell, true);
+        reportMenuFailure(shell, true, name);
         return;  // the name is blank now: nothing to unload
     }
     if (after == AfterMenuLaunch::Unload) shell.host.programs.unload(name);

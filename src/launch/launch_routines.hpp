@@ -21,8 +21,10 @@ void genericLaunch(Shell& shell);
 void menuLaunch(Shell& shell, AfterMenuLaunch after);
 
 /// The menu failure report: return code 0, error 852 (text unchanged),
-/// program-name field blanked; the go-back flag "1" when asked.
-void reportMenuFailure(Shell& shell, bool setGoBack);
+/// program-name field blanked; the go-back flag "1" when asked. `missing`:
+/// the program that could not be found, named in the failure's detail with
+/// the folders searched (empty when none is missing).
+void reportMenuFailure(Shell& shell, bool setGoBack, std::string_view missing = {});
 
 /// Sets the program-name field and runs the generic launch.
 void launchByName(Shell& shell, std::string_view name);

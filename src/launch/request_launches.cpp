@@ -65,7 +65,7 @@ void launchAuxMenu(Shell& shell) {
 }
 
 void launchPersonnel(Shell& shell) {
-    if (!callOptional(shell, suite::kPersonnel, {})) reportMenuFailure(shell, false);
+    if (!callOptional(shell, suite::kPersonnel, {})) reportMenuFailure(shell, false, suite::kPersonnel);
     shell.host.programs.unload(suite::kPersonnel);
 }
 

@@ -98,6 +98,37 @@ TEST_F(RequestLaunch, MissingProgramIsReported) {
     }
 }
 
+TEST_F(RequestLaunch, AMissingProgramIsNamedWithWhereItWasLookedFor) {
+    struct Case {
+        const char* program;
+        void (*step)(Shell&);
+        const char* code;
+        std::string detail;
+    } cases[] = {
+        {"XFER-MENU", launchTransferMenu, "852", "program \"XFER-MENU\" not found; looked in the fake host"},
+        {"kv1kv2", launchKv1kv2, "852", "program \"kv1kv2\" not found; looked in the fake host"},
+        {"hrsub", launchPersonnel, "852", "program \"hrsub\" not found; looked in the fake host"},
+        {"pick-run", launchPickRun, "030", "looked in the fake host"},  // the error's text names it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        fake.programs.remove(c.program);
+        details.clear();
+        reports.clear();
+        c.step(shell);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].code, c.code);
+        EXPECT_EQ(details, Strings{c.detail});
+        EXPECT_TRUE(fake.failureDetail.text().empty());  // not left for a later report
+    }
+}
+
+TEST_F(RequestLaunch, AuxMenuWithAnotherFunctionCodeNamesNoProgram) {
+    setBytes(record.functionCode, "0702");
+    launchAuxMenu(shell);
+    EXPECT_EQ(details, Strings{""});
+}
+
 TEST_F(RequestLaunch, PersonnelIsCalledWithoutArgument) {
     std::size_t argumentCount = 99;
     fake.programs.define("hrsub", [&](BlockList blocks) {

@@ -1,5 +1,6 @@
 #pragma once
-// errnote: shows an error code and its text.
+// errnote: shows an error code and its text, with the shell's detail of the
+// failure (the host's failure detail; the block's bytes 81-156 stay blank).
 
 #include <memory>
 

@@ -1,7 +1,9 @@
 #pragma once
-// Where the error report and message panel modules put what they tell the
-// user: on the diagnostic line by default, in the terminal dialog while it is
-// active; observers (the scripted dialog's transcript) see every notice.
+// Where the error report and message panel modules, and the shell's own
+// notes, put what they tell the user: on the diagnostic line by default, in
+// the dialog while it is shown; observers (the transcripts) see every notice.
+// Before the dialog's first turn, notices can wait for it, so that the clerk
+// reads them there rather than on standard error behind the dialog.
 
 #include <functional>
 #include <string>
@@ -10,7 +12,7 @@
 namespace kv {
 
 struct Notice {
-    enum class Kind { Error, Message };
+    enum class Kind { Error, Message, Note };  ///< Note: the shell's own, not a module's
     Kind kind;
     std::string code;  ///< three digits for an error, empty for a message
     std::string text;  ///< the line to show, without trailing blanks
@@ -27,7 +29,27 @@ public:
     void post(const Notice& notice) {
         for (const Observer& observer : observers_) observer(notice);
         if (observers_.empty() && unobserved_.size() < kKeptUnobserved) unobserved_.push_back(notice);
-        (display_ ? display_ : fallback_)(notice);
+        if (display_)
+            display_(notice);
+        else if (holding_)
+            waiting_.push_back(notice);
+        else
+            fallback_(notice);
+    }
+    /// From now until the dialog takes them or there is none, notices
+    /// without a display wait instead of going to the fallback.
+    void holdForDialog() { holding_ = true; }
+    /// The notices that waited; the dialog shows them at its first turn.
+    std::vector<Notice> takeWaiting() {
+        std::vector<Notice> taken = std::move(waiting_);
+        waiting_.clear();
+        return taken;
+    }
+    /// No dialog will show them: the waiting notices, and the later ones
+    /// without a display, go to the fallback.
+    void withoutDialog() {
+        holding_ = false;
+        for (const Notice& notice : takeWaiting()) fallback_(notice);
     }
     /// Replaces the display (empty: back to the fallback).
     void setDisplay(Display display) { display_ = std::move(display); }
@@ -46,6 +68,8 @@ private:
     Display display_;
     std::vector<Observer> observers_;
     std::vector<Notice> unobserved_;
+    bool holding_ = false;
+    std::vector<Notice> waiting_;
 };
 
 }  // namespace kv

@@ -56,9 +56,8 @@ std::string errorText(std::string_view code, std::string_view blockText, std::st
     return text;
 }
 
-Notice errorNotice(const ErrorReportBlock& block) {
-    return {Notice::Kind::Error, printable(block.code.view()),
-            errorText(block.code.view(), block.text.view(), block.trailer.view())};
+Notice errorNotice(const ErrorReportBlock& block, std::string_view detail) {
+    return {Notice::Kind::Error, printable(block.code.view()), errorText(block.code.view(), block.text.view(), detail)};
 }
 
 Notice messageNotice(const MessagePanelBlock& block) {
@@ -66,7 +65,7 @@ Notice messageNotice(const MessagePanelBlock& block) {
 }
 
 std::string noticeLine(const Notice& notice) {
-    if (notice.kind == Notice::Kind::Message) return notice.text;
+    if (notice.kind != Notice::Kind::Error) return notice.text;
     if (notice.text.empty()) return "error " + notice.code;
     return "error " + notice.code + ": " + notice.text;
 }

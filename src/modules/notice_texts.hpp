@@ -15,17 +15,18 @@ namespace kv {
 /// block's error text); an unknown code gets a generic text.
 std::string errorText(std::string_view code, std::string_view blockText);
 /// The same, followed by what went wrong in words when the shell gave it
-/// (the block's trailer, blank otherwise).
+/// (the failure's detail, empty otherwise).
 std::string errorText(std::string_view code, std::string_view blockText, std::string_view detail);
 
-/// The notice of an error report block: its code and text.
-Notice errorNotice(const ErrorReportBlock& block);
+/// The notice of an error report block: its code and text, and the
+/// failure's detail when the shell gave one.
+Notice errorNotice(const ErrorReportBlock& block, std::string_view detail = {});
 
 /// The notice of a message panel block: its text without trailing blanks.
 Notice messageNotice(const MessagePanelBlock& block);
 
 /// One line for the diagnostic output: "error 603: <text>" ("error 603" when
-/// it has no text), or the message.
+/// it has no text), or the message or note.
 std::string noticeLine(const Notice& notice);
 
 }  // namespace kv

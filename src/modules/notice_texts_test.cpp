@@ -60,10 +60,8 @@ TEST(NoticeTextsTest, ProgramNotFoundShowsTheBlocksText) {
 }
 
 TEST(NoticeTextsTest, WhatWentWrongFollowsTheCodesText) {
-    ErrorReportBlock block = errorBlock("603", "stale text");
     const std::string detail = "Q:\\PAYROLL: Q:\\ cannot be reached";
-    std::memcpy(reinterpret_cast<char*>(&block) + 81, detail.data(), detail.size());  // the trailer, at 81
-    EXPECT_EQ(noticeLine(errorNotice(block)),
+    EXPECT_EQ(noticeLine(errorNotice(errorBlock("603", "stale text"), detail)),
               "error 603: the program folder cannot be read or the data folder cannot be created: " + detail);
 }
 
@@ -99,6 +97,30 @@ TEST_F(NoticeModulesTest, ErrorReportPostsTheErrorAndChangesNothing) {
     EXPECT_EQ(support::image(block), before);
 }
 
+TEST_F(NoticeModulesTest, ErrorReportTakesTheDetailFromTheHostNotFromTheBlock) {
+    struct Case {
+        const char* what;
+        std::string bytes81;  ///< what a site's program left at offset 81
+        std::string detail;   ///< the shell's failure detail
+        std::string line;
+    };
+    const std::string text = "error 852: the menu program cannot be started";
+    const Case cases[] = {
+        {"no detail, blank bytes", "", "", text},
+        {"detail given", "", "XFER-MENU not found; looked in /p", text + ": XFER-MENU not found; looked in /p"},
+        {"bytes 81 on are not the shell's", "stale words", "", text},
+    };
+    for (const Case& c : cases) {
+        ErrorReportBlock block = errorBlock("852");
+        std::memcpy(reinterpret_cast<char*>(&block) + 81, c.bytes81.data(), c.bytes81.size());
+        host.failureDetail.set(c.detail);
+        void* blocks[] = {&block};
+        makeErrorReport(context)->call(blocks);
+        ASSERT_FALSE(notices.empty()) << c.what;
+        EXPECT_EQ(noticeLine(notices.back()), c.line) << c.what;
+    }
+}
+
 TEST_F(NoticeModulesTest, MessagePanelPostsTheMessageAndChangesNothing) {
     MessagePanelBlock block = messageBlock("D:\\NO does not exist.");
     const std::string before = support::image(block);
@@ -118,6 +140,23 @@ TEST_F(NoticeModulesTest, AnActiveDisplayTakesTheNoticeInsteadOfTheFallback) {
     makeMessagePanel(context)->call(blocks);
     EXPECT_EQ(shown, std::vector<std::string>{"hello"});
     EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(NoticeModulesTest, HeldNoticesWaitForTheDialogOrGoToTheFallbackWithoutOne) {
+    const auto post = [this](const std::string& text) { board.post({Notice::Kind::Message, "", text}); };
+    board.holdForDialog();
+    post("before the dialog");
+    EXPECT_TRUE(notices.empty());  // not behind the dialog
+    const std::vector<Notice> waiting = board.takeWaiting();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].text, "before the dialog");
+
+    post("again before it");
+    board.withoutDialog();  // none came: the waiting notice is not lost
+    post("later");
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].text, "again before it");
+    EXPECT_EQ(notices[1].text, "later");
 }
 
 }  // namespace

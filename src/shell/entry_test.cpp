@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/shell_fixture.hpp"
 
 namespace kv {
@@ -71,6 +73,32 @@ TEST_F(EntryTest, ExitCodeIsTheDialogsLastReturnValueAndReadcfgIsUnloaded) {
     EXPECT_EQ(runShell(host, record), 7);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(fake.programs.unloads().back(), "readcfg");
+}
+
+TEST_F(EntryTest, MissingStartLibrariesAreToldInOneNote) {
+    const std::vector<std::string> dlls = {"module1.dll", "module2.dll", "module3.dll", "module4.dll",
+                                           "module5.dll", "batch.dll",   "local.dll",   "local2.dll"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> missing;
+        std::vector<std::string> notes;
+    } cases[] = {
+        // First: the fake host keeps a library it was given for the later cases.
+        {"several", {"module2.dll", "KVAL1.lbr", "local2.lbr"},
+         {"kvshell: start libraries not found: module2.dll, KVAL1.lbr, local2.lbr; looked in the fake host"}},
+        {"all there", {}, {}},
+        {"spares are optional", {"spare1"}, {}},
+        {"one", {"KVAL3.lbr"}, {"kvshell: start library not found: KVAL3.lbr; looked in the fake host"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fake.console.diagnostics.clear();
+        for (const std::string& dll : dlls)
+            if (std::find(c.missing.begin(), c.missing.end(), dll) == c.missing.end()) fake.programs.allowLibrary(dll);
+        for (const std::string& name : c.missing) fake.programs.remove(name);
+        preloadModules(shell);
+        EXPECT_EQ(fake.console.diagnostics, c.notes) << c.what;
+    }
 }
 
 TEST_F(EntryTest, MissingRequiredLibraryIsToldAndTheStartGoesOn) {

@@ -82,8 +82,10 @@ void reportMissingSettings(Shell& shell) {
     WorkingRecord& record = shell.record;
     record.settingsFilePath.blank();
     FieldWriter path(record.settingsFilePath);
-    path.append(upToDoubleBlank(record.settingsFile.folder.view()));
-    if (!path.full()) path.append("\\").append(upToBlank(record.settingsFile.fileName.view()));
+    const std::string_view folder = upToDoubleBlank(record.settingsFile.folder.view());
+    path.append(folder);
+    // A folder that ends in "\" (a drive's root, D:\) takes no second one.
+    if (!path.full()) path.append(folder.ends_with('\\') ? "" : "\\").append(upToBlank(record.settingsFile.fileName.view()));
     showMessage(shell, {missingSettingsMessage(record)});
 }
 

@@ -69,12 +69,24 @@ TEST_F(StartUpTest, ProgramFolderFromTheSettingsValue) {
 }
 
 TEST_F(StartUpTest, MissingSettingsMessageNamesTheDefaultFile) {
-    fake.files.current = "E:\\APPS\\PAY";
-    startUp(shell);
-    EXPECT_EQ(fileSeenByReader, "E:\\APPS\\PAY|KV2WIN.INI");
-    ASSERT_EQ(shownMessages().size(), 1u);
-    EXPECT_EQ(shownMessages()[0],
-              "Default-Path in E:\\APPS\\PAY\\KV2WIN.INI does not exist. Using default file");
+    struct Case {
+        std::string current, reader, message;
+    } cases[] = {
+        {"E:\\APPS\\PAY", "E:\\APPS\\PAY|KV2WIN.INI",
+         "Default-Path in E:\\APPS\\PAY\\KV2WIN.INI does not exist. Using default file"},
+        // A drive's root takes no second backslash.
+        {"D:\\", "D:\\|KV2WIN.INI", "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"},
+    };
+    for (const Case& c : cases) {
+        WorkingRecord fresh;
+        record = fresh;
+        fake.files.current = c.current;
+        const std::size_t before = shownMessages().size();
+        startUp(shell);
+        EXPECT_EQ(fileSeenByReader, c.reader);
+        ASSERT_EQ(shownMessages().size(), before + 1);
+        EXPECT_EQ(shownMessages().back(), c.message);
+    }
 }
 
 TEST_F(StartUpTest, MessageIsCutAt80AndThePathAtItsFirstPairOfBlanks) {

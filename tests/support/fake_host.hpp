@@ -132,8 +132,9 @@ struct FakeHost {
     FakeClock clock;
     FakeConsole console;
     FakeProcesses processes;
+    FailureDetail failureDetail;
 
-    Host host() { return Host{programs, files, clock, console, processes}; }
+    Host host() { return Host{programs, files, clock, console, processes, failureDetail}; }
 };
 
 }  // namespace kv::support

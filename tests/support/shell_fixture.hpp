@@ -30,6 +30,9 @@ protected:
     ShellTest() {
         fake.programs.define("errnote", [this](BlockList blocks) {
             reports.push_back({readAt(blocks[0], 2, 3), readAt(blocks[0], 5, 76)});
+            details.push_back(fake.failureDetail.text());
+            // The published block: bytes 81-156 blank, whatever the detail.
+            EXPECT_EQ(readAt(blocks[0], 81, 76), std::string(76, ' '));
             return kErrnoteResult;
         });
         fake.programs.define("msgpanel", [this](BlockList blocks) {
@@ -63,6 +66,8 @@ protected:
     Shell shell{record, host};
     /// What errnote and msgpanel (its 80 bytes of text) received, in order.
     std::vector<Report> reports;
+    /// The failure's detail the shell gave with each report (the host's channel).
+    std::vector<std::string> details;
     std::vector<std::string> messages;
 };
 

@@ -89,12 +89,14 @@ class WineSession:
 
 class WindowSession:
     """kvshell.exe on a fresh copy of the demo's data, with the test suite's
-    programs: D: is the copy, every program logs its name."""
+    programs: D: is the copy, every program of the sign-on chain logs its name."""
 
-    def __init__(self, display, wine):
+    def __init__(self, display, wine, settings_file=True):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
         self.data = self.folder / "data"
         shutil.copytree(SOURCE / "demo" / "data", self.data)
+        if not settings_file:
+            (self.data / "KV2WIN.INI").unlink()
         # The help file is compiled for the terminal dialog's builds only; the
         # stand-in viewer needs only its name.
         (self.data / "kvalhp.chm").touch()
@@ -102,7 +104,10 @@ class WindowSession:
         self.transcript = self.folder / "transcript.txt"
         self.log = self.folder / "programs.log"
         self.help_log = self.folder / "help.log"
-        programs = windows_path(BUILD / "test-programs" / "reliab")
+        # The logging programs first; the demo suite's after them for the
+        # start libraries, whose absence the window would note at its first turn.
+        programs = windows_path(BUILD / "test-programs" / "reliab") + ";" + windows_path(
+            BUILD / "demo-programs" / "suite")
         environment = dict(wine.environment)
         environment.update({
             "KV_DRIVES": "D=" + windows_path(self.data),
@@ -285,6 +290,29 @@ class WindowDialog(unittest.TestCase):
         self.assertIn("kvalhp.chm::/html/datapath.htm", shell.text(shell.help_log))
         self.assertIn("help: datapath.htm", shell.text(shell.transcript))
         shell.keys("F10")
+        self.assertEqual(shell.ended(), 0)
+
+
+class WindowStartUpNote(unittest.TestCase):
+    """What the shell says before its window opens (here: no settings file)
+    is a note over the window at its first turn, not a line behind it."""
+
+    def test_the_start_up_message_is_a_note_at_the_first_turn(self):
+        display = VirtualDisplay()
+        self.addCleanup(display.close)
+        wine = WineSession(display)
+        self.addCleanup(wine.close)
+        shell = WindowSession(display, wine, settings_file=False)
+        self.addCleanup(shell.close)
+        shell.dialog_box("Message")
+        shell.screenshot("start-up-note")
+        message = "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"
+        self.assertIn("  message: " + message, shell.text(shell.transcript))  # listed with the first turn
+        shell.keys("Escape")
+        wait_until("the note closed", lambda: not shell.xdotool("search", "--onlyvisible", "--name", "^Message$"))
+        shell.wait_for("the note in the transcript", shell.transcript, "note Message: " + message)
+        shell.wait_for_focus(shell.window[0])
+        shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
 
 

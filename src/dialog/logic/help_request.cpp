@@ -25,8 +25,10 @@ std::optional<std::string> missingHelpFile(BuiltinContext& context) {
 }  // namespace
 
 std::optional<std::string> helpUnavailable(BuiltinContext& context) {
-    if (!helpViewerProgram(context.settings.helpViewer))
-        return "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md";
+    const std::optional<std::string> viewer = helpViewerProgram(context.settings.helpViewer);
+    if (!viewer) return "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md";
+    if (const auto problem = helpViewerProblem(*viewer))
+        return "The help viewer could not be started: " + *problem;
     if (const auto missing = missingHelpFile(context)) return "No help file: " + *missing + " is missing";
     return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "dialog/logic/main_dialog.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "dialog/logic/automatic_requests.hpp"
 #include "dialog/logic/dialog_transcript.hpp"
 #include "dialog/logic/feedback.hpp"
@@ -10,6 +13,15 @@
 namespace kv::dialog {
 
 namespace {
+
+std::string noticeTitle(const Notice& notice) {
+    switch (notice.kind) {
+    case Notice::Kind::Error: return "Error " + notice.code;
+    case Notice::Kind::Message: return "Message";
+    case Notice::Kind::Note: return "Note";
+    }
+    return "Note";
+}
 
 class MainDialog : public Program {
 public:
@@ -44,6 +56,7 @@ public:
         const std::string status = feedback_.settle(data);
         frontEnd_->show(status);
         transcript_.shown(data, status);
+        noteStartUp();
         const std::optional<Request> request = frontEnd_->serve();
         frontEnd_->store(data);
         frontEnd_->leave(request == Request::Exit);
@@ -57,8 +70,14 @@ public:
 
 private:
     bool start() {
-        if (!frontEnd_->open()) return false;
-        if (!opened_) context_.notices.setDisplay([this](const Notice& notice) { showNotice(notice); });
+        if (!frontEnd_->open()) {
+            if (!opened_) context_.notices.withoutDialog();  // said on standard error, not lost
+            return false;
+        }
+        if (!opened_) {
+            context_.notices.setDisplay([this](const Notice& notice) { showNotice(notice); });
+            fromStartUp_ = context_.notices.takeWaiting();
+        }
         opened_ = true;
         automatic_.start();
         return true;
@@ -69,11 +88,23 @@ private:
         return code;
     }
 
+    std::string textFor(const Notice& notice) const {
+        const std::string text = data_ ? pathMessageForClerk(notice.text, data_->dataPath.view()) : notice.text;
+        return text.empty() ? "The shell reported " + noticeTitle(notice) + "." : text;
+    }
+
     void showNotice(const Notice& notice) {
         feedback_.noticeShown();
-        const std::string title = notice.kind == Notice::Kind::Error ? "Error " + notice.code : "Message";
-        const std::string text = data_ ? pathMessageForClerk(notice.text, data_->dataPath.view()) : notice.text;
-        frontEnd_->showNotice(title, text.empty() ? "The shell reported " + title + "." : text);
+        frontEnd_->showNotice(noticeTitle(notice), textFor(notice));
+    }
+
+    /// What the shell said before the dialog opened, as notes at its first
+    /// turn, over the dialog the clerk now sees.
+    void noteStartUp() {
+        for (const Notice& notice : std::exchange(fromStartUp_, {})) {
+            frontEnd_->note(noticeTitle(notice), textFor(notice));
+            transcript_.noted(noticeTitle(notice), textFor(notice));
+        }
     }
 
     BuiltinContext& context_;
@@ -83,6 +114,8 @@ private:
     Feedback feedback_;
     const DataBlock* data_ = nullptr;
     bool opened_ = false;
+    /// What the shell said before the dialog opened: shown at its first turn.
+    std::vector<Notice> fromStartUp_;
 };
 
 }  // namespace

@@ -23,8 +23,12 @@ void addFolders(std::string& out, const DataBlock& block) {
 }
 
 void addNotice(std::string& out, const Notice& notice) {
-    // An error's line starts with its code; a message's line is only its text.
-    out.append(notice.kind == Notice::Kind::Message ? "  message: " : "  ").append(noticeLine(notice)).append("\n");
+    // An error's line starts with its code; a message's or note's line is
+    // only its text.
+    const char* label = notice.kind == Notice::Kind::Message ? "  message: "
+                        : notice.kind == Notice::Kind::Note  ? "  note: "
+                                                             : "  ";
+    out.append(label).append(noticeLine(notice)).append("\n");
 }
 
 }  // namespace

@@ -80,6 +80,26 @@ WINDOW* drawView(const HelpBrowser& browser, const Frame& frame, const std::stri
     return win;
 }
 
+/// The view drawn as a panel over the dialog, for as long as it lives: a
+/// box that opens over it (the key list) is drawn over the page, not over
+/// the dialog behind.
+class ShownView {
+public:
+    ShownView(const HelpBrowser& browser, const Frame& frame, const std::string& bottom)
+        : win_(drawView(browser, frame, bottom)), panel_(win_ ? new_panel(win_) : nullptr) {}
+    ShownView(const ShownView&) = delete;
+    ShownView& operator=(const ShownView&) = delete;
+    ~ShownView() {
+        if (panel_) del_panel(panel_);
+        if (win_) delwin(win_);
+        touchwin(stdscr);
+    }
+
+private:
+    WINDOW* win_;
+    PANEL* panel_;
+};
+
 }  // namespace
 
 std::optional<std::string> runHelpView(const std::filesystem::path& file, std::string_view name, const std::string& page,
@@ -94,14 +114,12 @@ std::optional<std::string> runHelpView(const std::filesystem::path& file, std::s
         frame = frameOfScreen();
         browser.resize(frame.textWidth(), frame.textHeight());
         wnoutrefresh(stdscr);  // the dialog behind, then the box over it
-        WINDOW* win = drawView(browser, frame, bottom);
-        PANEL* panel = win ? new_panel(win) : nullptr;
-        update_panels();
-        doupdate();
-        const Input input = readInput(keys);
-        if (panel) del_panel(panel);
-        if (win) delwin(win);
-        touchwin(stdscr);
+        const Input input = [&] {
+            const ShownView shown(browser, frame, bottom);
+            update_panels();
+            doupdate();
+            return readInput(keys);
+        }();
         if (input.kind == Input::Kind::Resize) {
             redrawBehind();
             continue;
@@ -113,7 +131,11 @@ std::optional<std::string> runHelpView(const std::filesystem::path& file, std::s
         case HelpKeyOutcome::Kind::None: break;
         case HelpKeyOutcome::Kind::Note: bottom = outcome.note; break;
         case HelpKeyOutcome::Kind::Close: return std::nullopt;
-        case HelpKeyOutcome::Kind::ShowKeys: runModalBox("Keys of the help", kHelpViewKeys, false, redrawBehind); break;
+        case HelpKeyOutcome::Kind::ShowKeys: {
+            const ShownView page(browser, frame, bottom);  // the keys' box over the page
+            runModalBox("Keys of the help", kHelpViewKeys, false, redrawBehind);
+            break;
+        }
         }
     }
 }

@@ -9,6 +9,14 @@
 
 namespace kv {
 
+std::string terminalTraits(const TerminalFacts& facts, bool noTerminalHere) {
+    // The description's count, for the clerks' terminals of that TERM, also
+    // where this run has no terminal of its own.
+    const std::string colours = facts.describedColours >= 8 ? std::to_string(facts.describedColours) + " colours"
+                                                            : std::string("no colours");
+    return ", " + colours + (noTerminalHere ? ", no terminal" : "");
+}
+
 std::string noInteractiveDialogReason() {
     return "no terminal for the dialog: standard input and output must be a terminal that TERM names";
 }
@@ -25,7 +33,7 @@ InteractiveDialogState interactiveDialogState() {
         state.terminal += ", " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row);
         state.bigEnough = size.ws_col >= 80 && size.ws_row >= 24;
     }
-    state.terminal += probeTerminal().colours ? ", colours" : ", no colours";
+    state.terminal += terminalTraits(probeTerminal(), state.noTerminalHere);
     return state;
 }
 

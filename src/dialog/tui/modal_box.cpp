@@ -10,29 +10,16 @@
 #include "dialog/tui/display_text.hpp"
 #include "dialog/tui/modal_choice.hpp"
 #include "dialog/tui/terminal_input.hpp"
+#include "dialog/tui/text_wrap.hpp"
 
 namespace kv::tui {
 
 namespace {
 
-/// Breaks text into lines of at most `width` characters at blanks.
-std::vector<std::wstring> wrap(const std::wstring& text, std::size_t width) {
-    std::vector<std::wstring> lines;
-    std::wstring rest = text;
-    while (rest.size() > width) {
-        std::size_t cut = rest.rfind(L' ', width);
-        if (cut == std::wstring::npos || cut == 0) cut = width;
-        lines.push_back(rest.substr(0, cut));
-        rest = rest.substr(rest[cut] == L' ' ? cut + 1 : cut);
-    }
-    lines.push_back(rest);
-    return lines;
-}
-
 /// The box window, centred, with its text and buttons drawn.
 WINDOW* drawBox(std::string_view title, const std::wstring& text, ModalChoice& choice) {
     const int width = std::clamp(COLS - 4, 20, 64);
-    const auto lines = wrap(text, static_cast<std::size_t>(width - 4));
+    const auto lines = wrapLines(text, static_cast<std::size_t>(width - 4));
     const int height = static_cast<int>(lines.size()) + 4;
     const int top = std::max(0, (LINES - height) / 2);
     const int left = std::max(0, (COLS - width) / 2);

@@ -64,6 +64,7 @@ public:
     }
 
     void note(std::string_view title, std::string_view text) override {
+        drawBehind();  // at the first turn, the dialog is not yet drawn
         runModalBox(title, text, false, [this] { drawBehind(); });
     }
 

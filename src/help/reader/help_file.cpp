@@ -73,7 +73,9 @@ bool compressionTablesHold(chmFile* handle) {
 std::unique_ptr<HelpFile> HelpFile::open(const std::filesystem::path& file, HelpStatus& status) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        status = std::filesystem::exists(file, error) ? HelpStatus::Damaged : HelpStatus::MissingFile;
+        status = std::filesystem::is_directory(file, error) ? HelpStatus::Folder
+                 : std::filesystem::exists(file, error)    ? HelpStatus::Damaged
+                                                           : HelpStatus::MissingFile;
         return nullptr;
     }
     chmFile* handle = helpFileHeadersHold(file) ? chm_open(file.c_str()) : nullptr;

@@ -16,6 +16,7 @@ namespace kv {
 enum class HelpStatus {
     Ok,
     MissingFile,  ///< no file at that path
+    Folder,       ///< a folder at that path, not a file
     Damaged,      ///< not a help file, or one whose index cannot be read
     MissingPage,  ///< the file holds no such page
     PageTooLarge, ///< larger than a help page can sensibly be: not loaded

@@ -107,7 +107,7 @@ TEST_F(HelpFileTest, AMissingFileOrAFolderIsNoHelpFile) {
     EXPECT_FALSE(HelpFile::open(temp / "none.chm", status));
     EXPECT_EQ(status, HelpStatus::MissingFile);
     EXPECT_FALSE(HelpFile::open(temp.folder("folder.chm"), status));
-    EXPECT_EQ(status, HelpStatus::Damaged);
+    EXPECT_EQ(status, HelpStatus::Folder);  // said so, not "damaged"
 }
 
 TEST_F(HelpFileTest, APageOfTenMegabytesIsRefusedWithItsSize) {
@@ -136,6 +136,7 @@ TEST(HelpNoteTest, NamesTheFileAndThePage) {
     const Case cases[] = {
         {HelpStatus::Ok, ""},
         {HelpStatus::MissingFile, "No help file: D:/PAY/kvalhp.chm is missing"},
+        {HelpStatus::Folder, "No help file: D:/PAY/kvalhp.chm is a folder"},
         {HelpStatus::Damaged, "The help file D:/PAY/kvalhp.chm is damaged: its pages cannot be read"},
         {HelpStatus::MissingPage, "No help page /html/x.htm in D:/PAY/kvalhp.chm"},
         {HelpStatus::TooComplex, "The help page /html/x.htm has too many elements to show"},

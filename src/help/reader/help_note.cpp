@@ -8,6 +8,7 @@ std::string helpNote(HelpStatus status, std::string_view fileName, std::string_v
     switch (status) {
     case HelpStatus::Ok: return "";
     case HelpStatus::MissingFile: return "No help file: " + file + " is missing";
+    case HelpStatus::Folder: return "No help file: " + file + " is a folder";
     case HelpStatus::Damaged: return "The help file " + file + " is damaged: its pages cannot be read";
     case HelpStatus::MissingPage: return "No help page " + where + " in " + file;
     case HelpStatus::PageTooLarge:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "support/temporary_folder.hpp"
 
 namespace kv {
@@ -21,6 +24,27 @@ TEST(HelpViewer, KnowsHhExeInAnyCaseAndFolder) {
 
 TEST(HelpViewer, TakesTheConfiguredViewerAsGiven) {
     EXPECT_EQ(helpViewerProgram(std::string("/opt/viewer/bin/chm view")), "/opt/viewer/bin/chm view");
+}
+
+TEST(HelpViewer, TellsWhyAViewerCannotBeStarted) {
+    const support::TemporaryFolder temp;
+    const std::string runnable = temp.file("view", "#!/bin/sh\n").string();
+    std::filesystem::permissions(runnable, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    const std::string plain = temp.file("plain", "text").string();
+    const std::string folder = temp.folder("viewer").string();
+    const std::string missing = (temp.path() / "gone").string();
+    const struct {
+        std::string program;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {runnable, std::nullopt},
+        {"sh", std::nullopt},  // found in PATH
+        {missing, missing + " does not exist"},
+        {folder, folder + " is a folder"},
+        {plain, plain + " is not executable"},
+        {"no-such-viewer-here", "no-such-viewer-here is not in PATH"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(helpViewerProblem(c.program), c.problem) << c.program;
 }
 
 TEST(HelpViewer, MapsTheHelpFileAndKeepsThePage) {

@@ -1,7 +1,9 @@
 #include "host/terminal_probe.hpp"
 
-#include <cstdlib>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 // Last: term.h defines short macros (lines, columns) that other headers use as names.
 #include <curses.h>
@@ -36,8 +38,9 @@ TerminalFacts probeTerminal() {
     TerminalFacts facts;
     facts.terminals = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
     const char* noColour = std::getenv("NO_COLOR");
+    facts.describedColours = std::max(terminfoColours(), 0);  // -1: the entry has no such capability
     facts.colours = facts.terminals && (noColour == nullptr || *noColour == '\0') &&
-                    terminfoColours() >= kLeastColours;
+                    facts.describedColours >= kLeastColours;
     return facts;
 }
 

@@ -305,10 +305,9 @@ void ProgramRuntime::unload(std::string_view name) {
     closeFinished();
     const std::string program = trimmed(name);
     const auto known = loaded_.find(program);
-    if (known == loaded_.end()) {
-        trace([&] { return "unload " + program + ": not loaded"; });
-        return;
-    }
+    // Nothing to unload, nothing to trace: the shell unloads by name after
+    // every call, found or not, and readcfg once more at its end.
+    if (known == loaded_.end()) return;
     // A program of a language run-time may run without a call of ours on the
     // stack (one COBOL program called another directly): kept until it ends,
     // then reset. One that is not running is reset now (its shared object

@@ -1,0 +1,14 @@
+#pragma once
+// The check's texts as UTF-8: names and values come as the host gave them,
+// a settings file's value in Windows-1252 ("GEH\xC4LTER") among them.
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+/// Valid UTF-8 as it is; any other text read as Windows-1252, the code page
+/// the suite's settings files are written in. Always valid UTF-8.
+std::string textAsUtf8(std::string_view bytes);
+
+}  // namespace kv
