@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/paths/path_mapper.hpp"
+
 namespace kv {
 
 /// True when a command line's program is hh.exe (or hh), in any letter case
@@ -15,5 +17,12 @@ bool namesHelpViewer(std::string_view program);
 /// given; else on Windows hh.exe itself, elsewhere xdg-open when PATH holds
 /// it; else nothing.
 std::optional<std::string> helpViewerProgram(const std::optional<std::string>& configured);
+
+/// One argument of hh.exe for the viewer: a Windows path ("D:/APPS/PAY/kvalhp.chm",
+/// slashes or backslashes, or a UNC path), up to its first "::", becomes its
+/// host path through the drive mapping (on Windows the path as the system
+/// writes it), and the rest ("::/html/start.htm") is kept after it. Any other
+/// argument, or a path that maps nowhere, is kept as it is.
+std::string helpArgumentForHost(std::string_view argument, const PathMapper& paths);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "dialog/logic/request_checks.hpp"
 #include "dialog/logic/screen_texts.hpp"
 #include "dialog/logic/typed_digits.hpp"
+#include "dialog/windows/foreground.hpp"
 #include "dialog/windows/program_console.hpp"
 #include "dialog/windows/wide_text.hpp"
 #include "dialog/windows/window_parts.hpp"
@@ -18,6 +19,8 @@ namespace kv::dialog {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"kvshellMainDialog";
+constexpr UINT_PTR kViewerWatch = 1;
+constexpr UINT kViewerWatchMilliseconds = 500;
 constexpr std::string_view kHints = "F1 Help    F5 Refresh    Alt+underlined letter    Enter Choose    F10 Exit";
 
 std::size_t slot(WidgetId id) { return static_cast<std::size_t>(id); }
@@ -61,7 +64,6 @@ public:
     }
 
     void show(std::string status) override {
-        console_.hide();
         setStatus(std::move(status));
         ::EnableWindow(window_, TRUE);
         serving_ = true;
@@ -69,9 +71,13 @@ public:
             ::ShowWindow(window_, SW_SHOWNORMAL);
             shown_ = true;
         }
-        ::SetForegroundWindow(window_);
+        // The keyboard comes back from the programs' console before it hides.
+        bringToFront(window_);
+        console_.hide();
         focus(focus_);
         ::UpdateWindow(window_);
+        // A help viewer runs beside the window: its failure shows when it ends.
+        ::SetTimer(window_, kViewerWatch, kViewerWatchMilliseconds, nullptr);
     }
 
     std::optional<Request> serve() override {
@@ -98,6 +104,7 @@ public:
 
     void leave(bool last) override {
         serving_ = false;
+        ::KillTimer(window_, kViewerWatch);
         if (last) {
             ::ShowWindow(window_, SW_HIDE);
             return;
@@ -105,10 +112,14 @@ public:
         const bool programs = raised_ && launchesPrograms(*raised_);
         raised_.reset();
         if (programs) parts_.setStatus(kProgramRunning);
-        // The shell works on this thread: the window takes no input meanwhile.
+        // The shell works on this thread: the window takes no input meanwhile,
+        // and paints nothing unless painted now, status line included.
         ::EnableWindow(window_, FALSE);
-        ::UpdateWindow(window_);
-        if (programs) console_.show();
+        ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (!programs) return;
+        // A program that shows a window of its own (a viewer, a PDF tool) may take the front.
+        ::AllowSetForegroundWindow(ASFW_ANY);
+        console_.show();
     }
 
     void showNotice(std::string_view title, std::string_view text) override { messageBox(title, text, MB_OK); }
@@ -205,6 +216,10 @@ private:
             }
             break;
         case WM_NOTIFY: return notified(*reinterpret_cast<const NMHDR*>(l));
+        case WM_TIMER:
+            if (w == kViewerWatch && serving_)
+                if (auto failed = helpViewerFailure(context_)) setStatus(std::move(*failed));
+            return 0;
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE) {
                 if (const auto focused = focusedPart()) focus_ = *focused;
@@ -341,7 +356,7 @@ private:
     }
 
     int messageBox(std::string_view title, std::string_view text, UINT style) {
-        if (!(style & MB_ICONMASK)) style |= title.rfind("Error", 0) == 0 ? MB_ICONWARNING : MB_ICONINFORMATION;
+        if (!(style & MB_ICONMASK)) style |= title.rfind("Error", 0) == 0 ? MB_ICONERROR : MB_ICONINFORMATION;
         const int answer = ::MessageBoxW(shown_ ? window_ : nullptr, wideText(text).c_str(), wideText(title).c_str(),
                                          style | MB_SETFOREGROUND);
         // The box gives its owner back its input when it closes; while the
