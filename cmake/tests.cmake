@@ -70,6 +70,11 @@ if(WIN32 AND CMAKE_HOST_UNIX)
     # session each test starts on its display and ends.
     set_tests_properties(WindowDialog.${case} PROPERTIES TIMEOUT 300 LABELS window RUN_SERIAL TRUE)
   endforeach()
+  # A clerk's whole day by keys, in a console of its own with the demo's programs.
+  add_test(NAME AClerksDay.a_whole_day_by_keys
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/window_dialog_test.py ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}
+            AClerksDay.test_a_whole_day_by_keys)
+  set_tests_properties(AClerksDay.a_whole_day_by_keys PROPERTIES TIMEOUT 400 LABELS window RUN_SERIAL TRUE)
 endif()
 
 

@@ -4,16 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "dialog/interactive_dialog.hpp"
-#include "host/platform.hpp"
 #include "support/process_runner.hpp"
 #include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace kv {
 namespace {
-
-/// How a trace names a program's file on this system.
-const std::string kProgramKind(platform::kProgramFileKind);
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -37,14 +33,14 @@ TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {
     const support::ProcessRun run = runShell(programs);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
-    EXPECT_THAT(traced(), HasSubstr("call dsgrun: " + kProgramKind + " " + (programs / support::programFile("dsgrun")).string()));
+    EXPECT_THAT(traced(), HasSubstr("call dsgrun: " + support::programFileKind() + " " + (programs / support::programFile("dsgrun")).string()));
 }
 
 TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
     const support::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
-    EXPECT_THAT(traced(), HasSubstr("call leave: " + kProgramKind + " "));
+    EXPECT_THAT(traced(), HasSubstr("call leave: " + support::programFileKind() + " "));
 }
 
 TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {

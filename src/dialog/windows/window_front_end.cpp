@@ -71,9 +71,13 @@ public:
             ::ShowWindow(window_, SW_SHOWNORMAL);
             shown_ = true;
         }
-        // The keyboard comes back from the programs' console before it hides.
-        bringToFront(window_);
         console_.hide();
+        // The keyboard comes back from the programs' console.
+        bringToFront(window_);
+        // Under Wine without a window manager the X keyboard focus follows
+        // only a focus given to the window itself (not to one of its parts):
+        // hiding the console had left it on no window.
+        ::SetFocus(window_);
         focus(focus_);
         ::UpdateWindow(window_);
         // A help viewer runs beside the window: its failure shows when it ends.
@@ -86,9 +90,11 @@ public:
         while (!raised_) {
             const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
             if (got == 0 || got == -1) break;  // the session ends
-            if (preTranslate(message) || ::IsDialogMessageW(window_, &message)) continue;
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
+            if (!preTranslate(message) && !::IsDialogMessageW(window_, &message)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+            markDefaultButton();
         }
         if (const auto focused = focusedPart()) focus_ = *focused;
         return raised_;
@@ -227,6 +233,11 @@ private:
                 ::SetFocus(parts_.part(focus_));
             }
             return 0;
+        case DM_GETDEFID:  // asked by the dialog keys' handling when the keyboard moves
+            if (const auto focused = focusedPart())
+                if (const auto button = enterPresses(*focused))
+                    return MAKELRESULT(kFirstPartId + static_cast<int>(*button), DC_HASDEFID);
+            return 0;
         case WM_CLOSE:  // the close box and Alt+F4 are Exit
             if (serving_) raised_ = Request::Exit;
             return 0;
@@ -292,13 +303,34 @@ private:
     void enterKey() {
         const auto focused = focusedPart();
         if (!focused) return;
-        switch (widget(*focused).kind) {
-        case Widget::Kind::Field:
-            if (const auto applied = appliedBy(*focused)) activate(*applied, false);
-            else ::SendMessageW(window_, WM_NEXTDLGCTL, 0, FALSE);
-            break;
-        case Widget::Kind::List: activate(WidgetId::Open, false); break;
-        case Widget::Kind::Button: activate(*focused, true); break;
+        if (const auto button = enterPresses(*focused))
+            activate(*button, *button == *focused);
+        else
+            ::SendMessageW(window_, WM_NEXTDLGCTL, 0, FALSE);  // a field without a button: the next part
+    }
+
+    /// The button Enter presses while `focused` has the keyboard, if any.
+    static std::optional<WidgetId> enterPresses(WidgetId focused) {
+        switch (widget(focused).kind) {
+        case Widget::Kind::Field: return appliedBy(focused);
+        case Widget::Kind::List: return WidgetId::Open;
+        case Widget::Kind::Button: return focused;
+        }
+        return std::nullopt;
+    }
+
+    /// Only the button that Enter presses looks like the default one (none in
+    /// the function code field); drawn anew when the keyboard moves.
+    void markDefaultButton() {
+        const HWND focusedControl = ::GetFocus();
+        if (focusedControl == markedFocus_) return;
+        markedFocus_ = focusedControl;
+        const auto focused = parts_.partOf(focusedControl);
+        const std::optional<WidgetId> pressed = focused ? enterPresses(*focused) : std::nullopt;
+        for (const Widget& w : widgets()) {
+            if (w.kind != Widget::Kind::Button) continue;
+            const LONG_PTR style = w.id == pressed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            ::SendMessageW(parts_.part(w.id), BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
         }
     }
 
@@ -372,6 +404,7 @@ private:
     std::array<std::string, kPartCount> loaded_{};  ///< each field's text as the block had it
     std::optional<Request> raised_;
     WidgetId focus_ = WidgetId::FolderList;
+    HWND markedFocus_ = nullptr;  ///< where the keyboard was when the default button was last marked
     ProgramConsole console_;
     std::string status_;
     bool created_ = false;

@@ -8,7 +8,6 @@
 
 #include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
-#include "host/platform.hpp"
 #include "host/runtime/kv_call.hpp"
 #include "host/runtime/cobol/cobol_calls.hpp"
 #include "host/runtime/cobol/cobol_runtime.hpp"
@@ -21,9 +20,6 @@
 
 namespace kv {
 namespace {
-
-/// How a trace names a program's file on this system.
-const std::string kProgramKind(platform::kProgramFileKind);
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -83,7 +79,7 @@ TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAf
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("start COBOL run-time "));
     EXPECT_THAT(trace, HasSubstr("COB_PHYSICAL_CANCEL=1"));
-    EXPECT_THAT(trace, HasSubstr("call cobcount: " + kProgramKind + " " + tracedFile(kCobol, "CobCount", "cobcount") +
+    EXPECT_THAT(trace, HasSubstr("call cobcount: " + support::programFileKind() + " " + tracedFile(kCobol, "CobCount", "cobcount") +
                                  ", entry cobcount, COBOL module: returned 1"));
 }
 
@@ -93,9 +89,9 @@ TEST_F(CobolModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRules) {
     EXPECT_EQ(call("cobcount").value, 2);
     EXPECT_EQ(call("counter").value, 2);
     const std::string trace = traced();
-    EXPECT_THAT(trace, HasSubstr("resolve cobcount for a COBOL program: " + kProgramKind + " " +
+    EXPECT_THAT(trace, HasSubstr("resolve cobcount for a COBOL program: " + support::programFileKind() + " " +
                                  tracedFile(kCobol, "CobCount", "cobcount") + ", entry cobcount, COBOL module"));
-    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: " + kProgramKind + " " + tracedFile(kC, "Counter", "counter") +
+    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: " + support::programFileKind() + " " + tracedFile(kC, "Counter", "counter") +
                                  ", entry counter\n"));
 }
 
@@ -109,7 +105,7 @@ TEST_F(CobolModules, ABuiltinCalledFromCobolReceivesTheBlocksOfTheCall) {
 
 TEST_F(CobolModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdentifierFindsItAfresh) {
     EXPECT_EQ(call("cobrecall").value, 121);
-    EXPECT_THAT(traced(), HasSubstr("unload cobcount: " + kProgramKind));
+    EXPECT_THAT(traced(), HasSubstr("unload cobcount: " + support::programFileKind()));
 }
 
 TEST_F(CobolModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {
