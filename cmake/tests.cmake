@@ -57,8 +57,10 @@ endif()
 # (docs/windows.md): one ctest test per case of tests/window.
 if(WIN32 AND CMAKE_HOST_UNIX)
   add_executable(help_recorder tests/window/help_recorder.c)
-  kv_link_flags(help_recorder)
-  add_dependencies(kvshell_tests help_recorder)
+  # The reference of the window's start benchmark (bench/window_start.py).
+  add_executable(bench_bare_window bench/bare_window.c)
+  kv_link_flags(help_recorder bench_bare_window)
+  add_dependencies(kvshell_tests help_recorder bench_bare_window)
   set(KV_WINDOW_TESTS the_folder_list_after_refresh open_runs_the_sign_on_chain
     a_refusal_is_a_note_that_escape_closes remove_asks_first_and_no_is_the_default
     a_bad_data_path_is_marked f1_opens_the_focused_parts_page)

@@ -19,6 +19,8 @@ namespace kv::dialog {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"kvshellMainDialog";
+constexpr int kCreationAttempts = 10;
+constexpr DWORD kCreationPauseMilliseconds = 200;
 constexpr UINT_PTR kViewerWatch = 1;
 constexpr UINT kViewerWatchMilliseconds = 500;
 constexpr std::string_view kHints = "F1 Help    F5 Refresh    Alt+underlined letter    Enter Choose    F10 Exit";
@@ -160,9 +162,15 @@ private:
         // The window stays as it stands while the shell runs a program, rather
         // than being replaced by the system's "not responding" ghost.
         ::DisableProcessWindowsGhosting();
-        window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText(kDialogTitle).c_str(),
-                                    WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr,
-                                    instance, this);
+        // The first window of a new session may find the session's desktop
+        // still starting (seen under Wine): a few more tries before the
+        // dialog gives up.
+        for (int attempt = 0; attempt < kCreationAttempts && !window_; ++attempt) {
+            if (attempt > 0) ::Sleep(kCreationPauseMilliseconds);
+            window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText(kDialogTitle).c_str(),
+                                        WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr,
+                                        nullptr, instance, this);
+        }
         if (!window_) return false;
         parts_.create(window_);
         created_ = true;
