@@ -57,8 +57,10 @@ endif()
 # (docs/windows.md): one ctest test per case of tests/window.
 if(WIN32 AND CMAKE_HOST_UNIX)
   add_executable(help_recorder tests/window/help_recorder.c)
-  kv_link_flags(help_recorder)
-  add_dependencies(kvshell_tests help_recorder)
+  # The reference of the window's start benchmark (bench/window_start.py).
+  add_executable(bench_bare_window bench/bare_window.c)
+  kv_link_flags(help_recorder bench_bare_window)
+  add_dependencies(kvshell_tests help_recorder bench_bare_window)
   # Class.case: the test WindowDialog.a_case runs WindowDialog.test_a_case.
   set(KV_WINDOW_TESTS WindowDialog.the_folder_list_after_refresh WindowDialog.open_runs_the_sign_on_chain
     WindowDialog.a_refusal_is_a_note_that_escape_closes WindowDialog.remove_asks_first_and_no_is_the_default
@@ -73,6 +75,11 @@ if(WIN32 AND CMAKE_HOST_UNIX)
     # session each test starts on its display and ends.
     set_tests_properties(${test} PROPERTIES TIMEOUT 300 LABELS window RUN_SERIAL TRUE)
   endforeach()
+  # A clerk's whole day by keys, in a console of its own with the demo's programs.
+  add_test(NAME AClerksDay.a_whole_day_by_keys
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/window_dialog_test.py ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}
+            AClerksDay.test_a_whole_day_by_keys)
+  set_tests_properties(AClerksDay.a_whole_day_by_keys PROPERTIES TIMEOUT 400 LABELS window RUN_SERIAL TRUE)
 endif()
 
 

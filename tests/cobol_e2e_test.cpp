@@ -13,7 +13,6 @@
 #include "support/process_runner.hpp"
 #include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
-#include "host/platform.hpp"
 
 namespace kv {
 namespace {
@@ -71,7 +70,7 @@ TEST_F(CobolEndToEnd, TheOpeningChainRunsCobolProgramsThatSeeEachOthersAnswers) 
     EXPECT_THAT(result.errors, HasSubstr("Note from the COBOL payroll"));
     EXPECT_EQ(root.read("launches.log"), "usebegin\nuseend\nusebegin\nuseend\n");
     const std::string trace = root.read("trace.log");
-    EXPECT_THAT(trace, HasSubstr("call signon: shared object " + (kCobolSuite / support::programFile("signon")).string() +
+    EXPECT_THAT(trace, HasSubstr("call signon: " + support::programFileKind() + " " + (kCobolSuite / support::programFile("signon")).string() +
                                  ", entry signon, COBOL module: returned 0"));
     EXPECT_THAT(trace, HasSubstr("resolve errnote for a COBOL program: built-in"));
 }

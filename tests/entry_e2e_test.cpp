@@ -33,14 +33,14 @@ TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {
     const support::ProcessRun run = runShell(programs);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
-    EXPECT_THAT(traced(), HasSubstr("call dsgrun: shared object " + (programs / support::programFile("dsgrun")).string()));
+    EXPECT_THAT(traced(), HasSubstr("call dsgrun: " + support::programFileKind() + " " + (programs / support::programFile("dsgrun")).string()));
 }
 
 TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {
     const support::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / "nested");
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
-    EXPECT_THAT(traced(), HasSubstr("call leave: shared object "));
+    EXPECT_THAT(traced(), HasSubstr("call leave: " + support::programFileKind() + " "));
 }
 
 TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/release.hpp"
+#include "host/platform.hpp"
 
 namespace kv {
 
@@ -22,6 +23,9 @@ constexpr OptionName kActions[] = {
 
 constexpr std::string_view kJson = "--json";
 
+/// "/?", where the system's programs take it for their help.
+bool isSystemHelpOption(std::string_view text) { return platform::kSlashQuestionAsksForHelp && text == "/?"; }
+
 struct Variable {
     std::string_view name;
     std::string_view meaning;
@@ -29,8 +33,14 @@ struct Variable {
 
 constexpr Variable kVariables[] = {
     {"KV_PATH", "folders searched for programs and libraries, separated as in PATH (':', on Windows ';')"},
-    {"KV_DRIVES", "drive letters to host folders, D=/srv/accounts;E=/home/pay (default Z=/)"},
-    {"KV_UNC_ROOT", "host folder holding SERVER/SHARE/... for \\\\SERVER\\SHARE\\..."},
+    {"KV_DRIVES", platform::kWindowsPathsAreNative
+                      ? "drive letters to other folders, D=C:\\PAY\\DATA;E=\\\\SERVER\\PAY (default: the "
+                        "system's own drives)"
+                      : "drive letters to host folders, D=/srv/accounts;E=/home/pay (default Z=/)"},
+    {"KV_UNC_ROOT", platform::kWindowsPathsAreNative
+                        ? "folder holding SERVER\\SHARE\\... for \\\\SERVER\\SHARE\\... (default: the "
+                          "system's own network paths)"
+                        : "host folder holding SERVER/SHARE/... for \\\\SERVER\\SHARE\\..."},
     {"KV_INI_DIR", "folder of the settings file (default: the current directory)"},
     {"KV_DIALOG_SCRIPT", "a script for the scripted dialog instead of the interactive one"},
     {"KV_DIALOG_TRANSCRIPT", "file that receives what the dialog shows"},
@@ -84,7 +94,7 @@ Options parseOptions(std::span<const char* const> arguments) {
         }
         bool known = false;
         for (const OptionName& option : kActions) {
-            if (option.name != text) continue;
+            if (option.name != text && !(option.action == Options::Action::Help && isSystemHelpOption(text))) continue;
             known = true;
             if (actionGiven && options.action != option.action) {
                 options.error = "only one of --help, --version and --check at a time";

@@ -1,5 +1,7 @@
 #include "assembly/options.hpp"
 
+#include "host/platform.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -37,6 +39,16 @@ TEST(Options, EachOptionAndWhatIsNotUnderstood) {
             EXPECT_EQ(options.action, c.action) << c.error;
             EXPECT_EQ(options.json, c.json);
         }
+    }
+}
+
+TEST(Options, SlashQuestionAsksForHelpWhereTheSystemsProgramsTakeIt) {
+    const Options options = parse({"/?"});
+    if (platform::kSlashQuestionAsksForHelp) {
+        EXPECT_EQ(options.error, "");
+        EXPECT_EQ(options.action, Options::Action::Help);
+    } else {
+        EXPECT_EQ(options.error, "unknown option '/?'");
     }
 }
 

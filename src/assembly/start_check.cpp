@@ -1,5 +1,7 @@
 #include "assembly/start_check.hpp"
 
+#include "host/platform.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -133,12 +135,16 @@ CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notic
 
 CheckSection drives(const PathMapper& paths) {
     CheckSection section{"Drives (KV_DRIVES, KV_UNC_ROOT)", {}};
+    if (paths.drives().empty() && platform::kWindowsPathsAreNative)
+        section.items.push_back({"drives", State::Ok, "KV_DRIVES is not set: the system's own drive letters"});
     for (const auto& [letter, folder] : paths.drives())
         section.items.push_back({std::string(1, letter) + ":", isFolder(folder) ? State::Ok : State::Fault,
                                  folder.string() + (isFolder(folder) ? "" : ": no such folder")});
     if (const auto& root = paths.uncRoot())
         section.items.push_back({"\\\\SERVER\\SHARE", isFolder(*root) ? State::Ok : State::Fault,
                                  root->string() + "/SERVER/SHARE" + (isFolder(*root) ? "" : ": no such folder")});
+    else if (platform::kWindowsPathsAreNative)
+        section.items.push_back({"\\\\SERVER\\SHARE", State::Ok, "KV_UNC_ROOT is not set: the system's own network paths"});
     else
         section.items.push_back({"\\\\SERVER\\SHARE", State::Note, "KV_UNC_ROOT is not set: network paths do not exist"});
     return section;

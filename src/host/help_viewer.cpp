@@ -1,6 +1,9 @@
 #include "host/help_viewer.hpp"
 
+#include <algorithm>
+
 #include "host/paths/ascii_case.hpp"
+#include "host/paths/windows_path.hpp"
 
 namespace kv {
 
@@ -9,6 +12,14 @@ bool namesHelpViewer(std::string_view program) {
     const std::string_view name =
         separator == std::string_view::npos ? program : program.substr(separator + 1);
     return equalIgnoringCase(name, "hh.exe") || equalIgnoringCase(name, "hh");
+}
+
+std::string helpArgumentForHost(std::string_view argument, const PathMapper& paths) {
+    if (!isRootedWindowsPath(argument)) return std::string(argument);
+    const std::size_t page = std::min(argument.find("::", 2), argument.size());
+    const std::optional<std::filesystem::path> file = paths.toHost(argument.substr(0, page));
+    if (!file) return std::string(argument);
+    return file->string() + std::string(argument.substr(page));
 }
 
 }  // namespace kv

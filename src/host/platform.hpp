@@ -21,12 +21,18 @@ inline constexpr char kListSeparator = ';';
 /// Drive letters and \\SERVER\SHARE paths are the system's own: without
 /// KV_DRIVES or KV_UNC_ROOT they name themselves.
 inline constexpr bool kWindowsPathsAreNative = true;
+/// What a program's file is called in a report ("shared object " + path).
+inline constexpr std::string_view kProgramFileKind = "DLL";
+/// "/?" asks a program for its help, as Windows programs take it.
+inline constexpr bool kSlashQuestionAsksForHelp = true;
 /// The user's caches: the first of these that holds an absolute folder.
 inline constexpr UserCacheVariable kUserCacheVariables[] = {{"LOCALAPPDATA", ""}};
 #else
 inline constexpr std::string_view kProgramExtension = ".so";
 inline constexpr char kListSeparator = ':';
 inline constexpr bool kWindowsPathsAreNative = false;
+inline constexpr std::string_view kProgramFileKind = "shared object";
+inline constexpr bool kSlashQuestionAsksForHelp = false;
 /// As the XDG base directories define them.
 inline constexpr UserCacheVariable kUserCacheVariables[] = {{"XDG_CACHE_HOME", ""}, {"HOME", ".cache"}};
 #endif

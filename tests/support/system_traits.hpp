@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/platform.hpp"
+
 namespace kv::support {
 
 /// Whether one folder can hold names that differ only in letter case
@@ -23,6 +25,9 @@ bool foldersHoldLinks();
 
 /// A program's or library's file here: "signon" is signon.so (signon.dll on Windows).
 std::string programFile(std::string_view stem);
+
+/// How the trace names such a file here: "shared object" ("DLL" on Windows).
+inline std::string programFileKind() { return std::string(platform::kProgramFileKind); }
 
 /// Whether the tests run under Wine, which is not Windows in every detail
 /// (docs/windows.md lists where the tests meet a difference).

@@ -10,6 +10,7 @@ kept for the window tests in the build folder.
 """
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -89,25 +90,29 @@ class WineSession:
 
 class WindowSession:
     """kvshell.exe on a fresh copy of the demo's data, with the test suite's
-    programs: D: is the copy, every program of the sign-on chain logs its name."""
+    programs: D: is the copy, every program of the sign-on chain logs its name.
+    In a console of its own (console=True), as the demo's Start-menu entry
+    starts it, it runs the demo's own programs (the COBOL screens among them),
+    which the clerk answers in that console; `environment` adds variables;
+    settings_file=False starts it without its settings file."""
 
-    def __init__(self, display, wine, settings_file=True):
+    def __init__(self, display, wine, console=False, environment=None, settings_file=True):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
         self.data = self.folder / "data"
         shutil.copytree(SOURCE / "demo" / "data", self.data)
         if not settings_file:
             (self.data / "KV2WIN.INI").unlink()
-        # The help file is compiled for the terminal dialog's builds only; the
-        # stand-in viewer needs only its name.
-        (self.data / "kvalhp.chm").touch()
+        shutil.copy(BUILD / "demo-help" / "kvalhp.chm", self.data)
         self.trace = self.folder / "trace.txt"
         self.transcript = self.folder / "transcript.txt"
         self.log = self.folder / "programs.log"
         self.help_log = self.folder / "help.log"
         # The logging programs first; the demo suite's after them for the
-        # start libraries, whose absence the window would note at its first turn.
-        programs = windows_path(BUILD / "test-programs" / "reliab") + ";" + windows_path(
-            BUILD / "demo-programs" / "suite")
+        # start libraries, whose absence the window would note at its first
+        # turn. In a console of its own, the demo's programs alone.
+        suite = windows_path(BUILD / "demo-programs" / "suite")
+        programs = suite if console else windows_path(BUILD / "test-programs" / "reliab") + ";" + suite
+        extra = environment or {}
         environment = dict(wine.environment)
         environment.update({
             "KV_DRIVES": "D=" + windows_path(self.data),
@@ -119,14 +124,17 @@ class WindowSession:
             "KV_HELP_VIEWER": windows_path(BUILD / "help_recorder.exe"),
             "KV_CACHE_DIR": windows_path(self.folder / "cache"),
         })
-        for variable in ("KV_DIALOG_SCRIPT", "KV_INI_DIR", "KV_UNC_ROOT"):
+        for variable in ("KV_DIALOG_SCRIPT", "KV_INI_DIR", "KV_UNC_ROOT", "TERM"):
             environment.pop(variable, None)
+        environment.update(extra)
         self.display = display
         self.environment = environment
         self.started = time.monotonic()
+        # wineconsole gives the program a console window of its own.
+        starter = ["wineconsole"] if console else []
         self.process = subprocess.Popen(
-            [str(SOURCE / "scripts" / "wine-run"), str(BUILD / "kvshell.exe")], cwd=self.data, env=environment,
-            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            [str(SOURCE / "scripts" / "wine-run"), *starter, str(BUILD / "kvshell.exe")], cwd=self.data,
+            env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         # The first window of a Wine session waits for Wine's desktop and fonts.
         self.window = wait_until("the window", self.window_or_end, timeout=150)
         self.shown_after = time.monotonic() - self.started
@@ -161,6 +169,17 @@ class WindowSession:
 
     def wait_for_focus(self, window):
         wait_until("the keyboard on window %s" % window, lambda: self.xdotool("getwindowfocus").strip() == window)
+
+    def wait_for_console(self):
+        """The programs' console has the keyboard: the window that has it, not the main window."""
+        def console():
+            focused = self.xdotool("getwindowfocus").strip()
+            return focused if focused and focused != self.window[0] else None
+        return wait_until("the keyboard in the programs' console", console)
+
+    def traced_calls(self):
+        """The trace's calls in order, as "call NAME"."""
+        return re.findall(r"^(?:kvshell: )?(call [^:]+):", self.text(self.trace), re.MULTILINE)
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
@@ -287,7 +306,8 @@ class WindowDialog(unittest.TestCase):
         shell = self.shell
         shell.keys("alt+p", "F1")
         shell.wait_for("the viewer", shell.help_log, "\n")
-        self.assertIn("kvalhp.chm::/html/datapath.htm", shell.text(shell.help_log))
+        # The help file as Windows writes it: the drive D: of KV_DRIVES is the data's folder.
+        self.assertIn(windows_path(shell.data / "kvalhp.chm") + "::/html/datapath.htm", shell.text(shell.help_log))
         self.assertIn("help: datapath.htm", shell.text(shell.transcript))
         shell.keys("F10")
         self.assertEqual(shell.ended(), 0)
@@ -312,6 +332,73 @@ class WindowStartUpNote(unittest.TestCase):
         wait_until("the note closed", lambda: not shell.xdotool("search", "--onlyvisible", "--name", "^Message$"))
         shell.wait_for("the note in the transcript", shell.transcript, "note Message: " + message)
         shell.wait_for_focus(shell.window[0])
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+
+class AClerksDay(unittest.TestCase):
+    """A whole day by keys alone, in a console of its own as the demo's
+    Start-menu entry gives, with TERM set as Git Bash and Cygwin set it."""
+
+    def setUp(self):
+        self.display = VirtualDisplay()
+        self.addCleanup(self.display.close)
+        self.wine = WineSession(self.display)
+        self.addCleanup(self.wine.close)
+        self.shell = WindowSession(self.display, self.wine, console=True, environment={"TERM": "xterm"})
+        self.addCleanup(self.shell.close)
+        self.shell.wait_for_turn(1)
+
+    def test_a_whole_day_by_keys(self):
+        shell = self.shell
+        # Open: the sign-on screen's console takes the keyboard, the name typed there
+        # reaches it (an empty one would cancel before payroll); payroll's screen
+        # waits for Enter; then the keyboard is back on the window.
+        shell.keys("alt+l", "Home", "alt+o")
+        shell.wait_for_console()
+        shell.type("clerk")
+        shell.keys("Return")
+        shell.wait_for("the payroll screen", shell.trace, "call signon: ")
+        shell.screenshot("day-sign-on")
+        shell.keys("Return")
+        shell.wait_for_turn(2)
+        calls = shell.traced_calls()
+        chain = ["call signon", "call usebegin", "call payroll", "call useend"]
+        self.assertEqual([call for call in calls if call in chain], chain)
+        # A C program's "Press Enter" after the COBOL screens sees Enter.
+        shell.keys("alt+i")
+        shell.wait_for_console()
+        shell.screenshot("day-press-enter")
+        shell.keys("Return")
+        shell.wait_for_turn(3)
+        self.assertEqual(shell.traced_calls()[-1], "call pick-run")
+        # F1 on the folder list: the page reaches the viewer as a Windows path.
+        shell.keys("alt+l", "F1")
+        shell.wait_for("the viewer", shell.help_log, "\n")
+        self.assertIn(windows_path(shell.data / "kvalhp.chm") + "::/html/folders.htm", shell.text(shell.help_log))
+        # New, then Remove (its question, then drop-set's "Press Enter"), then Change.
+        shell.keys("alt+m")
+        shell.type("DAY2026")
+        shell.keys("alt+n")
+        shell.wait_for_console()  # the set-up chain ends in payroll's screen
+        shell.keys("Return")
+        shell.wait_for_turn(4)
+        self.assertIn("DAY2026", shell.last_turn())
+        shell.keys("alt+m")
+        shell.type("DAY2026")
+        shell.keys("alt+v")
+        shell.dialog_box("Please confirm")
+        shell.keys("alt+y")
+        shell.wait_for_console()
+        shell.keys("Return")
+        shell.wait_for_turn(5)
+        self.assertIn("status: Folder DAY2026 removed", shell.last_turn())
+        self.assertNotIn(": DAY2026\n", shell.last_turn())
+        shell.keys("alt+p")
+        shell.type("D:\\PAYROLL")
+        shell.keys("Return")
+        shell.wait_for_turn(6)
+        self.assertIn("data path status: 0000", shell.last_turn())
         shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
 

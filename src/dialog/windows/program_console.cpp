@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "dialog/windows/foreground.hpp"
+
 namespace kv::dialog {
 
 bool ProgramConsole::own() {
@@ -15,7 +17,12 @@ bool ProgramConsole::own() {
 }
 
 void ProgramConsole::show() {
-    if (own()) ::ShowWindow(::GetConsoleWindow(), SW_SHOW);
+    const HWND console = ::GetConsoleWindow();
+    if (console == nullptr) return;
+    if (own()) ::ShowWindow(console, SW_SHOW);
+    // The clerk types into the programs: the console takes the keyboard,
+    // a prompt's console as well as one of our own.
+    bringToFront(console);
 }
 
 void ProgramConsole::hide() {

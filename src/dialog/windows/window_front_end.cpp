@@ -9,6 +9,7 @@
 #include "dialog/logic/request_checks.hpp"
 #include "dialog/logic/screen_texts.hpp"
 #include "dialog/logic/typed_digits.hpp"
+#include "dialog/windows/foreground.hpp"
 #include "dialog/windows/program_console.hpp"
 #include "dialog/windows/wide_text.hpp"
 #include "dialog/windows/window_parts.hpp"
@@ -18,6 +19,10 @@ namespace kv::dialog {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"kvshellMainDialog";
+constexpr int kCreationAttempts = 10;
+constexpr DWORD kCreationPauseMilliseconds = 200;
+constexpr UINT_PTR kViewerWatch = 1;
+constexpr UINT kViewerWatchMilliseconds = 500;
 constexpr std::string_view kHints = "F1 Help    F5 Refresh    Alt+underlined letter    Enter Choose    F10 Exit";
 
 std::size_t slot(WidgetId id) { return static_cast<std::size_t>(id); }
@@ -61,7 +66,6 @@ public:
     }
 
     void show(std::string status) override {
-        console_.hide();
         setStatus(std::move(status));
         ::EnableWindow(window_, TRUE);
         serving_ = true;
@@ -69,9 +73,17 @@ public:
             ::ShowWindow(window_, SW_SHOWNORMAL);
             shown_ = true;
         }
-        ::SetForegroundWindow(window_);
+        console_.hide();
+        // The keyboard comes back from the programs' console.
+        bringToFront(window_);
+        // Under Wine without a window manager the X keyboard focus follows
+        // only a focus given to the window itself (not to one of its parts):
+        // hiding the console had left it on no window.
+        ::SetFocus(window_);
         focus(focus_);
         ::UpdateWindow(window_);
+        // A help viewer runs beside the window: its failure shows when it ends.
+        ::SetTimer(window_, kViewerWatch, kViewerWatchMilliseconds, nullptr);
     }
 
     std::optional<Request> serve() override {
@@ -80,9 +92,11 @@ public:
         while (!raised_) {
             const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
             if (got == 0 || got == -1) break;  // the session ends
-            if (preTranslate(message) || ::IsDialogMessageW(window_, &message)) continue;
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
+            if (!preTranslate(message) && !::IsDialogMessageW(window_, &message)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+            markDefaultButton();
         }
         if (const auto focused = focusedPart()) focus_ = *focused;
         return raised_;
@@ -98,6 +112,7 @@ public:
 
     void leave(bool last) override {
         serving_ = false;
+        ::KillTimer(window_, kViewerWatch);
         if (last) {
             ::ShowWindow(window_, SW_HIDE);
             return;
@@ -105,10 +120,14 @@ public:
         const bool programs = raised_ && launchesPrograms(*raised_);
         raised_.reset();
         if (programs) parts_.setStatus(kProgramRunning);
-        // The shell works on this thread: the window takes no input meanwhile.
+        // The shell works on this thread: the window takes no input meanwhile,
+        // and paints nothing unless painted now, status line included.
         ::EnableWindow(window_, FALSE);
-        ::UpdateWindow(window_);
-        if (programs) console_.show();
+        ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (!programs) return;
+        // A program that shows a window of its own (a viewer, a PDF tool) may take the front.
+        ::AllowSetForegroundWindow(ASFW_ANY);
+        console_.show();
     }
 
     void showNotice(std::string_view title, std::string_view text) override { messageBox(title, text, MB_OK); }
@@ -143,9 +162,15 @@ private:
         // The window stays as it stands while the shell runs a program, rather
         // than being replaced by the system's "not responding" ghost.
         ::DisableProcessWindowsGhosting();
-        window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText(kDialogTitle).c_str(),
-                                    WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr,
-                                    instance, this);
+        // The first window of a new session may find the session's desktop
+        // still starting (seen under Wine): a few more tries before the
+        // dialog gives up.
+        for (int attempt = 0; attempt < kCreationAttempts && !window_; ++attempt) {
+            if (attempt > 0) ::Sleep(kCreationPauseMilliseconds);
+            window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText(kDialogTitle).c_str(),
+                                        WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr,
+                                        nullptr, instance, this);
+        }
         if (!window_) return false;
         parts_.create(window_);
         created_ = true;
@@ -205,12 +230,21 @@ private:
             }
             break;
         case WM_NOTIFY: return notified(*reinterpret_cast<const NMHDR*>(l));
+        case WM_TIMER:
+            if (w == kViewerWatch && serving_)
+                if (auto failed = helpViewerFailure(context_)) setStatus(std::move(*failed));
+            return 0;
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE) {
                 if (const auto focused = focusedPart()) focus_ = *focused;
             } else if (serving_) {
                 ::SetFocus(parts_.part(focus_));
             }
+            return 0;
+        case DM_GETDEFID:  // asked by the dialog keys' handling when the keyboard moves
+            if (const auto focused = focusedPart())
+                if (const auto button = enterPresses(*focused))
+                    return MAKELRESULT(kFirstPartId + static_cast<int>(*button), DC_HASDEFID);
             return 0;
         case WM_CLOSE:  // the close box and Alt+F4 are Exit
             if (serving_) raised_ = Request::Exit;
@@ -277,13 +311,34 @@ private:
     void enterKey() {
         const auto focused = focusedPart();
         if (!focused) return;
-        switch (widget(*focused).kind) {
-        case Widget::Kind::Field:
-            if (const auto applied = appliedBy(*focused)) activate(*applied, false);
-            else ::SendMessageW(window_, WM_NEXTDLGCTL, 0, FALSE);
-            break;
-        case Widget::Kind::List: activate(WidgetId::Open, false); break;
-        case Widget::Kind::Button: activate(*focused, true); break;
+        if (const auto button = enterPresses(*focused))
+            activate(*button, *button == *focused);
+        else
+            ::SendMessageW(window_, WM_NEXTDLGCTL, 0, FALSE);  // a field without a button: the next part
+    }
+
+    /// The button Enter presses while `focused` has the keyboard, if any.
+    static std::optional<WidgetId> enterPresses(WidgetId focused) {
+        switch (widget(focused).kind) {
+        case Widget::Kind::Field: return appliedBy(focused);
+        case Widget::Kind::List: return WidgetId::Open;
+        case Widget::Kind::Button: return focused;
+        }
+        return std::nullopt;
+    }
+
+    /// Only the button that Enter presses looks like the default one (none in
+    /// the function code field); drawn anew when the keyboard moves.
+    void markDefaultButton() {
+        const HWND focusedControl = ::GetFocus();
+        if (focusedControl == markedFocus_) return;
+        markedFocus_ = focusedControl;
+        const auto focused = parts_.partOf(focusedControl);
+        const std::optional<WidgetId> pressed = focused ? enterPresses(*focused) : std::nullopt;
+        for (const Widget& w : widgets()) {
+            if (w.kind != Widget::Kind::Button) continue;
+            const LONG_PTR style = w.id == pressed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            ::SendMessageW(parts_.part(w.id), BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
         }
     }
 
@@ -341,7 +396,7 @@ private:
     }
 
     int messageBox(std::string_view title, std::string_view text, UINT style) {
-        if (!(style & MB_ICONMASK)) style |= title.rfind("Error", 0) == 0 ? MB_ICONWARNING : MB_ICONINFORMATION;
+        if (!(style & MB_ICONMASK)) style |= title.rfind("Error", 0) == 0 ? MB_ICONERROR : MB_ICONINFORMATION;
         const int answer = ::MessageBoxW(shown_ ? window_ : nullptr, wideText(text).c_str(), wideText(title).c_str(),
                                          style | MB_SETFOREGROUND);
         // The box gives its owner back its input when it closes; while the
@@ -357,6 +412,7 @@ private:
     std::array<std::string, kPartCount> loaded_{};  ///< each field's text as the block had it
     std::optional<Request> raised_;
     WidgetId focus_ = WidgetId::FolderList;
+    HWND markedFocus_ = nullptr;  ///< where the keyboard was when the default button was last marked
     ProgramConsole console_;
     std::string status_;
     bool created_ = false;

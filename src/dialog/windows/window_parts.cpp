@@ -182,6 +182,9 @@ void WindowParts::place() {
     RECT listClient{};
     ::GetClientRect(list, &listClient);
     ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, listClient.right - listClient.left);
+    // Moved parts leave their old edges (and the size grip) on the window's
+    // background, and the status bar its cut text: all of it is drawn anew.
+    ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 std::optional<WidgetId> WindowParts::partOf(HWND control) const {

@@ -8,7 +8,6 @@
 
 #include "host/paths/ascii_case.hpp"
 #include "host/settings/list_items.hpp"
-#include "host/paths/windows_path.hpp"
 
 namespace kv {
 
@@ -45,14 +44,6 @@ std::optional<std::string> helpViewerProblem(const std::string& program) {
     if (std::filesystem::is_directory(status)) return program + " is a folder";
     if (!startable(program)) return program + " is not executable";
     return std::nullopt;
-}
-
-std::string helpArgumentForHost(std::string_view argument, const PathMapper& paths) {
-    if (!isRootedWindowsPath(argument)) return std::string(argument);
-    const std::size_t page = std::min(argument.find("::", 2), argument.size());
-    const std::optional<std::filesystem::path> file = paths.toHost(argument.substr(0, page));
-    if (!file) return std::string(argument);
-    return file->string() + std::string(argument.substr(page));
 }
 
 }  // namespace kv

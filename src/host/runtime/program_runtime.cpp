@@ -1,8 +1,10 @@
 #include "host/runtime/program_runtime.hpp"
 
+#include <optional>
 #include <system_error>
 
 #include "host/runtime/entry_call.hpp"
+#include "host/system/console_modes.hpp"
 #include "host/lookup/folder_listings.hpp"
 #include "host/platform.hpp"
 #include "host/runtime/symbol_name.hpp"
@@ -212,6 +214,10 @@ CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList block
         trace([&] { return "call " + name + ": " + notFound(why); });
         return {};
     }
+    // A launch (a call from the shell, not from a program) leaves the
+    // console's modes as it found them, after its screens are handed back.
+    std::optional<LaunchConsoleModes> launchModes;
+    if (depth_ == 0) launchModes.emplace();
     ++depth_;
     const int value = resolved.program->call(blocks);
     --depth_;
@@ -286,7 +292,7 @@ ProgramRuntime::Resolved ProgramRuntime::fromSearchPath(const std::string& name,
         std::erase_if(modules_, [](const Module& module) { return module.library.expired(); });
         modules_.push_back({opened.library, path, opened.adopted});
         return {std::make_shared<EntryProgram>(address, std::move(opened.library)),
-                "shared object " + path.string() + ", entry " + symbol + kindOf(opened.adopted), adopted};
+                std::string(platform::kProgramFileKind) + " " + path.string() + ", entry " + symbol + kindOf(opened.adopted), adopted};
     }
     return {};
 }

@@ -270,12 +270,12 @@ TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
     EXPECT_EQ(trace_, (std::vector<std::string>{
                           "load module5.dll: not found: no file module5.dll" + orProgramFile("module5.dll") + " (searched " +
                               folder_.string() + ")",
-                          "call signon: shared object " + so + ", entry signon: returned 2",
+                          "call signon: " + support::programFileKind() + " " + so + ", entry signon: returned 2",
                           "call errnote: built-in: returned 0",
                           "call hrsub: not found: no entry hrsub in a loaded library or module, no file " + programFile("hrsub") +
                               ", no built-in program "
                           "of that name (searched " + folder_.string() + ")",
-                          "unload signon: shared object " + so + ", entry signon ended",
+                          "unload signon: " + support::programFileKind() + " " + so + ", entry signon ended",
                       }));
 }
 
@@ -326,10 +326,10 @@ TEST_F(ProgramRuntimeTest, DescribingANameKeepsNothingLoadedThatWouldAnswerForTh
     place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}});
     place(programFile("part"), {{"part", address(fromLibrary)}});
     runtime();
-    EXPECT_EQ(runtime_->describe("menu").where, "shared object " + (folder_ / programFile("menu")).string() +
+    EXPECT_EQ(runtime_->describe("menu").where, support::programFileKind() + " " + (folder_ / programFile("menu")).string() +
                                                     ", entry menu");
     EXPECT_EQ(loader_.open_, 0);
-    EXPECT_EQ(runtime_->describe("part").where, "shared object " + (folder_ / programFile("part")).string() +
+    EXPECT_EQ(runtime_->describe("part").where, support::programFileKind() + " " + (folder_ / programFile("part")).string() +
                                                     ", entry part");
     EXPECT_FALSE(runtime_->loaded("part"));
 }

@@ -23,18 +23,19 @@ public:
     /// program. On POSIX it is split as Windows splits it, and hh.exe becomes
     /// the help viewer with its file argument mapped to the host
     /// (docs/help-viewer.md); on Windows it goes to CreateProcess as it is,
-    /// and when KV_HELP_VIEWER is set a command line for hh.exe starts that
-    /// program with the same arguments. flags 1: do not wait for the
-    /// program's end. 1 when started, 0 when it could not be.
+    /// except that a command line for hh.exe has its file argument written as
+    /// the system writes it (through the drive mapping, backslashes), and
+    /// starts KV_HELP_VIEWER instead when that is set. flags 1: do not wait
+    /// for the program's end. 1 when started, 0 when it could not be.
     int start(std::string_view commandLine, std::uint32_t flags) override;
     /// Reaps the programs started without waiting that have ended since; each
     /// start does this first, so that at most the ones of the last start wait
     /// as zombies. No signal handler is involved, and no other child is
-    /// touched. Windows keeps no zombies: nothing to do there.
+    /// touched. On Windows it closes the handles of the ended ones.
     void reapEnded();
-    /// Reaps first: what reapEnded found last, once (POSIX; none on Windows).
+    /// Reaps first: the last failing exit status reapEnded found, once.
     std::optional<int> lastFailure() override;
-    /// Programs started without waiting and not reaped yet (0 on Windows).
+    /// Programs started without waiting and not reaped yet.
     std::size_t unreaped() const;
 
 private:

@@ -11,23 +11,75 @@
 
 namespace kv {
 
-/// Windows keeps no zombies: nothing to remember of a program started.
-struct SystemProcesses::Started {};
+namespace {
+
+/// An argument as a Windows program's start-up code splits it back: quoted
+/// when it holds a blank, a tab or a quote, with the backslashes before a
+/// quote doubled.
+std::string quotedArgument(const std::string& argument) {
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) return argument;
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, '\\');
+    quoted.push_back('"');
+    return quoted;
+}
+
+}  // namespace
+
+/// The programs started without waiting that have not ended yet.
+struct SystemProcesses::Started {
+    std::vector<HANDLE> processes;
+    ~Started() {
+        for (const HANDLE process : processes) ::CloseHandle(process);
+    }
+};
 
 SystemProcesses::SystemProcesses(const PathMapper& paths, std::optional<std::string> helpViewer)
     : paths_(paths), helpViewer_(std::move(helpViewer)), started_(std::make_unique<Started>()) {}
 SystemProcesses::~SystemProcesses() = default;
 
-void SystemProcesses::reapEnded() {}
-std::size_t SystemProcesses::unreaped() const { return 0; }
-std::optional<int> SystemProcesses::lastFailure() { return std::exchange(lastFailure_, std::nullopt); }
+void SystemProcesses::reapEnded() {
+    std::erase_if(started_->processes, [this](HANDLE process) {
+        if (::WaitForSingleObject(process, 0) != WAIT_OBJECT_0) return false;
+        DWORD status = 0;
+        if (::GetExitCodeProcess(process, &status) && status != 0) lastFailure_ = static_cast<int>(status);
+        ::CloseHandle(process);
+        return true;
+    });
+}
+
+std::size_t SystemProcesses::unreaped() const { return started_->processes.size(); }
+
+std::optional<int> SystemProcesses::lastFailure() {
+    reapEnded();
+    return std::exchange(lastFailure_, std::nullopt);
+}
 
 int SystemProcesses::start(std::string_view commandLine, std::uint32_t flags) {
+    reapEnded();
     std::string text(commandLineInField(commandLine));
     const std::vector<std::string> words = splitCommandLine(text);
     if (words.empty()) return 0;
-    if (helpViewer_ && namesHelpViewer(words[0]))
-        text = "\"" + *helpViewer_ + "\"" + std::string(argumentsAfterProgram(text));
+    if (namesHelpViewer(words[0])) {
+        // The help file as the system writes it: the drive letters are the
+        // system's (or KV_DRIVES's), without the pair of slashes a drive's
+        // root gives the help request.
+        text = quotedArgument(helpViewer_ ? *helpViewer_ : words[0]);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            text.push_back(' ');
+            text.append(quotedArgument(helpArgumentForHost(words[i], paths_)));
+        }
+    }
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -35,9 +87,15 @@ int SystemProcesses::start(std::string_view commandLine, std::uint32_t flags) {
     writable.push_back('\0');
     if (!::CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return 0;
-    if ((flags & 1) == 0) ::WaitForSingleObject(process.hProcess, INFINITE);
     ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
+    if ((flags & 1) == 0) {
+        ::WaitForSingleObject(process.hProcess, INFINITE);
+        ::CloseHandle(process.hProcess);
+    } else {
+        // A program of its own that takes the front (the help viewer) may.
+        ::AllowSetForegroundWindow(process.dwProcessId);
+        started_->processes.push_back(process.hProcess);
+    }
     return 1;
 }
 

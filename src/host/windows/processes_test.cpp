@@ -1,6 +1,8 @@
 // Starting command lines with CreateProcess.
 #include "host/system/processes.hpp"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include "support/temporary_folder.hpp"
@@ -31,6 +33,28 @@ TEST_F(WindowsProcessesTest, AConfiguredViewerTakesHhExesPlace) {
     EXPECT_EQ(support::readFile(file()), "shown\r\n");
     EXPECT_EQ(processes.start("  hh.exe /c echo again> " + file(), 0), 1);  // blanks before the program
     EXPECT_EQ(support::readFile(file()), "again\r\n");
+}
+
+TEST_F(WindowsProcessesTest, TheViewerGetsTheHelpFileAsTheSystemWritesIt) {
+    // DSONLINE's command for drive D's root: "D:/" + "/kvalhp.chm", slashes.
+    const PathMapper mapped("D=" + temp.path().string(), std::nullopt);
+    SystemProcesses processes(mapped, std::string("cmd.exe"));
+    EXPECT_EQ(processes.start("hh.exe /c echo D://kvalhp.chm::/html/folders.htm> D:/out.txt ", 0), 1);
+    EXPECT_EQ(support::readFile(file()), (temp / "kvalhp.chm").string() + "::/html/folders.htm\r\n");
+}
+
+TEST_F(WindowsProcessesTest, AProgramStartedWithoutWaitingThatFailsIsToldOnce) {
+    SystemProcesses processes(paths, std::nullopt);
+    EXPECT_EQ(processes.start("cmd.exe /c exit 0", 1), 1);
+    EXPECT_EQ(processes.start("cmd.exe /c exit 3", 1), 1);
+    std::optional<int> failed;
+    while (processes.unreaped() > 0) {
+        if (const auto status = processes.lastFailure()) failed = status;
+        ::Sleep(10);
+    }
+    if (const auto status = processes.lastFailure()) failed = status;
+    EXPECT_EQ(failed, 3);
+    EXPECT_EQ(processes.lastFailure(), std::nullopt);
 }
 
 }  // namespace

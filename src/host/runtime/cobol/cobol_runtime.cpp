@@ -78,7 +78,10 @@ std::string CobolRuntime::applySettings() const {
         libraryPath += (error ? folder : absolute).string();
     }
     // A run unit that ends with a screen shown must not wait for a key nobody is asked for.
-    return "COB_PHYSICAL_CANCEL=1, " + settle("COB_LIBRARY_PATH", libraryPath) + ", " + settle("COB_EXIT_WAIT", "0");
+    std::string settings =
+        "COB_PHYSICAL_CANCEL=1, " + settle("COB_LIBRARY_PATH", libraryPath) + ", " + settle("COB_EXIT_WAIT", "0");
+    if (const std::string screen = settleScreenVariables(); !screen.empty()) settings += ", " + screen;
+    return settings;
 }
 
 bool CobolRuntime::running(const LoadedLibrary& library, const void* entry) const {

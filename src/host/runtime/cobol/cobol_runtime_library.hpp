@@ -34,4 +34,8 @@ void routeCobolCalls(const LoadedLibrary& library, const LibcobFunctions& runtim
 /// unset); the run-time reads it when it starts.
 void setRuntimeVariable(const char* name, const std::string& value, bool overwrite);
 
+/// Settles what the run-time's screens read of the environment on this
+/// system before it starts; says what it changed, or nothing.
+std::string settleScreenVariables();
+
 }  // namespace kv

@@ -79,7 +79,7 @@ TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAf
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("start COBOL run-time "));
     EXPECT_THAT(trace, HasSubstr("COB_PHYSICAL_CANCEL=1"));
-    EXPECT_THAT(trace, HasSubstr("call cobcount: shared object " + tracedFile(kCobol, "CobCount", "cobcount") +
+    EXPECT_THAT(trace, HasSubstr("call cobcount: " + support::programFileKind() + " " + tracedFile(kCobol, "CobCount", "cobcount") +
                                  ", entry cobcount, COBOL module: returned 1"));
 }
 
@@ -89,9 +89,9 @@ TEST_F(CobolModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRules) {
     EXPECT_EQ(call("cobcount").value, 2);
     EXPECT_EQ(call("counter").value, 2);
     const std::string trace = traced();
-    EXPECT_THAT(trace, HasSubstr("resolve cobcount for a COBOL program: shared object " +
+    EXPECT_THAT(trace, HasSubstr("resolve cobcount for a COBOL program: " + support::programFileKind() + " " +
                                  tracedFile(kCobol, "CobCount", "cobcount") + ", entry cobcount, COBOL module"));
-    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: shared object " + tracedFile(kC, "Counter", "counter") +
+    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: " + support::programFileKind() + " " + tracedFile(kC, "Counter", "counter") +
                                  ", entry counter\n"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(CobolModules, ABuiltinCalledFromCobolReceivesTheBlocksOfTheCall) {
 
 TEST_F(CobolModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdentifierFindsItAfresh) {
     EXPECT_EQ(call("cobrecall").value, 121);
-    EXPECT_THAT(traced(), HasSubstr("unload cobcount: shared object"));
+    EXPECT_THAT(traced(), HasSubstr("unload cobcount: " + support::programFileKind()));
 }
 
 TEST_F(CobolModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {

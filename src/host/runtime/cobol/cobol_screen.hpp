@@ -12,7 +12,8 @@
 // the terminal line by line again, and the run-time's next screen starts
 // blank (curses comes back with the same screen). The signal dispositions
 // go back to those in force when the run-time started. On Windows the
-// run-time's screen is the console's, which the shell leaves alone.
+// run-time's screen is the console's: the run-time blanks it after a launch,
+// and the console's modes come back with the launch's end.
 
 #include <memory>
 

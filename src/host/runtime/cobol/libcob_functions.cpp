@@ -30,6 +30,7 @@ LibcobFunctions LibcobFunctions::from(const Lookup& lookup) {
     find(lookup, "endwin", f.endScreen);
     find(lookup, "isendwin", f.screenEnded);
     find(lookup, "clear", f.clearScreen);
+    find(lookup, "cob_sys_clear_screen", f.clearRuntimeScreen);
     return f;
 }
 

@@ -31,6 +31,9 @@ struct LibcobFunctions {
     int (*endScreen)() = nullptr;
     bool (*screenEnded)() = nullptr;
     int (*clearScreen)() = nullptr;
+    /// The run-time's own CBL_CLEAR_SCR: clears its screen through its curses
+    /// (where curses is inside the run-time and not reached by name).
+    decltype(&::cob_sys_clear_screen) clearRuntimeScreen = nullptr;
 
     /// The functions as `lookup` finds them by name in the run-time's library.
     static LibcobFunctions from(const std::function<void*(const char*)>& lookup);

@@ -27,4 +27,7 @@ void setRuntimeVariable(const char* name, const std::string& value, bool overwri
     setenv(name, value.c_str(), overwrite ? 1 : 0);
 }
 
+// TERM names the terminal the screens draw on: the site's own.
+std::string settleScreenVariables() { return {}; }
+
 }  // namespace kv

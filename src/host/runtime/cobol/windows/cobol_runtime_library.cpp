@@ -39,4 +39,16 @@ void setRuntimeVariable(const char* name, const std::string& value, bool overwri
     if (overwrite || std::getenv(name) == nullptr) ::_putenv_s(name, value.c_str());
 }
 
+std::string settleScreenVariables() {
+    // The run-time's curses draws on the console only when TERM names no
+    // terminal; a set TERM (Git Bash, Cygwin, an MSYS shell) makes it look for
+    // a terminal description that Windows has not, and the first screen would
+    // end the shell. The console is the only screen there is here.
+    const char* term = std::getenv("TERM");
+    if (term == nullptr) return {};
+    const std::string was = term;
+    ::_putenv_s("TERM", "");
+    return "TERM unset (was " + was + ")";
+}
+
 }  // namespace kv
