@@ -15,7 +15,9 @@ server=kvshell-screen-$$
 trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -R "$data/." "$work/"
 printf 'set function-code 701\nraise aux-menu\nraise exit\n' >"$work/run.kvs"
-w() { winepath -w "$1"; }
+# Through a file, never CTest's pipes or a command substitution's: what Wine
+# starts on demand keeps the standard handles of the program that started it.
+w() { winepath -w "$1" </dev/null >"$work/winepath" 2>/dev/null; cat "$work/winepath"; }
 
 fail() {
   echo "FAIL: $*" >&2
