@@ -61,7 +61,7 @@ if(WIN32 AND CMAKE_HOST_UNIX)
   add_dependencies(kvshell_tests help_recorder)
   set(KV_WINDOW_TESTS the_folder_list_after_refresh open_runs_the_sign_on_chain
     a_refusal_is_a_note_that_escape_closes remove_asks_first_and_no_is_the_default
-    a_bad_data_path_is_marked f1_opens_the_focused_parts_page)
+    a_bad_data_path_is_marked f1_opens_the_focused_parts_page what_cannot_be_kept_is_stopped_or_refused)
   foreach(case ${KV_WINDOW_TESTS})
     add_test(NAME WindowDialog.${case}
       COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/window_dialog_test.py ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}
