@@ -191,5 +191,18 @@ TEST_F(DialogMainDialog, AfterRemoveTheFolderNameNoLongerHoldsTheRemovedName) {
     EXPECT_EQ(front.loadedFolderName, "");
 }
 
+TEST_F(DialogMainDialog, ARemovalRefusedKeepsTheFolderName) {
+    listFolders(data, {"TYPED", "BOOKS2024"});
+    ScriptedFrontEnd& front = start();
+    front.answers = {Request::RemoveFolder, Request::PickRun};
+    for (int i = 0; i < 4; ++i) call();  // the start, the recheck, the removal
+    EXPECT_EQ(raised(), Request::RemoveFolder);
+    call();
+    EXPECT_EQ(raised(), Request::FolderList);
+    listFolders(data, {"TYPED", "BOOKS2024"});  // usecheck refused: still there
+    call();
+    EXPECT_EQ(front.loadedFolderName, "TYPED");
+}
+
 }  // namespace
 }  // namespace kv::dialog
