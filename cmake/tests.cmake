@@ -65,6 +65,7 @@ if(WIN32 AND CMAKE_HOST_UNIX)
   set(KV_WINDOW_TESTS WindowDialog.the_folder_list_after_refresh WindowDialog.open_runs_the_sign_on_chain
     WindowDialog.a_refusal_is_a_note_that_escape_closes WindowDialog.remove_asks_first_and_no_is_the_default
     WindowDialog.a_bad_data_path_is_marked WindowDialog.f1_opens_the_focused_parts_page
+    WindowDialog.what_cannot_be_kept_is_stopped_or_refused
     WindowStartUpNote.the_start_up_message_is_a_note_at_the_first_turn)
   foreach(test ${KV_WINDOW_TESTS})
     string(REPLACE "." ".test_" unittest_name ${test})

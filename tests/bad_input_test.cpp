@@ -170,11 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                       changingPath("control character, missing", "D:\\NO\x01PE", "D:\\NO?PE does not exist."),
                       withTheBadFolder(changingPath("control character, existing", "D:\\BAD\x01" "DIR", "Error Occured on Rewrite.")),
                       changingPath("tab, missing", "D:\\NO\tPE", "D:\\NO?PE does not exist."),
-                      changingPath("120 characters", "D:\\" + k117, ("D:\\" + k117).substr(0, 80)),
-                      changingPath("empty", "", " does not exist."),
+                      changingPath("120 characters", "D:\\" + k117, "A data path may have at most 60 characters."),
+                      changingPath("empty", "", "Type the data path as D:\\FOLDER or \\\\SERVER\\SHARE\\FOLDER."),
                       // Found by the search, but not one folder: never saved as the data path.
                       changingPath("wildcard matching a folder", "D:\\ACC*", "D:\\ACC* does not exist."),
-                      changingPath("a file", "D:\\ACCOUNTS\\KV2WIN.INI", "D:\\ACCOUNTS\\KV2WIN.INI does not exist.")),
+                      changingPath("a file", "D:\\ACCOUNTS\\KV2WIN.INI", "D:\\ACCOUNTS\\KV2WIN.INI is a file, not a folder.")),
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(BadInput, FolderNamesNoWindowsFolderCouldHoldAreNotListed) {

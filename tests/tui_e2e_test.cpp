@@ -350,6 +350,37 @@ TEST_F(TerminalDialogEndToEnd, EnterInTheDataPathFieldChangesThePath) {
     EXPECT_NE(kv::support::readFile(demo.path() / "KV2WIN.INI").find("D:\\OTHER"), std::string::npos);
 }
 
+// What the shell cannot keep is stopped while typed or refused with the
+// reason, and nothing is written or created.
+TEST_F(TerminalDialogEndToEnd, InputTheShellCannotKeepIsStoppedOrRefusedWithTheReason) {
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    const std::string settings = kv::support::readFile(demo.path() / "KV2WIN.INI");
+
+    shell.retype("M-p", "D:\\" + repeated("L", 70));
+    ASSERT_TRUE(shell.waitFor("Data path holds at most 60 characters.")) << shell.screen();
+    shell.keys("M-h");  // the 60 characters typed name no folder
+    ASSERT_TRUE(shell.waitFor(repeated("L", 20))) << shell.screen();
+    ASSERT_TRUE(shell.waitFor("does not exist.")) << shell.screen();
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+
+    shell.retype("M-p", "OTHER");
+    shell.keys("M-h");
+    ASSERT_TRUE(shell.waitFor("Type the data path as D:\\FOLDER")) << shell.screen();
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+
+    shell.retype("M-m", "A.B");
+    shell.keys("M-n");
+    ASSERT_TRUE(shell.waitFor("may not contain a dot")) << shell.screen();
+    EXPECT_NE(shell.screen().find("Error 603"), std::string::npos) << shell.screen();
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_FALSE(fs::exists(demo.path() / "PAYROLL" / "A.B"));
+    EXPECT_EQ(kv::support::readFile(demo.path() / "KV2WIN.INI"), settings);
+}
+
 TEST_F(TerminalDialogEndToEnd, CtrlCAsksBeforeLeavingAndTheScreenIsClearedAfterwards) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();

@@ -1,6 +1,9 @@
 #include "folders/data_path_change.hpp"
 
+#include <string>
+
 #include "folders/directory_search_call.hpp"
+#include "folders/typed_data_path.hpp"
 #include "record/field_writer.hpp"
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
@@ -13,17 +16,48 @@ namespace {
 /// The rewrite names the settings file this way every time.
 constexpr std::string_view kRewriteFileName = "kv2win.ini";
 
-/// The data path names one existing folder: such a path, once saved, lists
-/// nothing at every later start otherwise.
-bool dataPathIsOneFolder(Shell& shell) {
-    return namesOneFolder(shell.record, shell.host.files, shell.record.data.dataPath.view());
+/// The search pattern that finds anything in a drive root or a share.
+std::string everythingIn(std::string_view root) {
+    std::string pattern(root);
+    if (pattern.back() != '\\') pattern += '\\';
+    return pattern + '*';
+}
+
+bool reachable(Shell& shell, std::string_view root) {
+    return searchFolders(shell.record, shell.host.files, kSearchStart, everythingIn(root)) == kSearchEntry;
+}
+
+/// The path names one existing folder: such a path, once saved, lists
+/// nothing at every later start otherwise. A drive root or a share has no
+/// entry of its own to find: it exists when it can be searched.
+bool isOneFolder(Shell& shell, std::string_view path) {
+    if (path == pathRoot(path)) return reachable(shell, path);
+    return namesOneFolder(shell.record, shell.host.files, path);
+}
+
+/// Why the path is not one folder, found by a second look: a file, a drive or
+/// share that cannot be reached, else the published "does not exist".
+void showWhyNotAFolder(Shell& shell, std::string_view path) {
+    if (lookAtPath(shell.record, shell.host.files, path) == PathKind::File) {
+        showMessage(shell, {path, " is a file, not a folder."});
+        return;
+    }
+    const std::string_view root = pathRoot(path);
+    if (!reachable(shell, root)) {
+        if (beginsWithTwoBackslashes(root))
+            showMessage(shell, {root, " cannot be reached."});
+        else
+            showMessage(shell, {"drive ", root.substr(0, 2), " cannot be reached."});
+        return;
+    }
+    showMessage(shell, {upToBlank(path), " does not exist."});
 }
 
 /// Writes the value through readkv2; true when the settings status stays "0".
-bool storeDataPath(Shell& shell) {
+bool storeDataPath(Shell& shell, std::string_view path) {
     WorkingRecord& record = shell.record;
     record.settingsFile.status.zero();
-    record.settingsRequest.setValue(record.data.dataPath.view());
+    record.settingsRequest.setValue(path);
     record.settingsFile.pad.blank();
     record.settingsFile.folder.set(record.currentDirectory.view());
     record.settingsFile.fileName.set(kRewriteFileName);
@@ -41,21 +75,30 @@ void adoptAsProgramFolder(WorkingRecord& record) {
     }
 }
 
+void refuse(Shell& shell, std::string_view why) {
+    showMessage(shell, {why});
+    shell.record.data.dataPathStatus.setValue(1);
+}
+
 }  // namespace
 
 void changeDataPath(Shell& shell) {
     WorkingRecord& record = shell.record;
-    if (!dataPathIsOneFolder(shell)) {
-        showMessage(shell, {upToBlank(record.data.dataPath.view()), " does not exist."});
+    const TypedDataPath typed = readTypedDataPath(record.data.dataPath.view());
+    if (typed.refusal) {
+        refuse(shell, *typed.refusal);
+        return;
+    }
+    if (!isOneFolder(shell, typed.path)) {
+        showWhyNotAFolder(shell, typed.path);
         record.data.dataPathStatus.setValue(1);
         return;
     }
-    if (storeDataPath(shell)) {
+    if (storeDataPath(shell, typed.path)) {
         adoptAsProgramFolder(record);
         return;
     }
-    showMessage(shell, {"Error Occured on Rewrite."});
-    record.data.dataPathStatus.setValue(1);
+    refuse(shell, "Error Occured on Rewrite.");
 }
 
 }  // namespace kv

@@ -19,6 +19,8 @@ protected:
         record.settingsRequest.clear();
         record.settingsRequest.key.set("Payroll-Path");
         setProgramFolder("E", "APPS\\PAY");
+        reachable("D:\\*");
+        reachable("\\\\SERVER\\SHARE\\*");
         fake.programs.define("readkv2", [this](BlockList blocks) {
             auto& request = support::blockAt<SettingsRequestBlock>(blocks, 0);
             auto& file = support::blockAt<SettingsFileBlock>(blocks, 1);
@@ -31,77 +33,111 @@ protected:
 
     /// The search finds the path as a folder.
     void exists(const std::string& path) { fake.files.searches[path] = {0, {{0, kAttrDirectory, "X"}}}; }
+    /// A drive root or share that can be searched.
+    void reachable(const std::string& pattern) { fake.files.searches[pattern] = {0, {{0, kAttrDirectory, "."}}}; }
     void change(const std::string& path) {
         record.data.dataPath.set(path);
         changeDataPath(shell);
+    }
+    void expectUnchanged(const std::string& typed) {
+        EXPECT_EQ(record.data.dataPathStatus.view(), "0001") << typed;
+        EXPECT_EQ(record.programFolderDrive.trimmed(), "E") << typed;
+        EXPECT_EQ(record.programFolderPath.trimmed(), "APPS\\PAY") << typed;
     }
 };
 
 TEST_F(DataPathChangeTest, ExistingPathIsStoredAndAdopted) {
     struct Case {
-        std::string path, drive, folderPath;
+        std::string typed, stored, drive, folderPath;
     } cases[] = {
-        {"D:\\ACCOUNTS", "D", "ACCOUNTS"},
-        {"\\\\SERVER\\SHARE\\DATA", "", "\\\\SERVER\\SHARE\\DATA"},
-        {"ACCOUNTS", "A", "APPS\\PAY"},  // no ":\": only the drive changes
+        {"D:\\ACCOUNTS", "D:\\ACCOUNTS", "D", "ACCOUNTS"},
+        {"\\\\SERVER\\SHARE\\DATA", "\\\\SERVER\\SHARE\\DATA", "", "\\\\SERVER\\SHARE\\DATA"},
+        {"\\\\SERVER\\SHARE", "\\\\SERVER\\SHARE", "", "\\\\SERVER\\SHARE"},  // a share can be searched
+        // Blanks around the path and trailing backslashes are not part of it.
+        {"  D:\\ACCOUNTS  ", "D:\\ACCOUNTS", "D", "ACCOUNTS"},
+        {"D:\\ACCOUNTS\\", "D:\\ACCOUNTS", "D", "ACCOUNTS"},
+        {"D:\\ACCOUNTS\\\\\\", "D:\\ACCOUNTS", "D", "ACCOUNTS"},
+        {"\\\\SERVER\\SHARE\\DATA\\", "\\\\SERVER\\SHARE\\DATA", "", "\\\\SERVER\\SHARE\\DATA"},
+        // One backslash between parts; a slash is one.
+        {"D:\\\\ACCOUNTS\\\\DATA", "D:\\ACCOUNTS\\DATA", "D", "ACCOUNTS\\DATA"},
+        {"D:/ACCOUNTS/DATA/", "D:\\ACCOUNTS\\DATA", "D", "ACCOUNTS\\DATA"},
+        {"//SERVER/SHARE//DATA", "\\\\SERVER\\SHARE\\DATA", "", "\\\\SERVER\\SHARE\\DATA"},
+        {"D:\\" + std::string(57, 'L'), "D:\\" + std::string(57, 'L'), "D", std::string(57, 'L')},  // 60
     };
     for (const Case& c : cases) {
         setProgramFolder("E", "APPS\\PAY");
-        exists(c.path);
-        change(c.path);
-        EXPECT_EQ(rewrites.back(), "Payroll-Path|" + support::padded(c.path, 60) + "|E:\\APPS\\PAY|kv2win.ini");
-        EXPECT_EQ(record.programFolderDrive.trimmed(), c.drive) << c.path;
-        EXPECT_EQ(record.programFolderPath.trimmed(), c.folderPath) << c.path;
+        exists(c.stored);
+        change(c.typed);
+        EXPECT_EQ(rewrites.back(), "Payroll-Path|" + support::padded(c.stored, 60) + "|E:\\APPS\\PAY|kv2win.ini");
+        EXPECT_EQ(record.programFolderDrive.trimmed(), c.drive) << c.typed;
+        EXPECT_EQ(record.programFolderPath.trimmed(), c.folderPath) << c.typed;
         EXPECT_EQ(record.data.dataPathStatus.view(), "0000");
         EXPECT_TRUE(shownMessages().empty());
+        fake.files.patterns.clear();
     }
 }
 
-TEST_F(DataPathChangeTest, LongPathChecksOneHundredButStoresSixty) {
-    const std::string path = "D:\\" + std::string(90, 'L');
-    exists(path);
-    change(path);
-    EXPECT_EQ(fake.files.patterns.back(), path);
-    EXPECT_EQ(rewrites.back(), "Payroll-Path|" + path.substr(0, 60) + "|E:\\APPS\\PAY|kv2win.ini");
-    EXPECT_EQ(record.programFolderPath.trimmed(), std::string(57, 'L'));
-}
-
-TEST_F(DataPathChangeTest, MissingPathIsReportedAndNothingChanges) {
+// Paths that a later start could not read back as the folder checked:
+// refused with a message before any search, nothing written.
+TEST_F(DataPathChangeTest, PathsTheNextStartCannotUseAreRefused) {
+    const std::string form = "Type the data path as D:\\FOLDER or \\\\SERVER\\SHARE\\FOLDER.";
     struct Case {
-        std::string path, message;
+        std::string typed, message;
     } cases[] = {
-        {"D:\\NO SUCH", "D:\\NO does not exist."},
-        {std::string(80, 'N'), std::string(80, 'N')},
-        {"D:\\" + std::string(70, 'N'), "D:\\" + std::string(70, 'N') + " does n"},
+        {"D:\\" + std::string(58, 'L'), "A data path may have at most 60 characters."},  // 61
+        {"D:\\" + std::string(90, 'L'), "A data path may have at most 60 characters."},
+        {"OTHER", form},
+        {"D:", form},
+        {"D:PAYROLL", form},
+        {"\\PAYROLL", form},
+        {"\\\\SERVER", form},
+        {"\\\\SERVER\\", form},
+        {"\\\\\\SHARE", form},
+        {"1:\\PAYROLL", form},
+        {"D:\\A:\\B", form},
+        {"D:\\", "A data path must name a folder on the drive, as D:\\FOLDER."},
+        {"D:\\\\", "A data path must name a folder on the drive, as D:\\FOLDER."},
+        {"D:\\PAY\\..\\OTHER", "A data path may not contain . or .. as a folder."},
+        {"D:\\..", "A data path may not contain . or .. as a folder."},
+        {"D:\\.\\PAY", "A data path may not contain . or .. as a folder."},
+        {"\\\\SERVER\\SHARE\\..", "A data path may not contain . or .. as a folder."},
+        {"D:\\JAN  2026", "A data path may not contain two blanks in a row."},
+        {"D:\\PAY \\DATA", "A folder in a data path may not end with a blank or a dot."},
+        {"D:\\PAY\\ \\", "A folder in a data path may not end with a blank or a dot."},
+        {"D:\\PAY.", "A folder in a data path may not end with a blank or a dot."},
     };
     for (const Case& c : cases) {
-        change(c.path);
-        EXPECT_EQ(shownMessages().back(), c.message);
-        EXPECT_EQ(record.data.dataPathStatus.view(), "0001");
-        EXPECT_EQ(record.programFolderDrive.trimmed(), "E");
-        EXPECT_EQ(record.programFolderPath.trimmed(), "APPS\\PAY");
+        exists(c.typed);
+        change(c.typed);
+        EXPECT_EQ(shownMessages().back(), c.message) << c.typed;
+        expectUnchanged(c.typed);
     }
-    EXPECT_EQ(fake.files.patterns[0], "D:\\NO SUCH");  // the check used the whole path
+    EXPECT_TRUE(fake.files.patterns.empty());
     EXPECT_TRUE(rewrites.empty());
 }
 
-TEST_F(DataPathChangeTest, APathThatIsNotOneFolderIsRefusedLikeAMissingOne) {
+TEST_F(DataPathChangeTest, APathThatIsNotOneFolderIsRefusedWithItsReason) {
     struct Case {
-        std::string path;
+        std::string typed;
         support::ScriptedSearch search;
+        std::string message;
     } cases[] = {
-        {"D:\\KV2WIN.INI", {0, {{0, kAttrArchive, "KV2WIN.INI"}}}},         // a file
-        {"D:\\PAY*", {0, {{0, kAttrDirectory, "PAYROLL"}}}},                // a wildcard that matches a folder
-        {"D:\\PAY?ROLL", {0, {{0, kAttrDirectory, "PAY_ROLL"}}}},
-        {"D:\\GONE", {0, {}}},                                              // found, then gone
+        {"D:\\NO SUCH", {2, {}}, "D:\\NO does not exist."},  // the message cuts at the first blank
+        {" D:\\MISSING", {2, {}}, "D:\\MISSING does not exist."},
+        {"D:\\KV2WIN.INI", {0, {{0, kAttrArchive, "KV2WIN.INI"}}}, "D:\\KV2WIN.INI is a file, not a folder."},
+        {"D:\\PAY*", {0, {{0, kAttrDirectory, "PAYROLL"}}}, "D:\\PAY* does not exist."},  // a wildcard
+        {"D:\\PAY?ROLL", {0, {{0, kAttrDirectory, "PAY_ROLL"}}}, "D:\\PAY?ROLL does not exist."},
+        {"D:\\GONE", {0, {}}, "D:\\GONE does not exist."},  // found, then gone
+        {"Q:\\PAYROLL", {2, {}}, "drive Q: cannot be reached."},
+        {"\\\\NOBODY\\SHARE\\DATA", {2, {}}, "\\\\NOBODY\\SHARE cannot be reached."},
     };
     for (const Case& c : cases) {
-        fake.files.searches[c.path] = c.search;
-        change(c.path);
-        EXPECT_EQ(shownMessages().back(), c.path + " does not exist.") << c.path;
-        EXPECT_EQ(record.data.dataPathStatus.view(), "0001");
-        EXPECT_EQ(record.programFolderPath.trimmed(), "APPS\\PAY");
+        fake.files.searches[std::string(c.typed.substr(c.typed.find_first_not_of(' ')))] = c.search;
+        change(c.typed);
+        EXPECT_EQ(shownMessages().back(), c.message) << c.typed;
+        expectUnchanged(c.typed);
     }
+    EXPECT_EQ(fake.files.patterns[0], "D:\\NO SUCH");  // the check used the whole path
     EXPECT_TRUE(rewrites.empty());
 }
 

@@ -29,11 +29,15 @@ std::uint8_t searchFolders(WorkingRecord& record, Files& files, std::uint8_t act
     return record.searchResult.status;
 }
 
+PathKind lookAtPath(WorkingRecord& record, Files& files, std::string_view path) {
+    if (path.find_first_of("*?") != std::string_view::npos) return PathKind::Nothing;
+    if (searchFolders(record, files, kSearchStart, path) != kSearchEntry) return PathKind::Nothing;
+    if (searchFolders(record, files, kSearchContinue, path) != kSearchEntry) return PathKind::Nothing;
+    return (record.searchResult.attribute & kAttrDirectory) != 0 ? PathKind::Folder : PathKind::File;
+}
+
 bool namesOneFolder(WorkingRecord& record, Files& files, std::string_view path) {
-    if (path.find_first_of("*?") != std::string_view::npos) return false;
-    if (searchFolders(record, files, kSearchStart, path) != kSearchEntry) return false;
-    return searchFolders(record, files, kSearchContinue, path) == kSearchEntry &&
-           (record.searchResult.attribute & kAttrDirectory) != 0;
+    return lookAtPath(record, files, path) == PathKind::Folder;
 }
 
 }  // namespace kv

@@ -22,6 +22,10 @@ void callDirectorySearch(Files& files, SearchResult& result, std::uint8_t functi
 /// the answer's status.
 std::uint8_t searchFolders(WorkingRecord& record, Files& files, std::uint8_t action, std::string_view pattern);
 
+/// What one path names, by the search: a pattern (D:\PAY*) names nothing.
+enum class PathKind { Folder, File, Nothing };
+PathKind lookAtPath(WorkingRecord& record, Files& files, std::string_view path);
+
 /// The path names one existing folder. The search alone would also take a
 /// file, or a pattern that matches something (D:\PAY*), for one.
 bool namesOneFolder(WorkingRecord& record, Files& files, std::string_view path);

@@ -16,14 +16,21 @@ namespace {
 
 constexpr std::string_view kSupervisor = "SUPERVISOR";
 
-/// The path of the folder the user typed, or nothing when the name is not one
-/// plain folder name below the program folder or its path would be cut.
-std::optional<Text<100>> typedFolderPath(const WorkingRecord& record, Quoting quoting) {
-    const std::string_view name = upToDoubleBlank(record.data.folderName.view());
-    if (!isPlainFolderName(name)) return std::nullopt;
-    FolderPath path = folderPath(record, name, quoting);
-    if (!path.whole) return std::nullopt;
-    return path.text;
+using NameRule = std::optional<std::string_view> (*)(std::string_view typed);
+
+/// The path of the folder the user typed, or why there is none: the name
+/// breaks `rule`, or its path would be cut.
+struct TypedFolder {
+    std::optional<Text<100>> path;
+    std::string_view problem;
+};
+
+TypedFolder typedFolderPath(const WorkingRecord& record, Quoting quoting, NameRule rule) {
+    const std::string_view typed = withoutTrailingBlanks(record.data.folderName.view());
+    if (const auto problem = rule(typed)) return {std::nullopt, *problem};
+    FolderPath path = folderPath(record, typed, quoting);
+    if (!path.whole) return {std::nullopt, "The data path and the folder name together are too long."};
+    return {path.text, {}};
 }
 
 }  // namespace
@@ -31,12 +38,15 @@ std::optional<Text<100>> typedFolderPath(const WorkingRecord& record, Quoting qu
 void createFolder(Shell& shell) {
     WorkingRecord& record = shell.record;
     record.goBack.lower();
-    const std::optional<Text<100>> path = typedFolderPath(record, Quoting::Quoted);
-    if (path) {
-        record.newFolderPath = *path;
-        record.creationStatus.setValue(shell.host.files.makeDirectory(record.newFolderPath.view()));
+    const TypedFolder folder = typedFolderPath(record, Quoting::Quoted, newFolderNameProblem);
+    if (!folder.path) {
+        reportError(shell, suite::kFolderUnreadableOrNotCreated, folder.problem);
+        record.goBack.set(true);
+        return;
     }
-    if (!path || record.creationStatus.value() != 0) {
+    record.newFolderPath = *folder.path;
+    record.creationStatus.setValue(shell.host.files.makeDirectory(record.newFolderPath.view()));
+    if (record.creationStatus.value() != 0) {
         reportError(shell, suite::kFolderUnreadableOrNotCreated);
         record.goBack.set(true);
     }
@@ -72,12 +82,12 @@ void setUpFolder(Shell& shell) {
 void removeFolder(Shell& shell) {
     WorkingRecord& record = shell.record;
     LaunchBlock& launch = record.launch;
-    const std::optional<Text<100>> path = typedFolderPath(record, Quoting::Plain);
-    if (!path) {
-        reportError(shell, suite::kFolderInUse);
+    const TypedFolder folder = typedFolderPath(record, Quoting::Plain, typedFolderNameProblem);
+    if (!folder.path) {
+        reportError(shell, suite::kFolderInUse, folder.problem);
         return;
     }
-    launch.dataFolderPath = *path;
+    launch.dataFolderPath = *folder.path;
     launch.masterFileName.set(kMasterFileName);
     launch.dataFolderName = record.data.folderName;
     launch.functionCode.zero();

@@ -102,14 +102,51 @@ TEST_F(FolderSteps, PathThatWouldBeCutIsRefused) {
     EXPECT_TRUE(launched().empty());
 }
 
-TEST_F(FolderSteps, NameWithOneBlankIsUsedWholeAndTwoBlanksEndIt) {
-    const std::pair<std::string, std::string> cases[] = {{"NEW BOOKS", "\"D:\\ACCOUNTS\\NEW BOOKS\""},
-                                                         {"NEW  BOOKS", "\"D:\\ACCOUNTS\\NEW\""}};
-    for (const auto& [typed, passed] : cases) {
-        fake.files.created.clear();
+TEST_F(FolderSteps, NameWithOneBlankIsUsedWhole) {
+    typeFolderName("NEW BOOKS");
+    createFolder(shell);
+    EXPECT_EQ(fake.files.created, (Strings{"\"D:\\ACCOUNTS\\NEW BOOKS\""}));
+}
+
+// Names that the list could never show, or that would become another folder
+// (the shell takes a name up to its first pair of blanks): refused with the
+// reason in the 603 note, nothing created, nothing launched.
+const std::pair<std::string, std::string> kNamesRefusedForNew[] = {
+    {"JAN  2026", "A folder name may not contain two blanks in a row."},
+    {" BOOKS", "A folder name may not begin with a blank."},
+    {"A.B", "A folder name may not contain a dot: the list shows no folder with one."},
+    {"CON", "CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 name devices, not folders."},
+    {"nul.txt", "CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 name devices, not folders."},
+    {"LPT1", "CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 name devices, not folders."},
+};
+
+TEST_F(FolderSteps, NamesTheListCannotShowAreRefusedWithTheReason) {
+    programs({"new-set", "usebegin", "payroll", "useend"});
+    Strings notes;  // code and the what-went-wrong trailer (offset 81) of each report
+    fake.programs.define("errnote", [&notes](BlockList blocks) {
+        notes.push_back(readAt(blocks[0], 2, 3) + "|" + readAt(blocks[0], 81, 76));
+        return 0;
+    });
+    for (const auto& [typed, why] : kNamesRefusedForNew) {
+        SCOPED_TRACE('[' + typed + ']');
+        notes.clear();
         typeFolderName(typed);
         createFolder(shell);
-        EXPECT_EQ(fake.files.created, (Strings{passed}));
+        EXPECT_TRUE(fake.files.created.empty());
+        EXPECT_EQ(notes, (Strings{"603|" + padded(why, 76)}));
+        EXPECT_EQ(record.goBack.byte, '1');
+        EXPECT_TRUE(launched().empty());
+    }
+}
+
+TEST_F(FolderSteps, RemovalRefusesANameThatWouldNameAnotherFolder) {
+    programs({"usecheck", "drop-set"});
+    for (const std::string typed : {"JAN  2026", " BOOKS"}) {
+        reports.clear();
+        typeFolderName(typed);
+        removeFolder(shell);
+        EXPECT_EQ(reportedErrors(), (Strings{"704"})) << typed;
+        EXPECT_TRUE(launched().empty()) << typed;
     }
 }
 

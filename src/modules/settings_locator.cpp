@@ -5,11 +5,6 @@
 
 namespace kv {
 
-namespace {
-
-/// KV_INI_DIR in Windows form: a host folder through the drive mapping, a
-/// Windows folder as given; nothing when unset, unmapped or too long for the
-/// field (a cut folder would name another one).
 std::optional<std::string> settingsFolder(const BuiltinContext& context) {
     const std::optional<std::string>& folder = context.settings.iniDirectory;
     if (!folder || folder->empty()) return std::nullopt;
@@ -19,8 +14,6 @@ std::optional<std::string> settingsFolder(const BuiltinContext& context) {
         return std::nullopt;
     return windows;
 }
-
-}  // namespace
 
 std::unique_ptr<Program> makeSettingsLocator(BuiltinContext& context) {
     return std::make_unique<FunctionProgram>([&context](BlockList blocks) {

@@ -6,6 +6,8 @@
 #include "host/system/file_steps.hpp"
 #include "modules/settings_document.hpp"
 #include "modules/settings_file.hpp"
+#include "modules/settings_locator.hpp"
+#include "host/paths/ascii_case.hpp"
 #include "record/settings_blocks.hpp"
 #include "record/field.hpp"
 
@@ -24,11 +26,25 @@ std::optional<fs::path> replacementTarget(const fs::path& path) {
     return target;
 }
 
+/// The file block as readkv2 takes it. The shell names "kv2win.ini" in the
+/// current folder, while start-up read the file in the folder KV_INI_DIR
+/// names: that file is the one to write, or the next start loses the change.
+SettingsFileBlock fileStartUpRead(const SettingsFileBlock& file, BuiltinContext& context) {
+    SettingsFileBlock named = file;
+    const std::optional<std::string> iniFolder = settingsFolder(context);
+    const std::optional<std::string> current = context.host.files.currentDirectory();
+    const std::string_view name = file.fileName.trimmed();
+    if (iniFolder && current && equalIgnoringCase(file.folder.trimmed(), *current) &&
+        (name.empty() || equalIgnoringCase(name, kDefaultSettingsFileName)))
+        named.folder.set(*iniFolder);
+    return named;
+}
+
 /// Stores the request's value under its key in the named file; true when the
 /// file now holds it. The file is left as it was on every failure.
 bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& file, BuiltinContext& context,
                   FileSteps& steps) {
-    const std::optional<fs::path> path = settingsFilePath(file, context.paths, context.folders);
+    const std::optional<fs::path> path = settingsFilePath(fileStartUpRead(file, context), context.paths, context.folders);
     if (!path) return false;
     SettingsFileText stored = readSettingsFile(*path);
     if (stored.state == SettingsFileText::State::Unreadable) return false;

@@ -290,5 +290,32 @@ INSTANTIATE_TEST_SUITE_P(Steps, SettingsWriterFailingStep,
                          ::testing::Values(Step::Create, Step::Write, Step::SetMode, Step::Flush,
                                            Step::Close, Step::Rename));
 
+// Start-up reads the settings file in the folder KV_INI_DIR names; the
+// change, named "kv2win.ini" in the current folder, must land in that file.
+TEST_F(SettingsWriterTest, TheChangeLandsInTheFileStartUpRead) {
+    struct Case {
+        std::string iniDirectory, current, namedFolder, changed, unchanged;
+    } cases[] = {
+        {"D:\\INI", "D:\\", "D:\\", "INI/KV2WIN.INI", "KV2WIN.INI"},
+        {"D:\\INI", "d:\\", "D:\\", "INI/KV2WIN.INI", "KV2WIN.INI"},   // the same folder in any case
+        {"", "D:\\", "D:\\", "KV2WIN.INI", "INI/KV2WIN.INI"},           // no KV_INI_DIR: the named file
+        {"D:\\INI", "D:\\OTHER", "D:\\", "KV2WIN.INI", "INI/KV2WIN.INI"},  // another folder named: as named
+    };
+    folder.folder("INI");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iniDirectory + "|" + c.current);
+        folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+        folder.file("INI/KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+        settings.iniDirectory = c.iniDirectory.empty() ? std::nullopt : std::optional<std::string>(c.iniDirectory);
+        fake.files.current = c.current;
+        prepare("kv2win.ini", c.namedFolder);
+        request.setValue("D:\\NEW");
+        call(*makeSettingsWriter(context));
+        EXPECT_EQ(status(), '0');
+        EXPECT_EQ(folder.read(c.changed), "Payroll-Path=D:\\NEW\n");
+        EXPECT_EQ(folder.read(c.unchanged), "Payroll-Path=D:\\OLD\n");
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -19,4 +19,16 @@ bool isPlainFolderName(std::string_view name);
 /// when it is one.
 std::optional<std::string_view> folderNameProblem(std::string_view name);
 
+/// Why a typed name (the field without its trailing blanks) would act on
+/// another folder than the one named: a leading blank or two blanks in a row
+/// (the shell takes a name up to its first pair of blanks), then the plain
+/// name rule. For Remove.
+std::optional<std::string_view> typedFolderNameProblem(std::string_view typed);
+
+/// Why a typed name cannot become a new data folder that the list shows
+/// under that very name: the rule above, then no Windows device name (CON,
+/// NUL, COM1, ..., also with an extension: a site's data moves between the
+/// systems) and no dot (the list shows only names without one). For New.
+std::optional<std::string_view> newFolderNameProblem(std::string_view typed);
+
 }  // namespace kv

@@ -302,6 +302,37 @@ class WindowDialog(unittest.TestCase):
         shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
 
+    def test_what_cannot_be_kept_is_stopped_or_refused(self):
+        shell = self.shell
+        settings = shell.text(shell.data / "KV2WIN.INI")
+        shell.keys("alt+p")
+        shell.type("D:\\" + "L" * 70)  # typing stops at 60 characters
+        shell.keys("alt+h")
+        shell.dialog_box("Message")  # those 60 name no folder
+        shell.keys("Escape")
+        shell.wait_for_turn(2)
+        self.assertIn("data path: D:\\" + "L" * 57 + "\n", shell.last_turn())
+        self.assertIn("message: D:\\" + "L" * 57 + " does not exist.", shell.last_turn())
+        self.assertIn("data path status: 0001", shell.last_turn())
+        shell.keys("alt+p")
+        shell.type("OTHER")  # not absolute: the next start would read it as another place
+        shell.keys("alt+h")
+        shell.dialog_box("Message")
+        shell.keys("Escape")
+        shell.wait_for_turn(3)
+        self.assertIn("message: Type the data path as D:\\FOLDER or \\\\SERVER\\SHARE\\FOLDER.", shell.last_turn())
+        shell.keys("alt+m")
+        shell.type("A.B")
+        shell.keys("alt+n")
+        shell.dialog_box("Error 603")
+        self.assertIn("note Error 603: A folder name may not contain a dot", shell.text(shell.transcript))
+        shell.keys("Escape")
+        wait_until("the note closed", lambda: not shell.xdotool("search", "--onlyvisible", "--name", "^Error 603$"))
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+        self.assertFalse((shell.data / "PAYROLL" / "A.B").exists())
+        self.assertEqual(shell.text(shell.data / "KV2WIN.INI"), settings)
+
     def test_f1_opens_the_focused_parts_page(self):
         shell = self.shell
         shell.keys("alt+p", "F1")

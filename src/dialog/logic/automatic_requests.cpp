@@ -1,14 +1,18 @@
 #include "dialog/logic/automatic_requests.hpp"
 
+#include "dialog/logic/folder_selection.hpp"
+
 namespace kv::dialog {
 
 void AutomaticRequests::start() {
     pending_ = {Request::DataPath, Request::FolderList};
+    removed_.clear();
     pathChangeOut_ = false;
 }
 
 void AutomaticRequests::clerkRaised(Request request, DataBlock& block) {
     pending_.clear();
+    removed_ = request == Request::RemoveFolder ? std::string(withoutTrailingBlanks(block.folderName.view())) : "";
     pathChangeOut_ = request == Request::PathChange;
     // The field shows the path in use again (Show), or a new change starts:
     // the mark of an earlier failed change goes.
@@ -25,6 +29,13 @@ std::optional<Request> AutomaticRequests::next(const DataBlock& block) {
     const Request request = pending_.front();
     pending_.pop_front();
     return request;
+}
+
+void AutomaticRequests::tidy(DataBlock& block) {
+    if (removed_.empty() || !pending_.empty()) return;
+    if (!listedEntry(block, removed_) && withoutTrailingBlanks(block.folderName.view()) == removed_)
+        block.folderName.blank();
+    removed_.clear();
 }
 
 }  // namespace kv::dialog

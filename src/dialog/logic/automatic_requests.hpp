@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "dialog/logic/requests.hpp"
 #include "record/data_block.hpp"
@@ -24,10 +25,15 @@ public:
     /// At the start of a call: the request to return with at once, without
     /// waiting for the clerk; nothing when it is the clerk's turn.
     std::optional<Request> next(const DataBlock& block);
+    /// At the start of a call, before the block is shown: once the list after
+    /// a Remove is back and the folder is no longer listed, the folder name
+    /// field no longer holds its name.
+    void tidy(DataBlock& block);
 
 private:
     std::deque<Request> pending_;
     bool pathChangeOut_ = false;  ///< the last return raised the path change request
+    std::string removed_;         ///< the folder name a Remove went out with
 };
 
 }  // namespace kv::dialog

@@ -1,17 +1,13 @@
 #include "dialog/logic/feedback.hpp"
 
-#include "host/paths/ascii_case.hpp"
+#include "dialog/logic/folder_selection.hpp"
 #include "record/field_writer.hpp"
 
 namespace kv::dialog {
 
 namespace {
 
-bool listed(const DataBlock& block, std::string_view name) {
-    for (std::size_t i = 0; i < block.listedFolders(); ++i)
-        if (equalIgnoringCase(block.folderList[i].trimmed(), name)) return true;
-    return false;
-}
+bool listed(const DataBlock& block, std::string_view name) { return listedEntry(block, name).has_value(); }
 
 }  // namespace
 

@@ -6,6 +6,12 @@
 
 namespace kv::dialog {
 
+std::optional<int> listedEntry(const DataBlock& block, std::string_view name) {
+    for (std::size_t i = 0; i < block.listedFolders(); ++i)
+        if (equalIgnoringCase(block.folderList[i].trimmed(), name)) return static_cast<int>(i + 1);
+    return std::nullopt;
+}
+
 void FolderSelection::load(const DataBlock& block) {
     const std::string previous = selectedEntry() ? selectedEntry()->name : std::string();
     const std::size_t count = block.listedFolders();

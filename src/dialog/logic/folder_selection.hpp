@@ -6,11 +6,16 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "record/data_block.hpp"
 
 namespace kv::dialog {
+
+/// The 1-based entry of the block's folder list that holds `name` (in any
+/// letter case), or nothing.
+std::optional<int> listedEntry(const DataBlock& block, std::string_view name);
 
 class FolderSelection {
 public:

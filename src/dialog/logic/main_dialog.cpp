@@ -6,6 +6,7 @@
 #include "dialog/logic/automatic_requests.hpp"
 #include "dialog/logic/dialog_transcript.hpp"
 #include "dialog/logic/feedback.hpp"
+#include "dialog/logic/folder_recheck.hpp"
 #include "dialog/logic/path_message.hpp"
 #include "modules/block_check.hpp"
 #include "record/control_block.hpp"
@@ -46,8 +47,15 @@ public:
         }
         control.dialogErrorCode.setValue(0);
         lowerRequests(data);
+        automatic_.tidy(data);
         frontEnd_->load(data);  // also what a note shows behind it meanwhile
         data_ = &data;
+        const FolderRecheck::Verdict recheck = recheck_.settle(data);
+        if (recheck.request) {
+            frontEnd_->leave(false);
+            raiseForClerk(data, *recheck.request);
+            return 0;
+        }
         if (const auto request = automatic_.next(data)) {
             frontEnd_->leave(false);
             raiseRequest(data, *request);
@@ -57,14 +65,17 @@ public:
         frontEnd_->show(status);
         transcript_.shown(data, status);
         noteStartUp();
+        if (!recheck.goneNote.empty()) frontEnd_->note("Message", recheck.goneNote);
         const std::optional<Request> request = frontEnd_->serve();
         frontEnd_->store(data);
         frontEnd_->leave(request == Request::Exit);
         if (!request) return fail(control, kDialogLostError);
-        raiseRequest(data, *request);
         transcript_.raised(*request);
-        feedback_.clerkRaised(*request, data);
-        automatic_.clerkRaised(*request, data);
+        const Request now = recheck_.clerkRaised(*request, data);
+        if (now == *request)
+            raiseForClerk(data, now);
+        else
+            raiseRequest(data, now);  // the list first: the folder may be gone
         return 0;
     }
 
@@ -81,6 +92,12 @@ private:
         opened_ = true;
         automatic_.start();
         return true;
+    }
+
+    void raiseForClerk(DataBlock& data, Request request) {
+        raiseRequest(data, request);
+        feedback_.clerkRaised(request, data);
+        automatic_.clerkRaised(request, data);
     }
 
     static int fail(ControlBlock& control, int code) {
@@ -112,6 +129,7 @@ private:
     DialogTranscript transcript_;
     AutomaticRequests automatic_;
     Feedback feedback_;
+    FolderRecheck recheck_;
     const DataBlock* data_ = nullptr;
     bool opened_ = false;
     /// What the shell said before the dialog opened: shown at its first turn.

@@ -24,7 +24,13 @@ public:
         log.push_back("open");
         return opens;
     }
-    void load(const DataBlock& block) override { log.push_back("load " + std::string(block.dataPath.trimmed())); }
+    std::string loadedFolderName;
+    std::vector<std::string> notes;
+
+    void load(const DataBlock& block) override {
+        log.push_back("load " + std::string(block.dataPath.trimmed()));
+        loadedFolderName = block.folderName.trimmed();
+    }
     void show(std::string status) override { log.push_back("show '" + status + "'"); }
     std::optional<Request> serve() override {
         log.push_back("serve");
@@ -37,7 +43,7 @@ public:
     void showNotice(std::string_view title, std::string_view text) override {
         log.push_back("notice " + std::string(title) + ": " + std::string(text));
     }
-    void note(std::string_view, std::string_view) override {}
+    void note(std::string_view, std::string_view text) override { notes.emplace_back(text); }
     bool ask(std::string_view, std::string_view) override { return true; }
     void help(std::string_view) override {}
 };
@@ -128,6 +134,74 @@ TEST_F(DialogMainDialog, TheTranscriptTellsWhatWasShownAndRaised) {
     text << file.rdbuf();
     EXPECT_NE(text.str().find("turn 1: shown\n  data path: D:\\PAYROLL\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("  raise Refresh\n"), std::string::npos) << text.str();
+}
+
+/// The shell's scan: the folder list holds exactly these names.
+void listFolders(DataBlock& data, std::initializer_list<const char*> names) {
+    data.folderList[0].blank();
+    data.folderList[1].blank();
+    std::size_t n = 0;
+    for (const char* name : names) data.folderList[n++].set(name);
+    data.folderCount.setValue(n);
+    data.listIndex.zero();
+}
+
+// Another clerk may remove a folder after the list was made: Open and Remove
+// go out as a refresh first, and only a folder still listed is acted on.
+TEST_F(DialogMainDialog, OpenAndRemoveWaitForAFreshListAndAFolderGoneIsSaid) {
+    listFolders(data, {"NORTHWIND", "BOOKS2024"});
+    data.listIndex.setValue(2);
+    ScriptedFrontEnd& front = start();
+    front.answers = {Request::OpenFolder, Request::OpenFolder, Request::PickRun};
+    call();
+    call();  // the automatic requests
+    data.listIndex.setValue(2);
+    call();
+    EXPECT_EQ(raised(), Request::FolderList);  // the list first
+    listFolders(data, {"BOOKS2024"});          // the scan: the folder moved up
+    call();
+    EXPECT_EQ(raised(), Request::OpenFolder);
+    EXPECT_EQ(data.listIndex.view(), "0001");
+    EXPECT_TRUE(front.notes.empty());
+
+    call();
+    EXPECT_EQ(raised(), Request::FolderList);
+    listFolders(data, {"CASH"});  // removed meanwhile
+    call();
+    EXPECT_EQ(raised(), Request::PickRun);  // the clerk was served again
+    ASSERT_EQ(front.notes.size(), 1u);
+    EXPECT_NE(front.notes[0].find("The data folder BOOKS2024 is no longer there"), std::string::npos);
+}
+
+TEST_F(DialogMainDialog, AfterRemoveTheFolderNameNoLongerHoldsTheRemovedName) {
+    listFolders(data, {"TYPED", "BOOKS2024"});
+    ScriptedFrontEnd& front = start();
+    front.answers = {Request::RemoveFolder, Request::PickRun};
+    call();
+    call();
+    call();
+    EXPECT_EQ(raised(), Request::FolderList);  // the recheck
+    call();
+    EXPECT_EQ(raised(), Request::RemoveFolder);
+    EXPECT_EQ(data.folderName.trimmed(), "TYPED");  // for the shell's removal
+    call();
+    EXPECT_EQ(raised(), Request::FolderList);  // the list after Remove
+    listFolders(data, {"BOOKS2024"});
+    call();
+    EXPECT_EQ(front.loadedFolderName, "");
+}
+
+TEST_F(DialogMainDialog, ARemovalRefusedKeepsTheFolderName) {
+    listFolders(data, {"TYPED", "BOOKS2024"});
+    ScriptedFrontEnd& front = start();
+    front.answers = {Request::RemoveFolder, Request::PickRun};
+    for (int i = 0; i < 4; ++i) call();  // the start, the recheck, the removal
+    EXPECT_EQ(raised(), Request::RemoveFolder);
+    call();
+    EXPECT_EQ(raised(), Request::FolderList);
+    listFolders(data, {"TYPED", "BOOKS2024"});  // usecheck refused: still there
+    call();
+    EXPECT_EQ(front.loadedFolderName, "TYPED");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialog/logic/typed_digits.hpp"
 #include "record/field_writer.hpp"
 #include "record/folder_name.hpp"
 #include "record/suite_names.hpp"
@@ -39,13 +40,13 @@ bool onlyZeros(std::string_view digits) {
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
 }
 
-/// The folder name as the shell takes it: up to its first pair of blanks.
-std::string shellFolderName(const FormValues& form) { return std::string(upToDoubleBlank(form.folderName)); }
+/// The folder name as typed, without the field's trailing blanks.
+std::string typedFolderName(const FormValues& form) { return std::string(withoutTrailingBlanks(form.folderName)); }
 
 Outcome checkedNew(const FormValues& form, const FolderSelection& folders) {
     if (blank(form.folderName)) return Outcome::note("Type the name of the new data folder in \"Folder name\" first.");
-    const std::string name = shellFolderName(form);
-    if (const auto problem = folderNameProblem(name)) return refusal(kCreationRefused, std::string(*problem));
+    const std::string name = typedFolderName(form);
+    if (const auto problem = newFolderNameProblem(name)) return refusal(kCreationRefused, std::string(*problem));
     if (folders.listed(name)) return refusal(kCreationRefused, "A data folder " + name + " already exists.");
     return Outcome::raise(Request::NewFolder);
 }
@@ -54,8 +55,8 @@ Outcome checkedRemove(FormValues& form, const FolderSelection& folders) {
     // The highlighted folder is the one meant when no name was typed.
     if (blank(form.folderName) && folders.selectedEntry()) form.folderName = folders.selectedEntry()->name;
     if (blank(form.folderName)) return Outcome::note("Type or select the name of the data folder to remove first.");
-    const std::string name = shellFolderName(form);
-    if (const auto problem = folderNameProblem(name)) return refusal(kRemovalRefused, std::string(*problem));
+    const std::string name = typedFolderName(form);
+    if (const auto problem = typedFolderNameProblem(name)) return refusal(kRemovalRefused, std::string(*problem));
     if (!folders.listed(name)) return refusal(kRemovalRefused, "No data folder " + name + " exists.");
     return Outcome::confirm(Request::RemoveFolder, "Remove the data folder " + name + " and all of its files?");
 }
@@ -72,6 +73,8 @@ Outcome checkedAuxMenu(FormValues& form) {
 }  // namespace
 
 Outcome checkedRequest(WidgetId id, FormValues& form, const FolderSelection& folders) {
+    // Typed digits read as the shell stores them: 701 is 0701.
+    form.functionCode = alignedDigits<4>(form.functionCode);
     switch (id) {
     case WidgetId::Change:
         if (form.dataPath.empty()) return Outcome::note("Enter a data path first.");

@@ -56,6 +56,28 @@ TEST_F(DialogRequestChecks, RefusalsInTheShellsWordsBeforeAnythingIsRaised) {
          "needs function code 0701", {"", "", "0000"}},
         {"a program button", WidgetId::PickRun, {"", "", "0042"}, K::Raise, Request::PickRun, "", "",
          {"", "", "0042"}},
+        // Typed digits read as the shell stores them: right-aligned with zeros.
+        {"aux menu with 701 typed", WidgetId::AuxMenu, {"", "", "701"}, K::Raise, Request::AuxMenu, "", "",
+         {"", "", "0701"}},
+        {"aux menu with 701 and a blank", WidgetId::AuxMenu, {"", "", "701 "}, K::Raise, Request::AuxMenu, "", "",
+         {"", "", "0701"}},
+        {"a program button, 42 typed", WidgetId::PickRun, {"", "", "42"}, K::Raise, Request::PickRun, "", "",
+         {"", "", "0042"}},
+        {"a cleared function code", WidgetId::PickRun, {"", "", ""}, K::Raise, Request::PickRun, "", "",
+         {"", "", "0000"}},
+        // Names the list could never show, or that would become another folder.
+        {"new with a dot", WidgetId::New, {"", "A.B", "0000"}, K::Note, {}, "Error 603", "may not contain a dot",
+         {"", "A.B", "0000"}},
+        {"new with two blanks", WidgetId::New, {"", "JAN  2026", "0000"}, K::Note, {}, "Error 603",
+         "two blanks in a row", {"", "JAN  2026", "0000"}},
+        {"new with a leading blank", WidgetId::New, {"", " BOOKS", "0000"}, K::Note, {}, "Error 603",
+         "may not begin with a blank", {"", " BOOKS", "0000"}},
+        {"new named as a device", WidgetId::New, {"", "lpt1.txt", "0000"}, K::Note, {}, "Error 603",
+         "name devices, not folders", {"", "lpt1.txt", "0000"}},
+        {"new with trailing blanks", WidgetId::New, {"", "BOOKS2026   ", "0000"}, K::Raise, Request::NewFolder, "",
+         "", {"", "BOOKS2026   ", "0000"}},
+        {"remove with two blanks", WidgetId::Remove, {"", "BOOKS2024  X", "0000"}, K::Note, {}, "Error 704",
+         "two blanks in a row", {"", "BOOKS2024  X", "0000"}},
     };
     for (const CheckCase& c : cases) {
         FormValues values = c.typed;

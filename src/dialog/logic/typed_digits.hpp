@@ -2,6 +2,7 @@
 // A digit field as the clerk typed it, stored in the data block.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "record/field.hpp"
@@ -17,6 +18,14 @@ void storeTypedDigits(Digits<N>& field, std::string_view typed) {
     for (const char c : typed)
         if (c >= '0' && c <= '9') number = number * 10 + static_cast<std::uint64_t>(c - '0');
     field.setValue(number);
+}
+
+/// The same digits as the field would hold them ("701" is "0701").
+template <std::size_t N>
+std::string alignedDigits(std::string_view typed) {
+    Digits<N> field;
+    storeTypedDigits(field, typed);
+    return std::string(field.view());
 }
 
 }  // namespace kv::dialog

@@ -1,5 +1,9 @@
 #include "dialog/logic/widgets.hpp"
+
 #include "host/paths/ascii_case.hpp"
+#include "record/data_block.hpp"
+#include "record/folder_name.hpp"
+#include "record/settings_blocks.hpp"
 
 
 namespace kv::dialog {
@@ -71,6 +75,19 @@ std::optional<WidgetId> widgetForHotkey(char32_t letter) {
     for (const Widget& w : kWidgets)
         if (upperAscii(w.hotkey) == upperAscii(static_cast<char>(letter))) return w.id;
     return std::nullopt;
+}
+
+std::size_t typedLimit(WidgetId field) {
+    switch (field) {
+    case WidgetId::DataPath: return SettingsRequestBlock::kValueWidth;
+    case WidgetId::FolderName: return kMaxTypedFolderName;
+    case WidgetId::FunctionCode: return sizeof(DataBlock::functionCode);
+    default: return sizeof(DataBlock::dialogNumber);
+    }
+}
+
+std::string fieldFullNote(WidgetId field) {
+    return std::string(widget(field).label) + " holds at most " + std::to_string(typedLimit(field)) + " characters.";
 }
 
 std::optional<WidgetId> appliedBy(WidgetId field) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dialog/logic/requests.hpp"
@@ -40,6 +41,13 @@ std::optional<std::size_t> hotkeyPosition(const Widget& w);
 /// The widget that Alt+letter or an F-key reaches.
 std::optional<WidgetId> widgetForHotkey(char32_t letter);
 std::optional<WidgetId> widgetForFunctionKey(int number);
+
+/// The most a clerk may type into a field: what the shell keeps of it (the
+/// data path: the settings value's 60 characters; the folder name: 40).
+/// Typing stops there, so that nothing typed is cut later without a word.
+std::size_t typedLimit(WidgetId field);
+/// The status line's word when typing stopped at that limit.
+std::string fieldFullNote(WidgetId field);
 
 /// What Enter in a field does: the button the clerk filled it for (Change
 /// for the data path, New for the folder name, Number copy for the dialog

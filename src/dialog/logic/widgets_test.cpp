@@ -50,5 +50,16 @@ TEST(DialogWidgets, HelpTopicsNameTheFocusedPart) {
     for (const Widget& w : widgets()) EXPECT_LE(w.helpTopic.size(), 32u);  // the topic field
 }
 
+// Fields take no more than the shell keeps of them: the settings value's 60
+// characters (offset 75 of the request block, up to 135), the 40 of a
+// folder name, the data block's digits.
+TEST(DialogWidgets, FieldsTakeWhatTheShellKeeps) {
+    const std::pair<WidgetId, std::size_t> limits[] = {
+        {WidgetId::DataPath, 60}, {WidgetId::FolderName, 40}, {WidgetId::FunctionCode, 4}, {WidgetId::DialogNumber, 10}};
+    for (const auto& [field, limit] : limits) EXPECT_EQ(typedLimit(field), limit) << widget(field).label;
+    EXPECT_EQ(fieldFullNote(WidgetId::DataPath), "Data path holds at most 60 characters.");
+    EXPECT_EQ(fieldFullNote(WidgetId::FolderName), "Folder name holds at most 40 characters.");
+}
+
 }  // namespace
 }  // namespace kv::dialog

@@ -50,7 +50,10 @@ bool LineEditor::insert(char32_t c) {
         cursor_ = 0;
         replaceNext_ = false;
     }
-    if (byteSize() + encodedSize(c) > capacity_) return true;  // the field is full
+    if (byteSize() + encodedSize(c) > capacity_) {  // the field is full: said on the status line
+        stopped_ = true;
+        return true;
+    }
     chars_.insert(chars_.begin() + static_cast<std::ptrdiff_t>(cursor_), c);
     ++cursor_;
     changed_ = true;
@@ -86,6 +89,7 @@ std::size_t LineEditor::wordRight() const {
 
 bool LineEditor::handle(const Input& input) {
     using K = Input::Kind;
+    stopped_ = false;
     // A selected text goes as a whole: Backspace, Delete and the clearing keys clear it.
     const bool wholeSelected = selected();
     switch (input.kind) {

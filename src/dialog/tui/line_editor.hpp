@@ -31,6 +31,8 @@ public:
 
     /// Applies one key; false when the key is not for the editor.
     bool handle(const Input& input);
+    /// The last key typed a character that the field had no room for.
+    bool stoppedAtLimit() const { return stopped_; }
     /// The next character typed replaces the whole text (a digit field that
     /// has just got the focus).
     void armReplace() { replaceNext_ = true; }
@@ -67,6 +69,7 @@ private:
     std::size_t scroll_ = 0;
     bool changed_ = false;
     bool replaceNext_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace kv::tui

@@ -5,7 +5,6 @@
 
 #include "dialog/logic/request_checks.hpp"
 #include "dialog/logic/typed_digits.hpp"
-#include "record/folder_name.hpp"
 #include "record/field_writer.hpp"
 
 namespace kv::tui {
@@ -20,8 +19,8 @@ void storeText(Text<N>& field, const LineEditor& editor) {
 }  // namespace
 
 MainForm::MainForm()
-    : dataPath_(120, LineEditor::Accepts::Text),
-      folderName_(100, LineEditor::Accepts::Text, kMaxTypedFolderName),
+    : dataPath_(sizeof(DataBlock::dataPath), LineEditor::Accepts::Text, dialog::typedLimit(WidgetId::DataPath)),
+      folderName_(sizeof(DataBlock::folderName), LineEditor::Accepts::Text, dialog::typedLimit(WidgetId::FolderName)),
       functionCode_(4, LineEditor::Accepts::Digits),
       dialogNumber_(10, LineEditor::Accepts::Digits) {}
 

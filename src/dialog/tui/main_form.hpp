@@ -25,6 +25,8 @@ public:
     Outcome handle(const Input& input, const Layout& layout);
 
     WidgetId focus() const { return focus_; }
+    /// The last key typed into the focused field found it full.
+    bool typingStopped() const { return widget(focus_).kind == Widget::Kind::Field && editor(focus_).stoppedAtLimit(); }
     void setFocus(WidgetId id);
     const LineEditor& editor(WidgetId field) const;
     LineEditor& editor(WidgetId field);

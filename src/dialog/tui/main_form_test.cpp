@@ -193,6 +193,36 @@ TEST_F(TuiMainForm, AFolderNameTakesAtMostFortyCharactersTyped) {
     EXPECT_EQ(block.folderName.trimmed(), std::string(40, 'X'));
 }
 
+// Fields take no more than the shell keeps; the key that finds a field full
+// is told (the terminal dialog says so on its status line).
+TEST_F(TuiMainForm, TypingStopsVisiblyAtWhatTheShellKeeps) {
+    const std::pair<char, std::size_t> fields[] = {{'p', 60}, {'m', 40}};
+    for (const auto& [hotkey, limit] : fields) {
+        press(Input::alt(hotkey));
+        type(std::u32string(limit, U'X'));
+        EXPECT_FALSE(form.typingStopped());
+        press(Input::character(U'Y'));
+        EXPECT_TRUE(form.typingStopped());
+        EXPECT_EQ(form.editor(form.focus()).bytes(), std::string(limit, 'X'));
+        press(Input::key(K::Backspace));
+        EXPECT_FALSE(form.typingStopped());
+    }
+    // Never cut inside a UTF-8 character: a two-byte letter at byte 40 is not taken.
+    press(Input::alt('m'));
+    type(std::u32string(39, U'X') + U"\u00e9");
+    EXPECT_EQ(form.editor(WidgetId::FolderName).bytes(), std::string(39, 'X'));
+    EXPECT_TRUE(form.typingStopped());
+}
+
+TEST_F(TuiMainForm, ATypedFunctionCodeIsReadRightAligned) {
+    press(Input::alt('c'));
+    type(U"701");
+    EXPECT_EQ(press(Input::alt('a')).kind, Outcome::Kind::Raise);
+    EXPECT_EQ(form.editor(WidgetId::FunctionCode).bytes(), "0701");  // shown as stored
+    form.store(block);
+    EXPECT_EQ(block.functionCode.view(), "0701");
+}
+
 TEST_F(TuiMainForm, CtrlCAsksBeforeLeaving) {
     const Outcome o = press(Input::key(K::Interrupt));
     EXPECT_EQ(o.kind, Outcome::Kind::Confirm);

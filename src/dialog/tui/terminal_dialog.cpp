@@ -101,7 +101,9 @@ private:
             }
             if (!layout.fits && !servedWhenTooSmall(input)) continue;
             status_.clear();  // said once: the clerk has moved on
-            if (const auto request = settle(form_.handle(input, layout))) return request;
+            const Outcome outcome = form_.handle(input, layout);
+            if (form_.typingStopped()) status_ = dialog::fieldFullNote(form_.focus());
+            if (const auto request = settle(outcome)) return request;
         }
     }
 

@@ -228,6 +228,10 @@ private:
                 if (const auto id = partWithId(LOWORD(w))) activate(*id, true);
                 return 0;
             }
+            if (HIWORD(w) == EN_MAXTEXT) {  // typing stopped at the field's limit: said, not silent
+                if (const auto id = partWithId(LOWORD(w))) setStatus(fieldFullNote(*id));
+                return 0;
+            }
             break;
         case WM_NOTIFY: return notified(*reinterpret_cast<const NMHDR*>(l));
         case WM_TIMER:

@@ -5,7 +5,6 @@
 #include "dialog/logic/screen_texts.hpp"
 #include "dialog/windows/wide_text.hpp"
 #include "record/data_block.hpp"
-#include "record/folder_name.hpp"
 
 namespace kv::dialog {
 
@@ -14,15 +13,8 @@ namespace {
 constexpr int kStatusBarId = 3000;
 constexpr int kLabelIdOffset = 500;
 
-/// How many characters the clerk may type into a field: the data block's width.
-int fieldLimit(WidgetId id) {
-    switch (id) {
-    case WidgetId::DataPath: return static_cast<int>(sizeof(DataBlock::dataPath));
-    case WidgetId::FolderName: return static_cast<int>(kMaxTypedFolderName);
-    case WidgetId::FunctionCode: return static_cast<int>(sizeof(DataBlock::functionCode));
-    default: return static_cast<int>(sizeof(DataBlock::dialogNumber));
-    }
-}
+/// How many characters the clerk may type into a field: what the shell keeps.
+int fieldLimit(WidgetId id) { return static_cast<int>(typedLimit(id)); }
 
 bool digitField(WidgetId id) { return id == WidgetId::FunctionCode || id == WidgetId::DialogNumber; }
 

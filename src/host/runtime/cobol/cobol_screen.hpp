@@ -11,9 +11,11 @@
 // run-time it has none: plain DISPLAY and ACCEPT of the next program go to
 // the terminal line by line again, and the run-time's next screen starts
 // blank (curses comes back with the same screen). The signal dispositions
-// go back to those in force when the run-time started. On Windows the
-// run-time's screen is the console's: the run-time blanks it after a launch,
-// and the console's modes come back with the launch's end.
+// go back to those in force when the run-time started. The run-time's start
+// sets the character set to "C", in which its curses shows letters beyond a-z
+// as blanks; on POSIX the shell gives it the terminal's (the locale's) back.
+// On Windows the run-time's screen is the console's: the run-time blanks it
+// after a launch, and the console's modes come back with the launch's end.
 
 #include <memory>
 

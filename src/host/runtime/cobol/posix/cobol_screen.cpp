@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 
 namespace kv {
@@ -18,6 +19,10 @@ struct CobolScreen::StartState {
 };
 
 CobolScreen::CobolScreen(const LibcobFunctions& libcob) : libcob_(libcob), start_(std::make_unique<StartState>()) {
+    // The run-time's start sets the character set to "C", and its curses then
+    // draws every byte of a UTF-8 letter beyond a-z as a blank ("M  ller"):
+    // its screens take the terminal's character set, as the dialog's do.
+    std::setlocale(LC_CTYPE, "");
     for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], nullptr, &start_->dispositions[i]);
 }
 
