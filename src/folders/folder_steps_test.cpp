@@ -110,7 +110,7 @@ TEST_F(FolderSteps, NameWithOneBlankIsUsedWhole) {
 
 // Names that the list could never show, or that would become another folder
 // (the shell takes a name up to its first pair of blanks): refused with the
-// reason in the 603 note, nothing created, nothing launched.
+// reason given with the 603 note, nothing created, nothing launched.
 const std::pair<std::string, std::string> kNamesRefusedForNew[] = {
     {"JAN  2026", "A folder name may not contain two blanks in a row."},
     {" BOOKS", "A folder name may not begin with a blank."},
@@ -122,9 +122,10 @@ const std::pair<std::string, std::string> kNamesRefusedForNew[] = {
 
 TEST_F(FolderSteps, NamesTheListCannotShowAreRefusedWithTheReason) {
     programs({"new-set", "usebegin", "payroll", "useend"});
-    Strings notes;  // code and the what-went-wrong trailer (offset 81) of each report
-    fake.programs.define("errnote", [&notes](BlockList blocks) {
-        notes.push_back(readAt(blocks[0], 2, 3) + "|" + readAt(blocks[0], 81, 76));
+    Strings notes;  // code and the failure's detail of each report, whose trailer stays blank
+    fake.programs.define("errnote", [this, &notes](BlockList blocks) {
+        EXPECT_EQ(readAt(blocks[0], 81, 76), std::string(76, ' '));
+        notes.push_back(readAt(blocks[0], 2, 3) + "|" + fake.failureDetail.text());
         return 0;
     });
     for (const auto& [typed, why] : kNamesRefusedForNew) {
@@ -133,7 +134,7 @@ TEST_F(FolderSteps, NamesTheListCannotShowAreRefusedWithTheReason) {
         typeFolderName(typed);
         createFolder(shell);
         EXPECT_TRUE(fake.files.created.empty());
-        EXPECT_EQ(notes, (Strings{"603|" + padded(why, 76)}));
+        EXPECT_EQ(notes, (Strings{"603|" + why}));
         EXPECT_EQ(record.goBack.byte, '1');
         EXPECT_TRUE(launched().empty());
     }
