@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "support/temporary_folder.hpp"
 
@@ -13,9 +14,10 @@ TEST(TraceFile, EachLineCarriesTheTimeToTheMillisecond) {
     const support::TemporaryFolder temp;
     traceToFile(temp / "trace.log")("call payroll: built-in: returned 0");
     const std::string line = temp.read("trace.log");
-    EXPECT_TRUE(std::regex_match(line, std::regex(R"(kvshell: \d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )"
-                                                  R"(call payroll: built-in: returned 0\n)")))
-        << line;
+    // The line's shape, every digit a 9 (std::regex trips GCC 12's warnings under the sanitizers).
+    std::string shape = line;
+    std::replace_if(shape.begin(), shape.end(), [](unsigned char c) { return std::isdigit(c) != 0; }, '9');
+    EXPECT_EQ(shape, "kvshell: 9999-99-99 99:99:99.999 call payroll: built-in: returned 9\n") << line;
     const auto when = std::chrono::system_clock::time_point(std::chrono::milliseconds(1'700'000'000'042));
     EXPECT_EQ(traceTime(when).substr(19), ".042");
 }
