@@ -45,7 +45,9 @@ endfunction()
 # with include/ (kv-launch.cpy) and the source's own folder on the copybook
 # path. The sources of a folder <set>/<NAME>.module become one module
 # <NAME>.so instead (cobc -b). <folder>/kinds/<set>/hrsub.cob also becomes the
-# executable hrsub-direct (cobc -x): the same program run without kvshell.
+# executable hrsub-direct (cobc -x; hrsub-direct.exe on Windows): the same
+# program run without kvshell. On Windows scripts/cobc-windows takes cobc's
+# place for all three (-m, -b, -x).
 find_program(COBC cobc)
 if(WIN32)
   set(KV_COBOL_COMPILE ${CMAKE_COMMAND} -E env KV_COBOL_WINDOWS_CACHE=${KV_COBOL_WINDOWS_CACHE}
