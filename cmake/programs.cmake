@@ -45,25 +45,21 @@ endfunction()
 # with include/ (kv-launch.cpy) and the source's own folder on the copybook
 # path. The sources of a folder <set>/<NAME>.module become one module
 # <NAME>.so instead (cobc -b). <folder>/kinds/<set>/hrsub.cob also becomes the
-# executable hrsub-direct (cobc -x): the same program run without kvshell.
-# The kinds of program (kinds/) are compared on Linux only.
+# executable hrsub-direct (cobc -x; hrsub-direct.exe on Windows): the same
+# program run without kvshell. On Windows scripts/cobc-windows takes cobc's
+# place for all three (-m, -b, -x).
 find_program(COBC cobc)
 if(WIN32)
-  set(KV_COBOL_MODULE ${CMAKE_COMMAND} -E env KV_COBOL_WINDOWS_CACHE=${KV_COBOL_WINDOWS_CACHE}
+  set(KV_COBOL_COMPILE ${CMAKE_COMMAND} -E env KV_COBOL_WINDOWS_CACHE=${KV_COBOL_WINDOWS_CACHE}
     ${PROJECT_SOURCE_DIR}/scripts/cobc-windows)
   set(KV_COBOL_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/cobc-windows ${KV_COBOL_RUNTIME_DLL})
 else()
-  set(KV_COBOL_MODULE ${COBC} -m)
+  set(KV_COBOL_COMPILE ${COBC})
   set(KV_COBOL_DEPENDS)
 endif()
 function(add_cobol_build output sources dir options)
-  if(options STREQUAL "-m")
-    set(compile ${KV_COBOL_MODULE})
-  else()
-    set(compile ${COBC} ${options})
-  endif()
   add_custom_command(OUTPUT ${output}
-    COMMAND ${compile} -I ${PROJECT_SOURCE_DIR}/include -I ${dir} -o ${output} ${sources}
+    COMMAND ${KV_COBOL_COMPILE} ${options} -I ${PROJECT_SOURCE_DIR}/include -I ${dir} -o ${output} ${sources}
     DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/include/kv-launch.cpy ${copybooks} ${KV_COBOL_DEPENDS}
     VERBATIM)
 endfunction()
@@ -88,9 +84,6 @@ function(add_cobol_folder folder output)
       set(options -m)
     endif()
     file(RELATIVE_PATH set ${folder} ${dir})
-    if(WIN32 AND set MATCHES "^kinds(/|$)")
-      continue()
-    endif()
     file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${output}/${set})
     set(module ${PROJECT_BINARY_DIR}/${output}/${set}/${name}${CMAKE_SHARED_MODULE_SUFFIX})
     if(NOT module IN_LIST built)
@@ -98,7 +91,7 @@ function(add_cobol_folder folder output)
       list(APPEND built ${module})
     endif()
     if(set MATCHES "^kinds/" AND name STREQUAL "hrsub")
-      set(direct ${PROJECT_BINARY_DIR}/${output}/${set}/hrsub-direct)
+      set(direct ${PROJECT_BINARY_DIR}/${output}/${set}/hrsub-direct${CMAKE_EXECUTABLE_SUFFIX})
       add_cobol_build(${direct} ${source} ${dir} -x)
       list(APPEND built ${direct})
     endif()

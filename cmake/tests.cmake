@@ -16,10 +16,9 @@ foreach(folder ${KV_OTHER_SYSTEM_FOLDERS})
 endforeach()
 file(GLOB END_TO_END_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.cpp)
 if(WIN32)
-  # Not applicable on Windows: the terminal dialog's tests (curses, tmux), the
-  # kinds of COBOL program compared with their direct runs (cobc -x and -b
-  # here only), and the long run's footprint, which reads /proc.
-  list(FILTER END_TO_END_SOURCES EXCLUDE REGEX "/(tui_e2e|cobol_kinds_e2e|long_run)_test\\.cpp$")
+  # Not applicable on Windows: the terminal dialog's tests (curses, tmux) and
+  # the long run's footprint, which reads /proc.
+  list(FILTER END_TO_END_SOURCES EXCLUDE REGEX "/(tui_e2e|long_run)_test\\.cpp$")
 endif()
 add_executable(kvshell_tests ${UNIT_TEST_SOURCES} ${END_TO_END_SOURCES})
 kv_link_flags(kvshell_tests)

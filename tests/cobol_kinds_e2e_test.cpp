@@ -1,19 +1,25 @@
 // Kinds of COBOL program (tests/programs/kinds, one folder each) run two
-// ways: directly, as cobc -x made them, with the COBOL run-time finding the
-// modules beside them; and launched by the real kvshell as the personnel
-// program hrsub, its folder being KV_PATH. Both ways print the same and end
-// with the same exit code; the trace tells where kvshell found each name.
+// ways: directly, as cobc -x (scripts/cobc-windows -x) made them, with the
+// COBOL run-time finding the modules beside them; and launched by the real
+// kvshell as the personnel program hrsub, its folder being KV_PATH. Both
+// ways print the same and end with the same exit code, on Linux and on
+// Windows; the trace tells where kvshell found each name.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "support/process_runner.hpp"
+#include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace kv {
@@ -27,7 +33,7 @@ const fs::path kKinds = fs::path(KV_TEST_PROGRAMS_DIR) / "kinds";
 struct ProgramKind {
     const char* folder;
     int exitCode;
-    const char* output;
+    const char* output;  ///< FOLDER stands for the kind's folder, links resolved
     const char* errors;  ///< part of what both runs write to standard error
     const char* traced;  ///< part of kvshell's trace; FOLDER stands for the kind's folder
 };
@@ -53,15 +59,32 @@ const ProgramKind kProgramKinds[] = {
      "start COBOL run-time"},
     {"cancel-caller", 1, "canceller: cancelling hrsub\n", "attempt to CANCEL active program",
      "resolve canceller for a COBOL program: shared object FOLDER/canceller.so"},
+    {"module-path", 0, "modpath: FOLDER/modpath.so\nid: modpath, caller: hrsub\n", "",
+     "resolve modpath for a COBOL program: shared object FOLDER/modpath.so"},
+    {"leading-blanks", 0, "blanksub: called\n",
+     "libcob: warning: '  blanksub' literal includes leading spaces which are omitted\n",
+     "resolve blanksub for a COBOL program: shared object FOLDER/blanksub.so"},
 };
 
 /// Names the row in the test's output.
 void PrintTo(const ProgramKind& kind, std::ostream* out) { *out << kind.folder; }
 
+void replaceAll(std::string& text, std::string_view mark, const std::string& by) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+        text.replace(at, mark.size(), by);
+}
+
+/// The table's text as it reads here: FOLDER/ the folder, .so the
+/// extension of a module (.dll on Windows).
 std::string withFolder(std::string text, const fs::path& folder) {
-    const std::string mark = "FOLDER";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-        text.replace(at, mark.size(), folder.string());
+    replaceAll(text, "FOLDER/", (folder / "").string());
+    replaceAll(text, ".so", support::programFile(""));
+    return text;
+}
+
+/// A run's text with the system's line ends (CR LF on Windows) as LF.
+std::string unixLineEnds(std::string text) {
+    std::erase(text, '\r');
     return text;
 }
 
@@ -69,15 +92,31 @@ std::string withFolder(std::string text, const fs::path& folder) {
 /// test programs are too): the COBOL run-time's own leak set aside
 /// (lsan-cobol.supp) and, for an executable that cobc built without them,
 /// their run-time loaded first, as the C modules it loads require.
-std::map<std::string, std::string> sanitizerSettings(bool builtWithout) {
+std::map<std::string, std::string> sanitizerSettings([[maybe_unused]] bool builtWithout) {
     std::map<std::string, std::string> settings = {
         {"LSAN_OPTIONS",
          "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-cobol.supp:print_suppressions=0"}};
+#ifndef _WIN32
     Dl_info info{};
     void* sanitizer = dlsym(RTLD_DEFAULT, "__asan_init");
     if (builtWithout && sanitizer != nullptr && dladdr(sanitizer, &info) != 0 && info.dli_fname != nullptr)
         settings["LD_PRELOAD"] = info.dli_fname;
+#endif
     return settings;
+}
+
+/// The executable cobc made for a direct run, with what it needs to start:
+/// on Windows the COBOL run-time's DLLs, which lie beside kvshell.exe, on
+/// the PATH that Windows searches for them.
+fs::path directProgram(const fs::path& folder, std::map<std::string, std::string>& environment) {
+    const fs::path shell(KV_SHELL_BINARY);
+#ifdef _WIN32
+    const char* path = std::getenv("PATH");
+    environment["PATH"] = shell.parent_path().string() + (path != nullptr ? ";" + std::string(path) : "");
+#else
+    (void)environment;
+#endif
+    return folder / ("hrsub-direct" + shell.extension().string());
 }
 
 class CobolKinds : public ::testing::TestWithParam<ProgramKind> {
@@ -85,7 +124,8 @@ protected:
     support::ProcessRun direct(const fs::path& folder) {
         std::map<std::string, std::string> environment = sanitizerSettings(true);
         environment["COB_LIBRARY_PATH"] = folder.string();
-        return support::runProcess(folder / "hrsub-direct", root.path(), environment);
+        const fs::path program = directProgram(folder, environment);
+        return support::runProcess(program, root.path(), environment);
     }
 
     /// The personnel request launches hrsub; the shell's own data lie on D:.
@@ -113,10 +153,10 @@ TEST_P(CobolKinds, RunTheSameDirectlyAndUnderKvshell) {
         const char* way = run == &alone ? "directly" : "under kvshell";
         ASSERT_TRUE(run->exited) << way;
         EXPECT_EQ(run->exitCode, kind.exitCode) << way << ": " << run->errors;
-        EXPECT_EQ(run->output, kind.output) << way;
-        EXPECT_THAT(run->errors, HasSubstr(kind.errors)) << way;
+        EXPECT_EQ(unixLineEnds(run->output), withFolder(kind.output, fs::canonical(folder).make_preferred())) << way;
+        EXPECT_THAT(unixLineEnds(run->errors), HasSubstr(kind.errors)) << way;
     }
-    EXPECT_THAT(root.read("trace.log"), HasSubstr(withFolder(kind.traced, folder)));
+    EXPECT_THAT(unixLineEnds(root.read("trace.log")), HasSubstr(withFolder(kind.traced, folder)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CobolKinds, ::testing::ValuesIn(kProgramKinds),

@@ -4,6 +4,7 @@
 // run-time tells it about every library that needs it; the platform part
 // knows how to start it, cancel its programs and give the terminal back.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,9 @@ public:
     virtual std::string_view kind() const = 0;
     /// Whether the library needs this run-time (it links to it).
     virtual bool needs(const LoadedLibrary& library) const = 0;
-    /// Takes a library that needs it, starting the run-time on first need.
-    virtual RuntimeStart adopt(const LoadedLibrary& library) = 0;
+    /// Takes a library that needs it, opened from `file`, starting the
+    /// run-time on first need.
+    virtual RuntimeStart adopt(const LoadedLibrary& library, const std::filesystem::path& file) = 0;
     /// Whether the program of an adopted library whose entry this is runs now.
     virtual bool running(const LoadedLibrary& library, const void* entry) const = 0;
     /// A CANCEL of one program of an adopted library that is not running:

@@ -151,7 +151,7 @@ ProgramRuntime::Opened ProgramRuntime::openModule(const fs::path& path) {
     if (!opened.library) return {nullptr, std::move(opened.error), false};
     if (language_ == nullptr || !language_->needs(*opened.library)) return {std::move(opened.library), {}, false};
     auto adopted = std::make_shared<AdoptedLibrary>(std::move(opened.library), *language_);
-    const RuntimeStart start = language_->adopt(*adopted);
+    const RuntimeStart start = language_->adopt(*adopted, path);
     if (!start.ok) return {nullptr, "it is a " + std::string(language_->kind()) + ", and " + start.note};
     if (!start.note.empty()) trace([&] { return "start " + start.note; });
     return {std::move(adopted), {}, true};

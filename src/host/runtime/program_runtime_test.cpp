@@ -105,7 +105,7 @@ public:
 
     std::string_view kind() const override { return "COBOL module"; }
     bool needs(const LoadedLibrary& library) const override { return library.symbol("cob_init") != nullptr; }
-    RuntimeStart adopt(const LoadedLibrary&) override { return {}; }
+    RuntimeStart adopt(const LoadedLibrary&, const std::filesystem::path&) override { return {}; }
     bool running(const LoadedLibrary&, const void*) const override { return false; }
     void reset(const LoadedLibrary&, const void* entry) override { resets.push_back(entry); }
     void release(const LoadedLibrary&) override { ++releases; }

@@ -36,14 +36,20 @@ std::string folded(std::string name, int foldCase) {
     return name;
 }
 
-/// The program name an identifier holds: up to a NUL, without surrounding blanks.
-std::string fieldText(const cob_field* field) {
+/// What an identifier holds, as the run-time reads a called name: up to a
+/// NUL, without trailing blanks.
+std::string_view calledText(const cob_field* field) {
     if (field == nullptr || field->data == nullptr) return {};
     const auto* data = reinterpret_cast<const char*>(field->data);
     std::string_view text(data, strnlen(data, field->size));
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+/// The program name an identifier holds, its leading blanks left out too.
+std::string fieldText(const cob_field* field) {
+    const std::string_view text = calledText(field);
+    return std::string(text.substr(std::min(text.find_first_not_of(' '), text.size())));
 }
 
 }  // namespace
@@ -83,9 +89,24 @@ void* CobolCalls::resolve(const char* name, int foldCase, bool stopWhenMissing) 
     return missing(name, stopWhenMissing);
 }
 
-void* CobolCalls::resolveField(const cob_field* field, const cob_call_struct* nested, bool stopWhenMissing,
+cob_field CobolCalls::withoutLeadingBlanks(const cob_field& field) const {
+    const std::string_view text = calledText(&field);
+    const std::size_t blanks = text.find_first_not_of(' ');
+    if (blanks == 0 || blanks == std::string_view::npos) return field;
+    // The run-time's own CALL warns in these words and calls the name without them.
+    if (const auto warn = cobol_.libcob().runtimeWarning)
+        warn("'%s' literal includes leading spaces which are omitted", std::string(text).c_str());
+    cob_field trimmed = field;
+    trimmed.data += blanks;
+    trimmed.size -= blanks;
+    return trimmed;
+}
+
+void* CobolCalls::resolveField(const cob_field* given, const cob_call_struct* nested, bool stopWhenMissing,
                                int foldCase) {
     const LibcobFunctions& libcob = cobol_.libcob();
+    const cob_field named = given != nullptr ? withoutLeadingBlanks(*given) : cob_field{};
+    const cob_field* field = given != nullptr ? &named : nullptr;
     const std::string name = fieldText(field);
     if (name.empty() || hasFolder(name)) return libcob.callField(field, nested, stopWhenMissing ? 1 : 0, foldCase);
     for (const cob_call_struct* program = nested; program && program->cob_cstr_name; ++program)

@@ -48,6 +48,9 @@ private:
     void* shellEntry(std::string name, int foldCase);
     void* entryOfBuiltin(const std::string& name);
     void* missing(const std::string& name, bool stop);
+    /// The field of a CALL identifier without its leading blanks, after the
+    /// run-time's warning about them (its own CALL gives it).
+    cob_field withoutLeadingBlanks(const cob_field& field) const;
 
     ProgramRuntime& programs_;
     CobolRuntime& cobol_;

@@ -36,6 +36,22 @@ void cancelModule(const cob_module* module) {
         reinterpret_cast<Cancel>(module->module_cancel.funcvoid)(kCancelEntry, nullptr, nullptr, nullptr, nullptr);
 }
 
+/// The module's full path as the run-time records the modules it loads
+/// itself: links resolved where they can be, the system's separators.
+std::string fullModulePath(const fs::path& file) {
+    std::error_code error;
+    fs::path full = fs::canonical(file, error);
+    if (error) full = fs::absolute(file, error);
+    if (error) full = file;
+    return full.make_preferred().string();
+}
+
+/// FUNCTION MODULE-PATH of a program reads the text its module's record
+/// points to, which the run-time fills in only for modules it loaded.
+void tellModulePath(const cob_module* module, const std::string& path) {
+    if (module->module_path != nullptr && *module->module_path == nullptr) *module->module_path = path.c_str();
+}
+
 }  // namespace
 
 CobolRuntime::CobolRuntime(std::vector<fs::path> programPath) : programPath_(std::move(programPath)) {}
@@ -44,12 +60,12 @@ bool CobolRuntime::needs(const LoadedLibrary& library) const {
     return linkedRuntimeEntry(library, kRuntimeSymbol) != nullptr;
 }
 
-RuntimeStart CobolRuntime::adopt(const LoadedLibrary& library) {
+RuntimeStart CobolRuntime::adopt(const LoadedLibrary& library, const fs::path& file) {
     RuntimeStart start;
     if (!started_) start = this->start(library);
     if (!start.ok) return start;
     routeCobolCalls(library, libcob_);
-    adopted_.push_back(&library);
+    adopted_.emplace(&library, fullModulePath(file));
     return start;
 }
 
@@ -109,18 +125,19 @@ void CobolRuntime::release(const LoadedLibrary& library) {
         cancelModule(kept.module);  // before its code goes away
         return true;
     });
-    std::erase(adopted_, &library);
+    adopted_.erase(&library);
 }
 
 bool CobolRuntime::keepModule(cob_module* module) {
     // The record itself is on the heap; its entry is the module's own code.
     const void* code = module->module_entry.funcvoid;
     const auto owner = std::find_if(adopted_.begin(), adopted_.end(),
-                                    [code](const LoadedLibrary* library) { return library->contains(code); });
+                                    [code](const auto& adopted) { return adopted.first->contains(code); });
     if (owner == adopted_.end()) return false;
+    tellModulePath(module, owner->second);
     const bool known = std::any_of(modules_.begin(), modules_.end(),
                                    [module](const Module& kept) { return kept.module == module; });
-    if (!known) modules_.push_back({module, *owner});
+    if (!known) modules_.push_back({module, owner->first});
     return true;
 }
 

@@ -7,6 +7,7 @@
 // first, and hands back the run-time's screen after each call of the shell.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ public:
 
     std::string_view kind() const override { return "COBOL module"; }
     bool needs(const LoadedLibrary& library) const override;
-    RuntimeStart adopt(const LoadedLibrary& library) override;
+    RuntimeStart adopt(const LoadedLibrary& library, const std::filesystem::path& file) override;
     bool running(const LoadedLibrary& library, const void* entry) const override;
     void reset(const LoadedLibrary& library, const void* entry) override;
     void release(const LoadedLibrary& library) override;
@@ -57,7 +58,9 @@ private:
     std::string applySettings() const;
 
     std::vector<std::filesystem::path> programPath_;
-    std::vector<const LoadedLibrary*> adopted_;
+    /// Each adopted library with its full path, the text its programs'
+    /// FUNCTION MODULE-PATH shows: a map, so that the text stays in place.
+    std::map<const LoadedLibrary*, std::string> adopted_;
     std::vector<Module> modules_;
     LibcobFunctions libcob_;
     std::optional<CobolScreen> screen_;  ///< once started

@@ -132,6 +132,14 @@ TEST_F(CobolModules, AnUnloadResetsAProgramWhoseModuleAnotherNameStillHolds) {
     EXPECT_EQ(call("cobmulti").value, 11);
 }
 
+TEST_F(CobolModules, AProgramSeesItsOwnModulesFullPathAsWhenTheRunTimeLoadsIt) {
+    std::string text(200, '?');
+    void* blocks[] = {text.data()};
+    EXPECT_EQ(runtime_.call("cobpath", blocks).value, 0);
+    const fs::path module = fs::canonical(kCobol / programFile("cobpath")).make_preferred();
+    EXPECT_EQ(text.substr(0, text.find_last_not_of(' ') + 1), module.string());
+}
+
 TEST_F(CobolModules, ACProgramIsNotACobolModule) {
     EXPECT_EQ(call("counter").value, 1);
     EXPECT_THAT(traced(), Not(HasSubstr("COBOL")));

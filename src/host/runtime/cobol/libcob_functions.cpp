@@ -24,6 +24,7 @@ LibcobFunctions LibcobFunctions::from(const Lookup& lookup) {
     find(lookup, "cob_set_cancel", f.setCancel);
     find(lookup, "cob_stop_run", f.stopRun);
     find(lookup, "cob_runtime_error", f.runtimeError);
+    find(lookup, "cob_runtime_warning", f.runtimeWarning);
     find(lookup, "cob_fatal_error", f.fatalError);
     find(lookup, "cob_get_global_ptr", f.globalPointer);
     find(lookup, "cob_reg_sighnd", f.registerSignalHandler);

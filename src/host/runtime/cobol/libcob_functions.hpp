@@ -23,6 +23,7 @@ struct LibcobFunctions {
     decltype(&::cob_set_cancel) setCancel = nullptr;
     decltype(&::cob_stop_run) stopRun = nullptr;
     decltype(&::cob_runtime_error) runtimeError = nullptr;
+    decltype(&::cob_runtime_warning) runtimeWarning = nullptr;  ///< may be missing
     decltype(&::cob_fatal_error) fatalError = nullptr;
     decltype(&::cob_get_global_ptr) globalPointer = nullptr;
     /// Names a function that the run-time's signal handler calls last.

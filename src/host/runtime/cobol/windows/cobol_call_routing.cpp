@@ -32,6 +32,11 @@ void* resolve(const char* name) {
     return originals.resolve(name);
 }
 
+void* resolveFunction(const char* name) {
+    if (CobolCalls* calls = cobolCallTarget()) return calls->resolveFunction(name);
+    return originals.resolveFunc(name);
+}
+
 void cancel(const char* name) {
     if (CobolCalls* calls = cobolCallTarget()) return calls->cancel(name);
     originals.cancel(name);
@@ -46,6 +51,7 @@ const Rebinding kRebindings[] = {
     {"cob_resolve_cobol", reinterpret_cast<void*>(&resolveCobol)},
     {"cob_call_field", reinterpret_cast<void*>(&callField)},
     {"cob_resolve", reinterpret_cast<void*>(&resolve)},
+    {"cob_resolve_func", reinterpret_cast<void*>(&resolveFunction)},
     {"cob_cancel", reinterpret_cast<void*>(&cancel)},
     {"cob_set_cancel", reinterpret_cast<void*>(&setCancel)},
 };

@@ -1,0 +1,5 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. blanksub.
+       PROCEDURE DIVISION.
+           DISPLAY "blanksub: called"
+           GOBACK.
