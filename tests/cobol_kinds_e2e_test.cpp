@@ -79,6 +79,7 @@ void replaceAll(std::string& text, std::string_view mark, const std::string& by)
 std::string withFolder(std::string text, const fs::path& folder) {
     replaceAll(text, "FOLDER/", (folder / "").string());
     replaceAll(text, ".so", support::programFile(""));
+    replaceAll(text, "shared object ", support::programFileKind() + " ");
     return text;
 }
 

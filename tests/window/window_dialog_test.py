@@ -179,7 +179,7 @@ class WindowSession:
 
     def traced_calls(self):
         """The trace's calls in order, as "call NAME"."""
-        return re.findall(r"^(?:kvshell: )?(call [^:]+):", self.text(self.trace), re.MULTILINE)
+        return re.findall(r"^(?:kvshell: )?(?:[0-9-]+ [0-9:.]+ )?(call [^:]+):", self.text(self.trace), re.MULTILINE)
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
