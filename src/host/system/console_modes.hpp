@@ -24,10 +24,11 @@ public:
     LaunchConsoleModes& operator=(const LaunchConsoleModes&) = delete;
 
 private:
-    std::uint32_t input_ = 0;
-    std::uint32_t output_ = 0;
-    bool inputKept_ = false;  ///< standard input is a console
-    bool outputKept_ = false;  ///< standard output is a console
+    // Used by the Windows definition only: POSIX has nothing to keep.
+    [[maybe_unused]] std::uint32_t input_ = 0;
+    [[maybe_unused]] std::uint32_t output_ = 0;
+    [[maybe_unused]] bool inputKept_ = false;   ///< standard input is a console
+    [[maybe_unused]] bool outputKept_ = false;  ///< standard output is a console
 };
 
 }  // namespace kv
