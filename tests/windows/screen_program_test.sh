@@ -15,9 +15,9 @@ server=kvshell-screen-$$
 trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -R "$data/." "$work/"
 printf 'set function-code 701\nraise aux-menu\nraise exit\n' >"$work/run.kvs"
-# Through a file, never CTest's pipes or a command substitution's: what Wine
-# starts on demand keeps the standard handles of the program that started it.
-w() { winepath -w "$1" </dev/null >"$work/winepath" 2>/dev/null; cat "$work/winepath"; }
+# A host path as Wine's drive Z: (the build machine's root, as the build's own
+# paths take it) names it: no Wine process is needed to say so.
+w() { local path; path=$(realpath "$1"); printf 'Z:%s' "${path//\//\\}"; }
 
 fail() {
   echo "FAIL: $*" >&2
