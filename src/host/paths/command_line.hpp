@@ -25,4 +25,9 @@ std::vector<std::string> splitCommandLine(std::string_view commandLine);
 /// first argument kept), by the same rule for where the program ends.
 std::string_view argumentsAfterProgram(std::string_view commandLine);
 
+/// One argument written so that splitCommandLine gives it back: quoted when it
+/// is empty or holds a blank, a tab or a quote, with the backslashes before a
+/// quote (and before the closing quote) doubled.
+std::string quotedArgument(std::string_view argument);
+
 }  // namespace kv

@@ -50,5 +50,12 @@ TEST(CommandLine, ArgumentsAfterTheProgramStayAsTheyStand) {
     for (const auto& c : cases) EXPECT_EQ(argumentsAfterProgram(c.line), c.arguments) << c.line;
 }
 
+TEST(CommandLine, AQuotedArgumentSplitsBackAsItWas) {
+    const std::string arguments[] = {"plain", "", "two words", "tab\there", "say \"hi\"", "C:\\Program Files\\",
+                                     "back\\\\\"slash", "trailing\\"};
+    for (const std::string& argument : arguments)
+        EXPECT_EQ(splitCommandLine("prog " + quotedArgument(argument)), (Words{"prog", argument})) << argument;
+}
+
 }  // namespace
 }  // namespace kv

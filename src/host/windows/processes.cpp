@@ -11,31 +11,6 @@
 
 namespace kv {
 
-namespace {
-
-/// An argument as a Windows program's start-up code splits it back: quoted
-/// when it holds a blank, a tab or a quote, with the backslashes before a
-/// quote doubled.
-std::string quotedArgument(const std::string& argument) {
-    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) return argument;
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, '\\');
-    quoted.push_back('"');
-    return quoted;
-}
-
-}  // namespace
-
 /// The programs started without waiting that have not ended yet.
 struct SystemProcesses::Started {
     std::vector<HANDLE> processes;

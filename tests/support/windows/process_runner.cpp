@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/paths/command_line.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace kv::support {
@@ -12,24 +13,6 @@ namespace kv::support {
 namespace fs = std::filesystem;
 
 namespace {
-
-/// One argument as the C run-time of the child reads it back.
-std::string quoted(const std::string& word) {
-    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) return word;
-    std::string text = "\"";
-    std::size_t backslashes = 0;
-    for (char c : word) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        text.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-        backslashes = 0;
-        text += c;
-    }
-    text.append(backslashes * 2, '\\');
-    return text.append("\"");
-}
 
 /// The caller's environment as the run inherits it, plus the given variables, as CreateProcess takes it.
 std::vector<char> environmentBlock(const std::map<std::string, std::string>& environment) {
@@ -102,8 +85,8 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
         HANDLE passed[] = {startup.StartupInfo.hStdInput, startup.StartupInfo.hStdOutput, startup.StartupInfo.hStdError};
         const HandleList handles(passed);
         startup.lpAttributeList = handles.attributes();
-        std::string commandLine = quoted(binary.string());
-        for (const std::string& word : arguments) commandLine.append(" ").append(quoted(word));
+        std::string commandLine = quotedArgument(binary.string());
+        for (const std::string& word : arguments) commandLine.append(" ").append(quotedArgument(word));
         std::vector<char> writable(commandLine.begin(), commandLine.end());
         writable.push_back('\0');
         std::vector<char> block = environmentBlock(runEnvironment(environment, capture / "cache"));
