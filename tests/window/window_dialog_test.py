@@ -200,6 +200,12 @@ class WindowSession:
         self.wait_for_focus(box[0])
         return box
 
+    def close_note(self, title):
+        """Closes the note of that title by Escape, as a clerk does."""
+        self.keys("Escape")
+        wait_until("the note closed",
+                   lambda: not self.xdotool("search", "--onlyvisible", "--name", "^" + title + "$"))
+
     def screenshot(self, name):
         subprocess.run(["import", "-display", self.display.name, "-window", "root", "-crop", "1000x620+0+0",
                         str(BUILD / ("window-" + name + ".png"))], check=False, capture_output=True)
@@ -262,8 +268,7 @@ class WindowDialog(unittest.TestCase):
         shell.dialog_box("Error 852")
         shell.screenshot("refusal")
         self.assertIn("note Error 852: The Aux menu needs function code 0701", shell.text(shell.transcript))
-        shell.keys("Escape")
-        wait_until("the note closed", lambda: not shell.xdotool("search", "--onlyvisible", "--name", "^Error 852$"))
+        shell.close_note("Error 852")
         shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
         self.assertNotIn("aux-menu", shell.text(shell.log))
@@ -326,8 +331,7 @@ class WindowDialog(unittest.TestCase):
         shell.keys("alt+n")
         shell.dialog_box("Error 603")
         self.assertIn("note Error 603: A folder name may not contain a dot", shell.text(shell.transcript))
-        shell.keys("Escape")
-        wait_until("the note closed", lambda: not shell.xdotool("search", "--onlyvisible", "--name", "^Error 603$"))
+        shell.close_note("Error 603")
         shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
         self.assertFalse((shell.data / "PAYROLL" / "A.B").exists())
@@ -359,8 +363,7 @@ class WindowStartUpNote(unittest.TestCase):
         shell.screenshot("start-up-note")
         message = "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"
         self.assertIn("  message: " + message, shell.text(shell.transcript))  # listed with the first turn
-        shell.keys("Escape")
-        wait_until("the note closed", lambda: not shell.xdotool("search", "--onlyvisible", "--name", "^Message$"))
+        shell.close_note("Message")
         shell.wait_for("the note in the transcript", shell.transcript, "note Message: " + message)
         shell.wait_for_focus(shell.window[0])
         shell.keys("alt+x")
