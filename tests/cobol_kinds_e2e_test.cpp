@@ -59,6 +59,8 @@ const ProgramKind kProgramKinds[] = {
      "start COBOL run-time"},
     {"cancel-caller", 1, "canceller: cancelling hrsub\n", "attempt to CANCEL active program",
      "resolve canceller for a COBOL program: shared object FOLDER/canceller.so"},
+    {"cancel-field", 0, "counted: call 1\ncounted: call 2\ncounted: call 1\n", "",
+     "unload counted: shared object FOLDER/counted.so"},
     {"module-path", 0, "modpath: FOLDER/modpath.so\nid: modpath, caller: hrsub\n", "",
      "resolve modpath for a COBOL program: shared object FOLDER/modpath.so"},
     {"leading-blanks", 0, "blanksub: called\n",

@@ -141,6 +141,17 @@ void CobolCalls::cancel(const char* name) {
     programs_.unload(program);
 }
 
+void CobolCalls::cancelField(const cob_field* field, const cob_call_struct* nested) {
+    // As the run-time reads a cancelled name: without trailing blanks or a folder.
+    const std::string name = withoutFolder(calledText(field));
+    for (const cob_call_struct* program = nested; program && program->cob_cstr_name; ++program)
+        if (name == program->cob_cstr_name) {
+            cobol_.libcob().cancelField(field, nested);
+            return;
+        }
+    if (!name.empty()) cancel(name.c_str());
+}
+
 void CobolCalls::announce(cob_module* module) {
     if (!cobol_.keepModule(module)) cobol_.libcob().setCancel(module);
 }

@@ -35,6 +35,12 @@ public:
     /// running ends the run unit, as the run-time's own CANCEL does); the
     /// rest is the run-time's.
     void cancel(const char* name);
+    /// CANCEL identifier (cob_call_field's twin, cob_cancel_field): a nested
+    /// program of the caller is the run-time's; any other name is cancel().
+    /// On POSIX the run-time's own function reaches cancel() by itself; on
+    /// Windows it calls its own cancel inside its DLL, so the module's import
+    /// of it ends here.
+    void cancelField(const cob_field* field, const cob_call_struct* nested);
     /// cob_set_cancel: a program announcing itself on its first call.
     void announce(cob_module* module);
     /// A built-in called from COBOL through the entry of its slot.

@@ -21,6 +21,7 @@ LibcobFunctions LibcobFunctions::from(const Lookup& lookup) {
     find(lookup, "cob_resolve_func", f.resolveFunc);
     find(lookup, "cob_call_field", f.callField);
     find(lookup, "cob_cancel", f.cancel);
+    find(lookup, "cob_cancel_field", f.cancelField);
     find(lookup, "cob_set_cancel", f.setCancel);
     find(lookup, "cob_stop_run", f.stopRun);
     find(lookup, "cob_runtime_error", f.runtimeError);
@@ -36,7 +37,7 @@ LibcobFunctions LibcobFunctions::from(const Lookup& lookup) {
 }
 
 bool LibcobFunctions::complete() const {
-    return init && resolve && resolveCobol && resolveFunc && callField && cancel && setCancel && stopRun &&
+    return init && resolve && resolveCobol && resolveFunc && callField && cancel && cancelField && setCancel && stopRun &&
            runtimeError && fatalError && globalPointer;
 }
 

@@ -20,6 +20,7 @@ struct LibcobFunctions {
     decltype(&::cob_resolve_func) resolveFunc = nullptr;
     decltype(&::cob_call_field) callField = nullptr;
     decltype(&::cob_cancel) cancel = nullptr;
+    decltype(&::cob_cancel_field) cancelField = nullptr;
     decltype(&::cob_set_cancel) setCancel = nullptr;
     decltype(&::cob_stop_run) stopRun = nullptr;
     decltype(&::cob_runtime_error) runtimeError = nullptr;

@@ -42,6 +42,11 @@ void cancel(const char* name) {
     originals.cancel(name);
 }
 
+void cancelField(const cob_field* field, const cob_call_struct* nested) {
+    if (CobolCalls* calls = cobolCallTarget()) return calls->cancelField(field, nested);
+    originals.cancelField(field, nested);
+}
+
 void setCancel(cob_module* module) {
     if (CobolCalls* calls = cobolCallTarget()) return calls->announce(module);
     originals.setCancel(module);
@@ -53,6 +58,7 @@ const Rebinding kRebindings[] = {
     {"cob_resolve", reinterpret_cast<void*>(&resolve)},
     {"cob_resolve_func", reinterpret_cast<void*>(&resolveFunction)},
     {"cob_cancel", reinterpret_cast<void*>(&cancel)},
+    {"cob_cancel_field", reinterpret_cast<void*>(&cancelField)},
     {"cob_set_cancel", reinterpret_cast<void*>(&setCancel)},
 };
 
