@@ -22,11 +22,17 @@ std::string bytesOf(const fs::path& file) { return support::readFile(file); }
 
 void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
-/// A 64-bit little-endian field of the file's header put to `value`.
-std::string withField(std::string bytes, std::size_t offset, std::uint64_t value) {
-    for (int i = 0; i < 8 && offset + static_cast<std::size_t>(i) < bytes.size(); ++i)
+/// A little-endian field of the file (64 bits unless told) put to `value`.
+std::string withField(std::string bytes, std::size_t offset, std::uint64_t value, int width = 8) {
+    for (int i = 0; i < width && offset + static_cast<std::size_t>(i) < bytes.size(); ++i)
         bytes[offset + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
     return bytes;
+}
+
+/// Where a number of a directory entry (seven bits a byte) that starts at `at` ends.
+std::size_t afterNumber(const std::string& bytes, std::size_t at) {
+    while (static_cast<unsigned char>(bytes.at(at)) >= 0x80) ++at;
+    return at + 1;
 }
 
 class HelpFileTest : public ::testing::Test {
@@ -65,6 +71,16 @@ TEST_F(HelpFileTest, DamagedFilesGiveAStatusNeverAWrongPage) {
         std::string bytes;
         bool pagesMayBeGarbled;  ///< offsets changed: a page may come back as other bytes, never from outside
     };
+    // A compiled file's compression parameters and first listing chunk.
+    const std::size_t control = good.find("LZXC") - 4;
+    const std::size_t listing = good.find("PMGL");
+    ASSERT_NE(good.find("LZXC"), std::string::npos);
+    // The listing's entry of those parameters: its name, section, start and length.
+    const std::string controlName = "::DataSpace/Storage/MSCompressed/ControlData";
+    const std::size_t controlEntry = good.find(controlName);
+    ASSERT_NE(controlEntry, std::string::npos);
+    const std::size_t controlLength = afterNumber(good, afterNumber(good, controlEntry + controlName.size()));
+    ASSERT_NE(listing, std::string::npos);
     std::string garbage(good.size(), '\x5A');
     garbage.replace(0, 4, "ITSF");
     const std::vector<Case> cases = {
@@ -81,6 +97,13 @@ TEST_F(HelpFileTest, DamagedFilesGiveAStatusNeverAWrongPage) {
         {"content offset beyond the end", withField(good, 0x58, 0xFFFFFFFFFFull), true},
         {"section table beyond the end", withField(good, 0x38, 0x10000000ull), true},
         {"directory at the start of the file", withField(good, 0x48, 0), true},
+        {"compression window of nothing", withField(good, control + 0x10, 0, 4), false},
+        {"compression window of one byte", withField(good, control + 0x10, 1, 4), false},
+        {"no window between resets", withField(good, control + 0x14, 0, 4), false},
+        {"compression parameters cut short", withField(good, controlLength, 0x10, 1), false},
+        {"a listing's free space larger than its chunk", withField(good, listing + 4, 0xFFFF, 4), false},
+        {"a listing's names running past its chunk", withField(good, listing + 4, 0, 4), false},
+        {"the index's root outside the directory", withField(good, good.find("ITSP") + 0x1C, 0x7FFF, 4), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
