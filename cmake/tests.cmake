@@ -76,14 +76,10 @@ if(WIN32 AND CMAKE_HOST_UNIX)
     set_tests_properties(${test} PROPERTIES TIMEOUT 300 LABELS window RUN_SERIAL TRUE)
   endforeach()
   # A clerk's whole day by keys, in a console of its own with the demo's programs.
-  # Labelled unsettled: in a fresh Wine prefix the keyboard now and then does
-  # not come back to the window after a program (seen once in three runs), so
-  # make test-windows leaves it out until that is mended; `ctest -L unsettled`
-  # runs it.
   add_test(NAME AClerksDay.a_whole_day_by_keys
     COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/window/window_dialog_test.py ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}
             AClerksDay.test_a_whole_day_by_keys)
-  set_tests_properties(AClerksDay.a_whole_day_by_keys PROPERTIES TIMEOUT 400 LABELS "window;unsettled" RUN_SERIAL TRUE)
+  set_tests_properties(AClerksDay.a_whole_day_by_keys PROPERTIES TIMEOUT 400 LABELS window RUN_SERIAL TRUE)
 endif()
 
 

@@ -4,15 +4,19 @@ namespace kv::dialog {
 
 namespace {
 
+/// A message of our own, posted only to be taken off again at once.
+constexpr UINT kFreshTime = WM_APP + 0x4B1;
+
 /// Takes one message of our own off the queue, so that the thread's last
 /// message is from now. Wine's X driver dates its X focus requests with that
 /// message's time, and the X server ignores a request older than the last
-/// change of focus (the console's, while the programs ran).
+/// change of focus (the console's, while the programs ran). The peek takes
+/// that message only: a filter of 0 to 0 would take the oldest of any kind.
 void freshMessageTime(HWND window) {
     if (::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId()) return;
-    ::PostMessageW(window, WM_NULL, 0, 0);
+    ::PostMessageW(window, kFreshTime, 0, 0);
     MSG message{};
-    ::PeekMessageW(&message, window, WM_NULL, WM_NULL, PM_REMOVE);
+    ::PeekMessageW(&message, window, kFreshTime, kFreshTime, PM_REMOVE);
 }
 
 }  // namespace

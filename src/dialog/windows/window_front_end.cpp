@@ -23,6 +23,9 @@ constexpr int kCreationAttempts = 10;
 constexpr DWORD kCreationPauseMilliseconds = 200;
 constexpr UINT_PTR kViewerWatch = 1;
 constexpr UINT kViewerWatchMilliseconds = 500;
+/// Once the programs' console is hidden, the window's focus is given again.
+constexpr UINT_PTR kFocusAgain = 2;
+constexpr UINT kFocusAgainMilliseconds = 250;
 constexpr std::string_view kHints = "F1 Help    F5 Refresh    Alt+underlined letter    Enter Choose    F10 Exit";
 
 std::size_t slot(WidgetId id) { return static_cast<std::size_t>(id); }
@@ -73,17 +76,39 @@ public:
             ::ShowWindow(window_, SW_SHOWNORMAL);
             shown_ = true;
         }
+        // The keyboard comes back from the programs' console while the
+        // console still has it, and only then is the console hidden: a
+        // console hidden first drops the keyboard to no window, and under
+        // Wine that drop may reach the X server after the window's own,
+        // earlier dated, request for it, which the server then ignores.
+        takeKeyboard();
+        ::PeekMessageW(nullptr, nullptr, 0, 0, PM_NOREMOVE);  // Wine sends its X requests while it looks
         console_.hide();
-        // The keyboard comes back from the programs' console.
-        bringToFront(window_);
-        // Under Wine without a window manager the X keyboard focus follows
-        // only a focus given to the window itself (not to one of its parts):
-        // hiding the console had left it on no window.
-        ::SetFocus(window_);
-        focus(focus_);
+        // Asked again once the console's hiding has long been done, with a
+        // fresh date: whatever order the two reached the server in, the
+        // window ends with the keyboard.
+        ::SetTimer(window_, kFocusAgain, kFocusAgainMilliseconds, nullptr);
         ::UpdateWindow(window_);
         // A help viewer runs beside the window: its failure shows when it ends.
         ::SetTimer(window_, kViewerWatch, kViewerWatchMilliseconds, nullptr);
+    }
+
+    /// The window in front with the keyboard, in the part that had it.
+    /// Under Wine without a window manager the X keyboard focus follows only
+    /// a focus given to the window itself, not to one of its parts.
+    void takeKeyboard() {
+        bringToFront(window_);
+        ::SetFocus(window_);
+        focus(focus_);
+    }
+
+    /// The same once more, where the clerk may have begun to type: the part
+    /// that has the keyboard keeps it, and what it holds is not selected.
+    void takeKeyboardAgain() {
+        const HWND part = ::GetFocus();
+        bringToFront(window_);
+        ::SetFocus(window_);
+        ::SetFocus(part != nullptr && ::IsChild(window_, part) ? part : parts_.part(focus_));
     }
 
     std::optional<Request> serve() override {
@@ -113,6 +138,7 @@ public:
     void leave(bool last) override {
         serving_ = false;
         ::KillTimer(window_, kViewerWatch);
+        ::KillTimer(window_, kFocusAgain);
         if (last) {
             ::ShowWindow(window_, SW_HIDE);
             return;
@@ -237,6 +263,10 @@ private:
         case WM_TIMER:
             if (w == kViewerWatch && serving_)
                 if (auto failed = helpViewerFailure(context_)) setStatus(std::move(*failed));
+            if (w == kFocusAgain) {
+                ::KillTimer(window_, kFocusAgain);
+                if (serving_ && ::GetForegroundWindow() == window_) takeKeyboardAgain();
+            }
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(w) == WA_INACTIVE) {
