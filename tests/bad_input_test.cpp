@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       creating("create tab", "NEW\tBOOKS"), creating("create delete character", "NEW\x7f"),
                       creating("create 41 characters", k41), creating("create existing", "BOOKS2024"),
                       creating("create existing other case", "books2024"),
+                      creating("create with a dot", "A.B"), creating("create with two blanks", "JAN  2026"),
+                      creating("create a device name", "CON"), creating("create a numbered device", "com1"),
                       removing("remove dot dot", ".."), removing("remove dot", "."),
                       removing("remove through dot dot", "BOOKS2024\\.."),
                       removing("remove the program folder", "..\\ACCOUNTS"), removing("remove with slash", "A/B"),

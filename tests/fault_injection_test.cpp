@@ -39,6 +39,7 @@ public:
         return real_.continueSearch();
     }
     std::uint16_t makeDirectory(std::string_view path) override { return real_.makeDirectory(path); }
+    std::string upperCaseName(std::string_view name) override { return real_.upperCaseName(name); }
 
 private:
     Files& real_;

@@ -5,7 +5,6 @@
 #include "folders/unreadable_folder.hpp"
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
-#include "host/paths/ascii_case.hpp"
 #include "record/suite_names.hpp"
 
 namespace kv {
@@ -23,11 +22,11 @@ bool qualifies(const SearchResult& result) {
     return result.attribute == kAttrDirectory || result.attribute == (kAttrDirectory | kAttrArchive);
 }
 
-void storeEntry(WorkingRecord& record, std::size_t number) {
-    Text<100>& entry = record.data.folderList[number - 1];
-    entry.blank();
-    for (std::size_t i = 0; i < record.searchResult.name.size; ++i)
-        entry.bytes[i] = upperAscii(record.searchResult.name.bytes[i]);  // never the locale's: the name must still open
+void storeEntry(Shell& shell, std::size_t number) {
+    Text<100>& entry = shell.record.data.folderList[number - 1];
+    // As the system upper-cases file names, never by the clerk's locale:
+    // the listed name must still open. It is as long as the 40-byte name.
+    entry.set(shell.host.files.upperCaseName(shell.record.searchResult.name.view()));
 }
 
 void fail(Shell& shell, std::string_view code, bool goBack) {
@@ -64,7 +63,7 @@ void scanDataFolders(Shell& shell) {
         if (qualifies(record.searchResult)) break;
     }
     std::size_t count = 1;
-    storeEntry(record, count);
+    storeEntry(shell, count);
 
     for (;;) {
         const std::uint8_t status = searchRequest(kSearchContinue);
@@ -76,7 +75,7 @@ void scanDataFolders(Shell& shell) {
         if (!qualifies(record.searchResult)) continue;
         // Past 300 the last entry is overwritten: the list never overflows.
         if (count < kFolderListEntries) ++count;
-        storeEntry(record, count);
+        storeEntry(shell, count);
     }
 }
 

@@ -49,6 +49,19 @@ TEST_F(ScanTest, ListsQualifyingFoldersUpperCasedInSearchOrder) {
     EXPECT_EQ(fake.files.patterns, std::vector<std::string>{pattern});
 }
 
+/// Letters beyond a-z as the system upper-cases file names (the fake's rule:
+/// a-z and U+00E0-U+00FE), and a 40-byte name never cut inside a character.
+TEST_F(ScanTest, UpperCasesNamesAsTheSystemDoesAndKeepsWholeCharacters) {
+    const std::string longName = std::string(39, 'a') + "\xC3\xA9";  // é would stand at bytes 39-40
+    fake.files.searches[pattern] = {0, {folder("Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale"),
+                                        folder("M\xC3\xBCller"), folder(longName)}};
+    scanDataFolders(shell);
+    EXPECT_EQ(entry(1), support::padded("SOCI\xC3\x89T\xC3\x89 G\xC3\x89N\xC3\x89RALE", 100));
+    EXPECT_EQ(entry(2), support::padded("M\xC3\x9CLLER", 100));
+    EXPECT_EQ(entry(3), support::padded(std::string(39, 'A'), 100));
+    EXPECT_EQ(record.data.folderCount.view(), "003");
+}
+
 TEST_F(ScanTest, Failures) {
     struct Case {
         const char* what;

@@ -59,6 +59,9 @@ public:
     /// Creates one directory; surrounding double quotes are delimiters.
     /// 0 only when this call created it.
     virtual std::uint16_t makeDirectory(std::string_view path) = 0;
+    /// A file name upper-cased as the system upper-cases file names, as long
+    /// as the name in bytes, so that the name still opens and still fits.
+    virtual std::string upperCaseName(std::string_view name) = 0;
 };
 
 class Clock {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "record/utf8_characters.hpp"
+
 namespace kv {
 
 /// A blank-padded field's text without its trailing blanks.
@@ -25,8 +27,9 @@ struct Text {
 
     static constexpr std::size_t size = N;
 
+    /// Pads, or cuts between two characters (a field never ends in half of one).
     void set(std::string_view text) {
-        const std::size_t n = text.size() < N ? text.size() : N;
+        const std::size_t n = wholeCharactersWithin(text, N).size();
         std::memcpy(bytes, text.data(), n);
         std::memset(bytes + n, ' ', N - n);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Text building: pieces are appended from a field's first position and each
-// piece is cut at the end of the field.
+// piece is cut at the end of the field, between two characters.
 
 #include <cstddef>
 #include <cstring>
@@ -24,13 +24,15 @@ public:
     /// Appends what fits of the piece; returns the writer for chaining.
     FieldWriter& append(std::string_view piece);
     std::size_t written() const { return used_; }
-    std::size_t room() const { return width_ - used_; }
-    bool full() const { return used_ == width_; }
+    /// No room once a piece was cut, even where a cut character leaves bytes over.
+    std::size_t room() const { return cut_ ? 0 : width_ - used_; }
+    bool full() const { return room() == 0; }
 
 private:
     char* field_;
     std::size_t width_;
     std::size_t used_ = 0;
+    bool cut_ = false;
 };
 
 }  // namespace kv

@@ -1,5 +1,8 @@
 #include "support/fake_host.hpp"
 
+#include "host/paths/ascii_case.hpp"
+#include "record/utf8_characters.hpp"
+
 namespace kv::support {
 
 void FakePrograms::defineReturning(const std::string& name, int value) {
@@ -86,6 +89,22 @@ std::uint16_t FakeFiles::makeDirectory(std::string_view path) {
     else if (!name.empty() && name.front() == '"') name = name.substr(1);
     if (!directories.insert(name).second) return 183;  // already exists
     return 0;
+}
+
+std::string FakeFiles::upperCaseName(std::string_view name) {
+    std::string upper;
+    while (!name.empty()) {
+        const Utf8Sequence sequence = utf8SequenceAt(name);
+        if (sequence.length <= 1) {
+            upper.push_back(upperAscii(name[0]));
+            name.remove_prefix(1);
+            continue;
+        }
+        const char32_t c = sequence.codePoint;
+        appendUtf8(upper, c >= 0xE0 && c <= 0xFE && c != 0xF7 ? c - 0x20 : c);
+        name.remove_prefix(sequence.length);
+    }
+    return upper;
 }
 
 char FakeConsole::readChar() {

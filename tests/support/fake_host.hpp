@@ -79,6 +79,9 @@ public:
     std::uint8_t startSearch(std::string_view pattern) override;
     SearchAnswer continueSearch() override;
     std::uint16_t makeDirectory(std::string_view path) override;
+    /// The fake system's rule, the same on every build: a-z and the letters
+    /// of U+00E0-U+00FE (but U+00F7) in UTF-8; the rest stays.
+    std::string upperCaseName(std::string_view name) override;
 
 private:
     const ScriptedSearch* active_ = nullptr;

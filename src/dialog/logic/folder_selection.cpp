@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "host/paths/ascii_case.hpp"
+#include "host/system/file_name_case.hpp"
 
 namespace kv::dialog {
 
 std::optional<int> listedEntry(const DataBlock& block, std::string_view name) {
     for (std::size_t i = 0; i < block.listedFolders(); ++i)
-        if (equalIgnoringCase(block.folderList[i].trimmed(), name)) return static_cast<int>(i + 1);
+        if (equalFileNames(block.folderList[i].trimmed(), name)) return static_cast<int>(i + 1);
     return std::nullopt;
 }
 
@@ -41,7 +41,7 @@ void FolderSelection::select(std::size_t position) {
 
 bool FolderSelection::listed(std::string_view name) const {
     return std::any_of(entries_.begin(), entries_.end(),
-                       [name](const Entry& entry) { return equalIgnoringCase(entry.name, name); });
+                       [name](const Entry& entry) { return equalFileNames(entry.name, name); });
 }
 
 }  // namespace kv::dialog

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/temporary_folder.hpp"
+#include "host/platform.hpp"
 #include "record/control_block.hpp"
 #include "support/fake_builtin_context.hpp"
 
@@ -26,6 +27,7 @@ public:
     }
     std::string loadedFolderName;
     std::vector<std::string> notes;
+    std::string typed = "TYPED";  ///< what the clerk typed in the Folder name field
 
     void load(const DataBlock& block) override {
         log.push_back("load " + std::string(block.dataPath.trimmed()));
@@ -38,7 +40,7 @@ public:
         answers.pop_front();
         return answer;
     }
-    void store(DataBlock& block) const override { block.folderName.set("TYPED"); }
+    void store(DataBlock& block) const override { block.folderName.set(typed); }
     void leave(bool last) override { log.push_back(last ? "leave last" : "leave"); }
     void showNotice(std::string_view title, std::string_view text) override {
         log.push_back("notice " + std::string(title) + ": " + std::string(text));
@@ -202,6 +204,41 @@ TEST_F(DialogMainDialog, ARemovalRefusedKeepsTheFolderName) {
     listFolders(data, {"TYPED", "BOOKS2024"});  // usecheck refused: still there
     call();
     EXPECT_EQ(front.loadedFolderName, "TYPED");
+}
+
+// Remove of a name typed: the list made afresh decides whether the folder is
+// still there, its letters compared ignoring case as the system compares file
+// names (ü as the system spells it: UTF-8 on Linux, the ANSI code page on Windows).
+TEST_F(DialogMainDialog, RemoveActsOnlyOnAFolderStillListed) {
+    const std::string typed = platform::kWindowsPathsAreNative ? "M\xFCller" : "M\xC3\xBCller";
+    const std::string listed = platform::kWindowsPathsAreNative ? "M\xDCLLER" : "M\xC3\x9CLLER";
+    const struct {
+        std::vector<std::string> afterRecheck;
+        Request raisedNext;
+    } rows[] = {
+        {{"CASH"}, Request::PickRun},                // removed meanwhile: said, the clerk served again
+        {{"CASH", listed}, Request::RemoveFolder},   // still there, in upper case
+    };
+    for (const auto& row : rows) {
+        SetUp();
+        listFolders(data, {"CASH", listed.c_str()});
+        ScriptedFrontEnd& front = start();
+        front.typed = typed;
+        front.answers = {Request::RemoveFolder, Request::PickRun};
+        for (int i = 0; i < 3; ++i) call();  // the start, then Remove goes out as a refresh
+        EXPECT_EQ(raised(), Request::FolderList);
+        listFolders(data, {});
+        for (std::size_t n = 0; n < row.afterRecheck.size(); ++n) data.folderList[n].set(row.afterRecheck[n]);
+        data.folderCount.setValue(row.afterRecheck.size());
+        call();
+        EXPECT_EQ(raised(), row.raisedNext);
+        if (row.raisedNext == Request::PickRun) {
+            ASSERT_EQ(front.notes.size(), 1u);
+            EXPECT_NE(front.notes[0].find("The data folder " + typed + " is no longer there"), std::string::npos);
+        } else {
+            EXPECT_TRUE(front.notes.empty());
+        }
+    }
 }
 
 }  // namespace

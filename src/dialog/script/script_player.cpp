@@ -1,6 +1,6 @@
 #include "dialog/script/script_player.hpp"
 
-#include "host/paths/ascii_case.hpp"
+#include "host/system/file_name_case.hpp"
 
 namespace kv {
 
@@ -9,7 +9,7 @@ namespace {
 /// The 1-based number of the listed folder of that name (letter case aside), or 0.
 std::size_t findListedFolder(const DataBlock& block, std::string_view name) {
     for (std::size_t i = 0; i < block.listedFolders(); ++i)
-        if (equalIgnoringCase(block.folderList[i].trimmed(), name)) return i + 1;
+        if (equalFileNames(block.folderList[i].trimmed(), name)) return i + 1;
     return 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/paths/ascii_case.hpp"
+#include "host/system/file_name_case.hpp"
 
 namespace kv {
 
@@ -22,7 +22,7 @@ FolderListings::Listing FolderListings::read(const fs::path& path, const FolderS
     // The clock before the read: a change after it moves the folder's time on.
     listing.trusted = stamp.modifiedNs + kRacyWindowNs <= wallClockNanoseconds();
     forEachEntryName(
-        path, [&listing](std::string_view name) { listing.names[upperAscii(name)].emplace_back(name); });
+        path, [&listing](std::string_view name) { listing.names[upperFileName(name)].emplace_back(name); });
     return listing;
 }
 
@@ -61,12 +61,12 @@ std::vector<std::string> FolderListings::spellingsOf(const fs::path& path, std::
 
 std::vector<std::string> FolderListings::spellings(const fs::path& path, std::string_view name) {
     if (!isLookupName(name)) return {};
-    return spellingsOf(path, upperAscii(name));
+    return spellingsOf(path, upperFileName(name));
 }
 
 std::optional<fs::path> FolderListings::findFile(const fs::path& folder, std::string_view name) {
     if (!isLookupName(name)) return std::nullopt;
-    std::string key = upperAscii(name);
+    std::string key = upperFileName(name);
     fs::path exact = folder / std::string(name);
     // A name whose answer is kept needs no look at its exact name first: the
     // answer holds that name when it exists (once the folder's stamp is checked).

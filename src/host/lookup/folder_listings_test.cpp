@@ -54,6 +54,7 @@ TEST_F(CaseVariantLookups, AProgramFileIsTheExactNameElseTheLowestSpelling) {
     touch("Counter.so");
     touch("counter.SO");
     touch("COUNTER.so");
+    touch("m\xC3\xBCller.so");
     fs::create_directory(folder_ / "menu.so");
     struct Row {
         std::string asked;
@@ -62,6 +63,8 @@ TEST_F(CaseVariantLookups, AProgramFileIsTheExactNameElseTheLowestSpelling) {
     const Row table[] = {
         {"counter.SO", "counter.SO"},  // exact
         {"counter.so", "COUNTER.so"},  // lowest of the case-insensitive matches
+        {"M\xC3\x9CLLER.SO", "m\xC3\xBCller.so"},  // letters beyond a-z ignore case as well
+        {"MULLER.SO", std::nullopt},
         {"menu.so", std::nullopt},     // a folder is not a program file
         {"missing.so", std::nullopt},
         {"", std::nullopt},

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "host/paths/ascii_case.hpp"
+#include "host/system/file_name_case.hpp"
 
 namespace kv {
 
@@ -13,7 +13,9 @@ namespace {
 // hold any byte: the format, the folder's path, the stamp's four numbers, the number of
 // answers, then per answer its name, the number of its spellings and the
 // spellings; last, a checksum of everything before it.
-constexpr std::string_view kFormat = "kvshell lookup record 2";
+// Format 3: names upper-cased beyond a-z (a record of format 2 grouped
+// "Müller" and "MÜLLER" apart, and is read as none).
+constexpr std::string_view kFormat = "kvshell lookup record 3";
 constexpr std::size_t kMaxNameBytes = 1024;
 constexpr std::size_t kMaxFieldDigits = 7;  // a field is never longer than a record
 
@@ -93,7 +95,7 @@ std::optional<std::vector<std::string>> spellings(FieldReader& reader, std::stri
     std::vector<std::string> found;
     for (std::size_t i = 0; i < *count; ++i) {
         const std::optional<std::string_view> spelling = reader.field();
-        if (!spelling || upperAscii(*spelling) != name || (!found.empty() && found.back() >= *spelling))
+        if (!spelling || upperFileName(*spelling) != name || (!found.empty() && found.back() >= *spelling))
             return std::nullopt;
         found.emplace_back(*spelling);
     }
@@ -143,7 +145,7 @@ std::optional<LookupAnswers> decodeLookupRecord(std::string_view text, const Loo
     LookupAnswers answers;
     for (std::size_t i = 0; i < *count; ++i) {
         const std::optional<std::string_view> name = reader.field();
-        if (!name || !isLookupName(*name) || upperAscii(*name) != *name) return std::nullopt;
+        if (!name || !isLookupName(*name) || upperFileName(*name) != *name) return std::nullopt;
         if (!answers.empty() && answers.rbegin()->first >= *name) return std::nullopt;
         std::optional<std::vector<std::string>> found = spellings(reader, *name);
         if (!found) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "host/paths/file_lookup.hpp"
 
-#include "host/paths/ascii_case.hpp"
+#include "host/system/file_name_case.hpp"
 #include "host/folder_entries.hpp"
 
 namespace kv {
@@ -14,7 +14,7 @@ namespace {
 std::optional<std::string> lowestMatch(const fs::path& folder, std::string_view name) {
     std::optional<std::string> best;
     forEachEntryName(folder, [&](std::string_view candidate) {
-        if (equalIgnoringCase(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
+        if (equalFileNames(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
     });
     return best;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/paths/ascii_case.hpp"
+#include "host/system/file_name_case.hpp"
 
 namespace kv {
 
@@ -11,7 +12,19 @@ bool hasWildcard(std::string_view component) {
     return component.find_first_of("*?") != std::string_view::npos;
 }
 
-WildcardPattern::WildcardPattern(std::string_view pattern) {
+namespace {
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+WildcardPattern::WildcardPattern(std::string_view typed) {
+    // Letters beyond a-z as the system upper-cases file names; its upper
+    // case is as long as the pattern, so each byte stays one token.
+    const std::string upper = upperFileName(typed);
+    const std::string_view pattern = upper;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
@@ -22,7 +35,7 @@ WildcardPattern::WildcardPattern(std::string_view pattern) {
         } else if (c == '.' && (next == '\0' || next == '*' || next == '?')) {
             tokens_.push_back({Kind::DotOrEnd, c});
         } else {
-            tokens_.push_back({Kind::Literal, upperAscii(c)});
+            tokens_.push_back({Kind::Literal, c});
         }
     }
     everyName_ = pattern == "*" || pattern == "*.*";
@@ -36,6 +49,13 @@ WildcardPattern::WildcardPattern(std::string_view pattern) {
 // stack unless the pattern is unusually long.
 bool WildcardPattern::matches(std::string_view name) const {
     if (everyName_) return true;
+    // a-z are upper-cased as the name is followed; a name with other letters
+    // is upper-cased whole first (as long as the name: the dots stay put).
+    if (!isAscii(name)) return matchesUpper(upperFileName(name));
+    return matchesUpper(name);
+}
+
+bool WildcardPattern::matchesUpper(std::string_view name) const {
     if (noExtension_) {
         const std::size_t lastDot = name.rfind('.');
         return lastDot == std::string_view::npos || lastDot + 1 == name.size();

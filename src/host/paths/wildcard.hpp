@@ -29,6 +29,8 @@ private:
         Kind kind;
         char upper;  ///< the upper-cased character of a literal
     };
+    /// matches() of a name whose letters beyond a-z are upper-cased.
+    bool matchesUpper(std::string_view name) const;
     /// matches() with room for two sets of tokens_.size() + 1 positions.
     bool follow(std::string_view name, char* sets) const;
 

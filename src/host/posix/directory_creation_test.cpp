@@ -63,6 +63,12 @@ TEST_F(DirectoryCreationTest, FailsWhenTheFolderExistsInAnyLetterCase) {
     EXPECT_EQ(temp.names("d/ACCOUNTS"), (std::vector<std::string>{"BOOKS2024", "notes"}));
 }
 
+TEST_F(DirectoryCreationTest, FailsWhenTheFolderExistsWithOtherLettersInAnyCase) {
+    temp.folder("d/ACCOUNTS/Soci\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(files.makeDirectory("\"D:\\ACCOUNTS\\SOCI\xC3\x89T\xC3\x89\""), 183);
+    EXPECT_EQ(temp.names("d/ACCOUNTS"), (std::vector<std::string>{"BOOKS2024", "Soci\xC3\xA9t\xC3\xA9", "notes"}));
+}
+
 TEST_F(DirectoryCreationTest, CreatesOnlyOneLevel) {
     for (std::string_view request : {"\"D:\\NOPE\\BOOKS2025\"", "\"D:\\ACCOUNTS\\notes\\X\"", "\"Q:\\X\"",
                                      "\"D:\\..\\X\"", "\"\"", "   "})

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <optional>
 
-#include "host/paths/ascii_case.hpp"
 #include "host/posix/open_directory.hpp"
 #include "host/posix/windows_name.hpp"
 #include "host/paths/wildcard.hpp"
+#include "host/system/file_name_case.hpp"
 #include "host/paths/windows_path.hpp"
 #include "record/field.hpp"
 #include "record/search_blocks.hpp"
@@ -49,25 +49,32 @@ std::uint8_t attributeOf(mode_t mode, std::string_view name) {
 
 void DirectorySearch::add(std::string_view name, std::uint8_t attribute) {
     Entry entry{{0, 0}, names_.size(), static_cast<std::uint16_t>(name.size()), attribute};
+    const std::string upper = upperFileName(name);
     // Big-endian, padded with zero bytes (no name holds one): comparing keys
-    // as numbers orders them as lessIgnoringCase orders their first 16 bytes.
+    // as numbers orders them as their upper-cased first 16 bytes.
     for (std::size_t i = 0; i < 16; ++i) {
-        const auto byte = static_cast<unsigned char>(i < name.size() ? upperAscii(name[i]) : '\0');
+        const auto byte = static_cast<unsigned char>(i < upper.size() ? upper[i] : '\0');
         entry.key[i / 8] = entry.key[i / 8] << 8 | byte;
     }
     names_.append(name);
+    upperNames_.append(upper);
     entries_.push_back(entry);
 }
 
 bool DirectorySearch::before(const Entry& a, const Entry& b) const {
     if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
     if (a.key[1] != b.key[1]) return a.key[1] < b.key[1];
-    return lessIgnoringCase(nameOf(a), nameOf(b));
+    // Names equal but for case by their bytes: the order never depends on the order listed.
+    const std::string_view upperA = upperNameOf(a);
+    const std::string_view upperB = upperNameOf(b);
+    if (upperA != upperB) return upperA < upperB;
+    return nameOf(a) < nameOf(b);
 }
 
 std::uint8_t DirectorySearch::start(std::string_view pattern) {
     entries_.clear();
     names_.clear();
+    upperNames_.clear();
     next_ = 0;
     active_ = false;
     readError_ = false;

@@ -52,6 +52,9 @@ private:
     };
     void add(std::string_view name, std::uint8_t attribute);
     std::string_view nameOf(const Entry& entry) const { return {names_.data() + entry.offset, entry.length}; }
+    std::string_view upperNameOf(const Entry& entry) const {
+        return {upperNames_.data() + entry.offset, entry.length};
+    }
     bool before(const Entry& a, const Entry& b) const;
     std::uint8_t list(std::string_view folder, std::string_view lastComponent);
     std::uint8_t checkExistence(std::string_view path);
@@ -59,6 +62,9 @@ private:
     const PathMapper& paths_;
     std::vector<Entry> entries_;
     std::string names_;  ///< the names of entries_, one after the other
+    /// The same names upper-cased (host/system/file_name_case.hpp), each as
+    /// long as its name: so they share its offsets.
+    std::string upperNames_;
     std::size_t next_ = 0;
     bool active_ = false;
     bool readError_ = false;  ///< the folder could not be read to its end

@@ -98,6 +98,19 @@ TEST_F(DirectorySearchTest, OrdersNamesIgnoringCaseThenByTheirBytes) {
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "10", "9", "A", "a", "B", "c", "_x"}));
 }
 
+// "é" and "É" are one letter, ordered by their upper case's bytes (after
+// every ASCII name); a wildcard's letters match in either case.
+TEST_F(DirectorySearchTest, OrdersAndMatchesLettersBeyondAToZIgnoringCase) {
+    for (const char* name : {"\xC3\xA9lan", "Zeta", "\xC3\x89" "CLAIR", "\xC3\xA9" "clair"})
+        temp.folder(std::string("d/ACCOUNTS/") + name);
+    std::vector<std::string> names;
+    for (const Found& f : search("D:\\ACCOUNTS\\*")) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "Zeta", "\xC3\x89" "CLAIR", "\xC3\xA9" "clair", "\xC3\xA9lan"}));
+    names.clear();
+    for (const Found& f : search("D:\\ACCOUNTS\\\xC3\x89" "C*")) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "\xC3\x89" "CLAIR", "\xC3\xA9" "clair"}));
+}
+
 // A name is ordered before the longer names it begins; names that agree in their
 // first 16 bytes, ignoring case, are told apart by the rest.
 TEST_F(DirectorySearchTest, OrdersLongNamesPrefixesAndHighBytesIgnoringCase) {

@@ -19,6 +19,7 @@ protected:
         temp.folder("d/Accounts/Books2024");
         temp.folder("d/MIXED");
         temp.folder("d/Mixed");
+        temp.folder("d/M\xC3\xBCller");
         temp.folder("e");
         temp.folder("unc/Server/Share/Data");
     }
@@ -49,6 +50,8 @@ TEST_F(PathMapperTest, MapsWindowsPathsToHostPaths) {
         {"D:\\MIXED", "d/MIXED"},                               // the exact name preferred
         {"D:\\Mixed", "d/Mixed"},
         {"D:\\mixed", "d/MIXED"},                               // else the first in byte order
+        {"D:\\M\xC3\x9CLLER", "d/M\xC3\xBCller"},                    // letters beyond a-z as well
+        {"D:\\MULLER", "d/MULLER"},                             // but not another letter
         {"D:\\Accounts\\.\\..\\Accounts", "d/Accounts"},
         {"D:\\NEW\\..\\..", "-"},                               // never above the drive's folder
         {"D:\\..\\d", "-"},

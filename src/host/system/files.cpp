@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/system/file_name_case.hpp"
+
 // What SystemFiles does the same on every system; the rest is in
 // posix/files.cpp and windows/files.cpp.
 
@@ -14,5 +16,7 @@ std::optional<std::string> SystemFiles::currentDirectory() {
     if (error) return std::nullopt;
     return paths_.toWindows(current);
 }
+
+std::string SystemFiles::upperCaseName(std::string_view name) { return upperFileName(name); }
 
 }  // namespace kv

@@ -25,6 +25,8 @@ public:
     SearchAnswer continueSearch() override;
     /// Statuses as CreateDirectory's error numbers (host/paths/directory_request.hpp).
     std::uint16_t makeDirectory(std::string_view path) override;
+    /// As file_name_case.hpp: the ANSI code page on Windows, UTF-8 elsewhere.
+    std::string upperCaseName(std::string_view name) override;
 
 private:
     /// The search under way, as the system keeps it.
