@@ -35,7 +35,7 @@ struct Installation {
         root.folder("PAYROLL/BOOKS2024");
         root.file("KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\PAYROLL\n");
         root.file("run.kvs", "raise exit\n");
-        root.folder("kvalhp.chm/html");
+        root.file("kvalhp.chm", "ITSF");
         environment = {{"KV_DRIVES", "D=" + root.path().string()},
                        {"KV_PATH", (root / "programs").string()},
                        {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
@@ -117,6 +117,31 @@ TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.line));
+    }
+}
+
+TEST(CheckEndToEnd, AHelpFileThatCannotBeReadIsANoteThatSaysWhy) {
+    const struct {
+        const char* what;
+        void (*make)(Installation&);
+        std::string end;
+    } cases[] = {
+        {"missing", [](Installation& t) { fs::remove(t.root / "kvalhp.chm"); }, "): missing"},
+        {"a folder",
+         [](Installation& t) {
+             fs::remove(t.root / "kvalhp.chm");
+             t.root.folder("kvalhp.chm/html");
+         },
+         "): a folder, not a help file"},
+    };
+    for (const auto& c : cases) {
+        Installation world;
+        c.make(world);
+        const support::ProcessRun run = world.check();
+        EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+        const std::size_t line = run.output.find("note  help file          D:\\kvalhp.chm (");
+        ASSERT_NE(line, std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_EQ(run.output.substr(run.output.find('\n', line) - c.end.size(), c.end.size()), c.end) << c.what;
     }
 }
 
