@@ -9,6 +9,7 @@
 #include "assembly/options.hpp"
 #include "assembly/real_process.hpp"
 #include "assembly/start_check.hpp"
+#include "assembly/startup_notices.hpp"
 #include "host/runtime/trace_file.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
@@ -23,8 +24,8 @@ int runShell() {
     kv::RealProcess process;
     kv::WorkingRecord record;
     // What the start-up says waits for the dialog's first turn, where the
-    // clerk looks; standard error only when no dialog shows it.
-    process.notices.holdForDialog();
+    // clerk looks; standard error only when no dialog of ours shows it.
+    kv::holdNoticesForTheDialog(process.programs, process.notices);
     if (process.settings.traceFile)
         if (const auto problem = kv::traceFileProblem(*process.settings.traceFile))
             process.shellConsole.note("KV_TRACE: " + *problem + "; no trace is kept");

@@ -51,6 +51,15 @@ TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {
     EXPECT_THAT(run.errors, HasSubstr("; looked in " + folder_.string()));
 }
 
+TEST_F(EntryEndToEnd, WithASiteDialogTheStartUpNotesAreSaidBeforeItRunsEvenIfItEndsTheProcess) {
+    for (const char* site : {"exit7", "exit-now"}) {  // one returns, one calls exit
+        const support::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / site);
+        ASSERT_TRUE(run.exited) << site << "\n" << run.errors;
+        EXPECT_EQ(run.exitCode, std::string_view(site) == "exit7" ? 7 : 5) << site;
+        EXPECT_THAT(run.errors, HasSubstr("kvshell: start libraries not found: module1.dll, ")) << site;
+    }
+}
+
 TEST_F(EntryEndToEnd, WithoutTerminalOrScriptTheDialogFailsAndTheShellStops) {
     const support::ProcessRun run = runShell(folder_);
     ASSERT_TRUE(run.exited) << run.errors;
