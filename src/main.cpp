@@ -11,6 +11,7 @@
 #include "assembly/start_check.hpp"
 #include "assembly/startup_notices.hpp"
 #include "host/runtime/trace_file.hpp"
+#include "host/terminal_text.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
 
@@ -40,7 +41,8 @@ int runShell() {
 int checkStart(bool json) {
     kv::RealProcess process;
     const kv::CheckReport report = kv::checkStart(process);
-    const std::string text = json ? kv::reportJson(report) : kv::reportText(report);
+    // The JSON for scripts is UTF-8; the text for a person is in the terminal's characters.
+    const std::string text = json ? kv::reportJson(report) : kv::inTerminalText(kv::reportText(report));
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
     // As after a run: the libraries the check loaded are unmapped by the system.

@@ -188,12 +188,17 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
     }
 }
 
-TEST(CheckEndToEnd, AWindows1252SettingsFileIsShownInUtf8) {
+TEST(CheckEndToEnd, AWindows1252SettingsFileIsShownInTheTerminalsCharactersAndTheJsonInUtf8) {
     Installation world;
     world.root.file("KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\GEH\xC4LTER\n");
+    world.environment["LC_ALL"] = "C.UTF-8";
     const support::ProcessRun run = world.check();
     EXPECT_THAT(run.output, HasSubstr("Payroll-Path       D:\\GEH\xC3\x84LTER"));
     EXPECT_EQ(run.output.find("\xC4L"), std::string::npos);  // no raw Windows-1252 byte
+#ifndef _WIN32
+    world.environment["LC_ALL"] = "C";  // ASCII: what it cannot hold is a '?'
+    EXPECT_THAT(world.check().output, HasSubstr("Payroll-Path       D:\\GEH?LTER"));
+#endif
     const support::ProcessRun json = world.check({"--check", "--json"});
     const nlohmann::json document = nlohmann::json::parse(json.output);  // valid UTF-8, else it throws
     EXPECT_THAT(json.output, HasSubstr("D:\\\\GEH\xC3\x84LTER"));
