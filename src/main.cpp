@@ -9,7 +9,9 @@
 #include "assembly/options.hpp"
 #include "assembly/real_process.hpp"
 #include "assembly/start_check.hpp"
+#include "assembly/startup_notices.hpp"
 #include "host/runtime/trace_file.hpp"
+#include "host/terminal_text.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
 
@@ -23,8 +25,8 @@ int runShell() {
     kv::RealProcess process;
     kv::WorkingRecord record;
     // What the start-up says waits for the dialog's first turn, where the
-    // clerk looks; standard error only when no dialog shows it.
-    process.notices.holdForDialog();
+    // clerk looks; standard error only when no dialog of ours shows it.
+    kv::holdNoticesForTheDialog(process.programs, process.notices);
     if (process.settings.traceFile)
         if (const auto problem = kv::traceFileProblem(*process.settings.traceFile))
             process.shellConsole.note("KV_TRACE: " + *problem + "; no trace is kept");
@@ -39,7 +41,8 @@ int runShell() {
 int checkStart(bool json) {
     kv::RealProcess process;
     const kv::CheckReport report = kv::checkStart(process);
-    const std::string text = json ? kv::reportJson(report) : kv::reportText(report);
+    // The JSON for scripts is UTF-8; the text for a person is in the terminal's characters.
+    const std::string text = json ? kv::reportJson(report) : kv::inTerminalText(kv::reportText(report));
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
     // As after a run: the libraries the check loaded are unmapped by the system.

@@ -35,7 +35,7 @@ struct Installation {
         root.folder("PAYROLL/BOOKS2024");
         root.file("KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\PAYROLL\n");
         root.file("run.kvs", "raise exit\n");
-        root.folder("kvalhp.chm/html");
+        root.file("kvalhp.chm", "ITSF");
         environment = {{"KV_DRIVES", "D=" + root.path().string()},
                        {"KV_PATH", (root / "programs").string()},
                        {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
@@ -120,6 +120,31 @@ TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {
     }
 }
 
+TEST(CheckEndToEnd, AHelpFileThatCannotBeReadIsANoteThatSaysWhy) {
+    const struct {
+        const char* what;
+        void (*make)(Installation&);
+        std::string end;
+    } cases[] = {
+        {"missing", [](Installation& t) { fs::remove(t.root / "kvalhp.chm"); }, "): missing"},
+        {"a folder",
+         [](Installation& t) {
+             fs::remove(t.root / "kvalhp.chm");
+             t.root.folder("kvalhp.chm/html");
+         },
+         "): a folder, not a help file"},
+    };
+    for (const auto& c : cases) {
+        Installation world;
+        c.make(world);
+        const support::ProcessRun run = world.check();
+        EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+        const std::size_t line = run.output.find("note  help file          D:\\kvalhp.chm (");
+        ASSERT_NE(line, std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_EQ(run.output.substr(run.output.find('\n', line) - c.end.size(), c.end.size()), c.end) << c.what;
+    }
+}
+
 TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
     using I = Installation;
     struct Case {
@@ -163,12 +188,17 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
     }
 }
 
-TEST(CheckEndToEnd, AWindows1252SettingsFileIsShownInUtf8) {
+TEST(CheckEndToEnd, AWindows1252SettingsFileIsShownInTheTerminalsCharactersAndTheJsonInUtf8) {
     Installation world;
     world.root.file("KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\GEH\xC4LTER\n");
+    world.environment["LC_ALL"] = "C.UTF-8";
     const support::ProcessRun run = world.check();
     EXPECT_THAT(run.output, HasSubstr("Payroll-Path       D:\\GEH\xC3\x84LTER"));
     EXPECT_EQ(run.output.find("\xC4L"), std::string::npos);  // no raw Windows-1252 byte
+#ifndef _WIN32
+    world.environment["LC_ALL"] = "C";  // ASCII: what it cannot hold is a '?'
+    EXPECT_THAT(world.check().output, HasSubstr("Payroll-Path       D:\\GEH?LTER"));
+#endif
     const support::ProcessRun json = world.check({"--check", "--json"});
     const nlohmann::json document = nlohmann::json::parse(json.output);  // valid UTF-8, else it throws
     EXPECT_THAT(json.output, HasSubstr("D:\\\\GEH\xC3\x84LTER"));

@@ -16,11 +16,11 @@ using ::testing::HasSubstr;
 
 class EntryEndToEnd : public ::testing::Test {
 protected:
-    support::ProcessRun runShell(const fs::path& programPath) {
+    support::ProcessRun runShell(const fs::path& programPath, const fs::path& traceFile = {}) {
         return support::runProcess(KV_SHELL_BINARY, folder_,
                                 {{"KV_PATH", programPath.string()},
                                  {"KV_DRIVES", "Z=" + folder_.string()},
-                                 {"KV_TRACE", (folder_ / "trace.log").string()}});
+                                 {"KV_TRACE", (traceFile.empty() ? folder_ / "trace.log" : traceFile).string()}});
     }
     std::string traced() const { return temp_.read("trace.log"); }
 
@@ -49,6 +49,24 @@ TEST_F(EntryEndToEnd, MissingLibrariesAreNamedWithTheFoldersSearched) {
     EXPECT_THAT(run.errors, HasSubstr("kvshell: start libraries not found: module1.dll, "));
     EXPECT_THAT(run.errors, HasSubstr(", KVAL1.lbr, "));
     EXPECT_THAT(run.errors, HasSubstr("; looked in " + folder_.string()));
+}
+
+TEST_F(EntryEndToEnd, WithASiteDialogTheStartUpNotesAreSaidBeforeItRunsEvenIfItEndsTheProcess) {
+    for (const char* site : {"exit7", "exit-now"}) {  // one returns, one calls exit
+        const support::ProcessRun run = runShell(fs::path(KV_TEST_PROGRAMS_DIR) / site);
+        ASSERT_TRUE(run.exited) << site << "\n" << run.errors;
+        EXPECT_EQ(run.exitCode, std::string_view(site) == "exit7" ? 7 : 5) << site;
+        EXPECT_THAT(run.errors, HasSubstr("kvshell: start libraries not found: module1.dll, ")) << site;
+    }
+}
+
+TEST_F(EntryEndToEnd, ATraceFileThatCannotBeWrittenIsToldOnceAtStart) {
+    const fs::path trace = folder_ / "no-folder" / "trace.log";
+    const support::ProcessRun run = runShell(folder_, trace);
+    const std::string note = "kvshell: KV_TRACE: " + trace.string() + " cannot be written; no trace is kept";
+    const std::size_t first = run.errors.find(note);
+    ASSERT_NE(first, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(note, first + 1), std::string::npos) << run.errors;  // once, not per line lost
 }
 
 TEST_F(EntryEndToEnd, WithoutTerminalOrScriptTheDialogFailsAndTheShellStops) {

@@ -338,6 +338,18 @@ TEST_F(TerminalDialogEndToEnd, NewAndRemoveRefreshTheListAndTheStatusLineSaysWha
     EXPECT_NE(shell.screen().find("Error 704"), std::string::npos) << shell.screen();
 }
 
+TEST_F(TerminalDialogEndToEnd, AStatusLongerThanTheLineIsShortenedBetweenFoldersAndWords) {
+    const std::string path = "D:\\OTHER\\COMPANIES-OF-THE-NORTH\\QUARTERLY-REPORTS\\ACME-25-26";  // 60, the most kept
+    fs::create_directories(demo.path() / "OTHER" / "COMPANIES-OF-THE-NORTH" / "QUARTERLY-REPORTS" / "ACME-25-26" / "BOOKS2025");
+    ShellInTmux shell(demo, 80, 24);
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-p");
+    shell.type(path);
+    shell.keys("Enter");
+    // 81 characters on a line of 79: the start and the end, whole names only.
+    ASSERT_TRUE(shell.waitFor("Data path changed to D:\\OTHER\\...\\QUARTERLY-REPORTS\\ACME-25-26")) << shell.screen();
+}
+
 TEST_F(TerminalDialogEndToEnd, EnterInTheDataPathFieldChangesThePath) {
     fs::create_directories(demo.path() / "OTHER" / "ACME");
     ShellInTmux shell(demo, 80, 24);

@@ -30,15 +30,6 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-bool validUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = sequenceLength(text, at);
-        if (length == 0) return false;
-        at += length;
-    }
-    return true;
-}
-
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -55,11 +46,16 @@ void appendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::string textAsUtf8(std::string_view bytes) {
-    if (validUtf8(bytes)) return std::string(bytes);
     std::string out;
-    for (const char byte : bytes) {
-        const auto code = static_cast<std::uint8_t>(byte);
-        const char32_t c = code >= 0x80 && code < 0xA0 ? kHighControls[code - 0x80] : code;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (const std::size_t length = sequenceLength(bytes, at); length > 0) {
+            out.append(bytes.substr(at, length));
+            at += length;
+            continue;
+        }
+        // A byte no UTF-8 character holds: one of Windows-1252.
+        const auto code = static_cast<std::uint8_t>(bytes[at++]);
+        const char32_t c = code < 0xA0 ? kHighControls[code - 0x80] : code;
         appendUtf8(out, c == 0 ? U'\uFFFD' : c);
     }
     return out;

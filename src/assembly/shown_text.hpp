@@ -7,8 +7,10 @@
 
 namespace kv {
 
-/// Valid UTF-8 as it is; any other text read as Windows-1252, the code page
-/// the suite's settings files are written in. Always valid UTF-8.
+/// Each UTF-8 character as it is; each byte that is not part of one read as
+/// Windows-1252, the code page the suite's settings files are written in, so
+/// that a host's UTF-8 path beside a settings value in Windows-1252 keeps
+/// both. Always valid UTF-8.
 std::string textAsUtf8(std::string_view bytes);
 
 }  // namespace kv

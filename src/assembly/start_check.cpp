@@ -206,6 +206,15 @@ CheckSection trace(const HostSettings& settings) {
     return section;
 }
 
+/// What keeps the help file from being read, as the line's end; empty when
+/// nothing does. A folder of that name exists, and still opens no page.
+std::string_view helpFileProblem(const std::optional<fs::path>& host) {
+    std::error_code error;
+    if (!host || !fs::exists(*host, error)) return ": missing";
+    if (fs::is_directory(*host, error)) return ": a folder, not a help file";
+    return "";
+}
+
 CheckSection help(RealProcess& process) {
     CheckSection section{"Help", {}};
     const std::optional<std::string> viewer = helpViewerProgram(process.settings.helpViewer);
@@ -220,10 +229,9 @@ CheckSection help(RealProcess& process) {
     if (const std::optional<std::string> current = process.files.currentDirectory()) {
         const std::string file = helpFileAsWritten(*current);
         const std::optional<fs::path> host = process.paths.toHost(file);
-        std::error_code error;
-        const bool exists = host && fs::exists(*host, error);
-        section.items.push_back({"help file", exists ? State::Ok : State::Note,
-                                 file + hostText(process.paths, file) + (exists ? "" : ": missing")});
+        const std::string_view problem = helpFileProblem(host);
+        section.items.push_back({"help file", problem.empty() ? State::Ok : State::Note,
+                                 file + hostText(process.paths, file) + std::string(problem)});
     }
     return section;
 }

@@ -45,7 +45,10 @@ public:
     void showNotice(std::string_view title, std::string_view text) override {
         log.push_back("notice " + std::string(title) + ": " + std::string(text));
     }
-    void note(std::string_view, std::string_view text) override { notes.emplace_back(text); }
+    void note(std::string_view title, std::string_view text) override {
+        log.push_back("note " + std::string(title) + ": " + std::string(text));
+        notes.emplace_back(text);
+    }
     bool ask(std::string_view, std::string_view) override { return true; }
     void help(std::string_view) override {}
 };
@@ -136,6 +139,50 @@ TEST_F(DialogMainDialog, TheTranscriptTellsWhatWasShownAndRaised) {
     text << file.rdbuf();
     EXPECT_NE(text.str().find("turn 1: shown\n  data path: D:\\PAYROLL\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("  raise Refresh\n"), std::string::npos) << text.str();
+}
+
+/// What the start-up said before the dialog was called, held for its first turn.
+void startUpSaid(NoticeBoard& notices) {
+    notices.holdForDialog();
+    notices.post({Notice::Kind::Note, "", "start libraries not found: module1.dll; looked in /opt/kv/programs"});
+    notices.post({Notice::Kind::Message, "", "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"});
+}
+
+TEST_F(DialogMainDialog, WhatTheStartUpSaidIsTakenAtOpenAndNotedAtTheFirstTurnOnce) {
+    support::TemporaryFolder folder;
+    world.settings.dialogTranscript = folder.path() / "transcript.txt";
+    startUpSaid(world.notices);
+    ScriptedFrontEnd& front = start();
+    front.answers = {Request::FolderList, Request::Exit};
+    call();  // opens, and takes what waited: none of it goes to standard error
+    EXPECT_TRUE(world.notices.takeWaiting().empty());
+    EXPECT_TRUE(front.notes.empty());  // the automatic requests come first: no turn yet
+    call();
+    call();  // the first turn: noted over the dialog, before the clerk is served
+    call();  // the next turn notes nothing again
+    const std::vector<std::string> expected = {
+        "open", "load D:\\PAYROLL", "leave", "load D:\\PAYROLL", "leave", "load D:\\PAYROLL", "show ''",
+        "note Note: start libraries not found: module1.dll; looked in /opt/kv/programs",
+        "note Message: Default-Path in D:\\KV2WIN.INI does not exist. Using default file", "serve", "leave",
+        "load D:\\PAYROLL", "show 'List refreshed'", "serve", "leave last"};
+    EXPECT_EQ(front.log, expected);
+    EXPECT_TRUE(world.shown.empty());
+    std::ifstream file(folder.path() / "transcript.txt", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("  note Note: start libraries not found: module1.dll; looked in /opt/kv/programs\n"),
+              std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("  note Message: Default-Path in D:\\KV2WIN.INI does not exist."), std::string::npos);
+}
+
+TEST_F(DialogMainDialog, ADialogThatCannotOpenSendsWhatWaitedAndWhatFollowsToStandardError) {
+    startUpSaid(world.notices);
+    start().opens = false;
+    EXPECT_EQ(call(), kDialogOpenError);
+    ASSERT_EQ(world.shown.size(), 2u);  // the fallback: standard error in the real process
+    EXPECT_EQ(world.shown[1].text, "Default-Path in D:\\KV2WIN.INI does not exist. Using default file");
+    world.notices.post({Notice::Kind::Error, "603", "the program folder cannot be read"});
+    EXPECT_EQ(world.shown.size(), 3u);  // no longer held for a dialog that never came
 }
 
 /// The shell's scan: the folder list holds exactly these names.

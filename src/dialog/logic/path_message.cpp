@@ -1,5 +1,6 @@
 #include "dialog/logic/path_message.hpp"
 
+#include "dialog/logic/shortened_text.hpp"
 #include "record/field_writer.hpp"
 
 namespace kv::dialog {
@@ -7,7 +8,6 @@ namespace kv::dialog {
 namespace {
 
 constexpr std::string_view kMissing = " does not exist.";
-constexpr std::string_view kElision = "...";
 
 }  // namespace
 
@@ -15,11 +15,8 @@ std::string pathMessageForClerk(std::string_view shown, std::string_view dataPat
     const std::string path(upToBlank(dataPath));
     const std::string full = path + std::string(kMissing);
     if (full.size() <= width || shown != std::string_view(full).substr(0, width)) return std::string(shown);
-    // Room for the path: its start (the drive) and its end (the folder meant) stay.
-    const std::size_t room = width - kMissing.size() - kElision.size();
-    const std::size_t head = room / 2;
-    const std::size_t tail = room - head;
-    return path.substr(0, head) + std::string(kElision) + path.substr(path.size() - tail) + std::string(kMissing);
+    // The words stay whole; the path is shortened between its folders.
+    return shortenedAtBreaks(std::string_view(path), width - kMissing.size()) + std::string(kMissing);
 }
 
 }  // namespace kv::dialog

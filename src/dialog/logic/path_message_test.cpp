@@ -5,14 +5,24 @@
 namespace kv::dialog {
 namespace {
 
-TEST(DialogPathMessage, ALongPathIsShortenedInTheMiddleAndTheWordsStay) {
-    const std::string path = "D:\\" + std::string(40, 'A') + "\\" + std::string(40, 'Z') + "\\LAST";
-    const std::string cut = (path + " does not exist.").substr(0, 80);  // as the message panel holds it
-    const std::string said = pathMessageForClerk(cut, path);
-    EXPECT_EQ(said.size(), 80u);
-    EXPECT_EQ(said.substr(0, 6), "D:\\AAA");
-    EXPECT_NE(said.find("..."), std::string::npos);
-    EXPECT_EQ(said.substr(said.size() - 21), "\\LAST does not exist.");
+TEST(DialogPathMessage, ALongPathIsShortenedBetweenItsFoldersAndTheWordsStay) {
+    const struct {
+        std::string path, said;
+    } cases[] = {
+        {"D:\\PAYROLL\\COMPANIES\\NORTHWIND-TRADERS-2025\\QUARTERLY\\REALLY\\TRULY\\NESTED",
+         "D:\\PAYROLL\\COMPANIES\\...\\QUARTERLY\\REALLY\\TRULY\\NESTED does not exist."},
+        {"\\\\FILESERVER\\ACCOUNTS\\PAYROLL\\MUELLER-AND-SONS-GMBH\\2025\\DECEMBER\\CORRECTIONS",
+         "\\\\FILESERVER\\ACCOUNTS\\PAYROLL\\...\\2025\\DECEMBER\\CORRECTIONS does not exist."},
+        // A last folder longer than the room: only it is cut, at its start.
+        {"D:\\PAY\\" + std::string("ANNUAL-STATEMENTS-FOR-EVERY-EMPLOYEE-OF-EVERY-COMPANY-SINCE-1998"),
+         "D:\\PAY\\...TEMENTS-FOR-EVERY-EMPLOYEE-OF-EVERY-COMPANY-SINCE-1998 does not exist."},
+    };
+    for (const auto& c : cases) {
+        const std::string cut = (c.path + " does not exist.").substr(0, 80);  // as the message panel holds it
+        const std::string said = pathMessageForClerk(cut, c.path);
+        EXPECT_EQ(said, c.said) << c.path;
+        EXPECT_LE(said.size(), 80u) << c.path;
+    }
 }
 
 TEST(DialogPathMessage, OtherMessagesAndShortPathsAreShownAsTheyCame) {

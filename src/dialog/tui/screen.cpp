@@ -5,7 +5,9 @@
 #include <string>
 
 #include "dialog/logic/screen_texts.hpp"
+#include "dialog/logic/shortened_text.hpp"
 #include "dialog/tui/display_text.hpp"
+#include "dialog/tui/utf8_text.hpp"
 
 namespace kv::tui {
 
@@ -103,7 +105,10 @@ void drawHeader(const DataBlock& block, const Layout& layout) {
 void drawHints(const Layout& layout, std::string_view status) {
     mvhline(layout.ruleRow, 0, ACS_HLINE, layout.cols);
     if (!status.empty()) {
-        put(layout.hintRow, 1, screenText(status, static_cast<std::size_t>(layout.cols) - 1), A_BOLD);
+        // A message longer than the line keeps its start and its end, cut between words or folders.
+        const auto width = static_cast<std::size_t>(layout.cols) - 1;
+        put(layout.hintRow, 1, screenText(dialog::shortenedAtBreaks<char32_t>(decodeField(status), width), width),
+            A_BOLD);
         return;
     }
     const std::string hints =

@@ -218,6 +218,7 @@ CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList block
     // console's modes as it found them, after its screens are handed back.
     std::optional<LaunchConsoleModes> launchModes;
     if (depth_ == 0) launchModes.emplace();
+    if (watch_) watch_(name, resolved.origin == kBuiltinOrigin);
     ++depth_;
     const int value = resolved.program->call(blocks);
     --depth_;

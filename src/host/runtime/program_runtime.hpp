@@ -34,6 +34,10 @@ class ProgramRuntime : public Programs {
 public:
     /// Receives one line per call, load and unload (KV_TRACE).
     using TraceSink = std::function<void(const std::string&)>;
+    /// Told the name of each program that call() is about to run, and whether
+    /// it is one of kvshell's own: what depends on a built-in (the dialog's
+    /// showing of start-up notices) learns when a site's program took its place.
+    using CallWatch = std::function<void(std::string_view name, bool builtin)>;
 
     /// `folders` finds the files in the search path's folders; the process
     /// shares it with its other lookups, so that a folder is read at most once.
@@ -50,6 +54,8 @@ public:
     /// The run-time that modules of another language need; set once, before
     /// the first load. Libraries that need none are opened as before.
     void setLanguageRuntime(LanguageRuntime* language) { language_ = language; }
+    /// Replaces the call watch (empty: none).
+    void watchCalls(CallWatch watch) { watch_ = std::move(watch); }
 
     /// What a call by name from inside a program of another language reaches
     /// (a COBOL CALL), by the same rules as call(): the entry to call
@@ -144,6 +150,7 @@ private:
     std::vector<std::filesystem::path> searchPath_;
     std::vector<BuiltinProgram> builtins_;
     TraceSink trace_;
+    CallWatch watch_;
     std::vector<Library> libraries_;  ///< in load order
     std::vector<Module> modules_;     ///< in load order
     FolderListings& listings_;        ///< the KV_PATH folders' names, kept between look-ups

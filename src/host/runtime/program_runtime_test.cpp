@@ -266,6 +266,8 @@ TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
     callWithOneBlock("errnote");
     callWithOneBlock("hrsub");
     runtime_->unload("signon");
+    runtime_->unload("hrsub");  // never loaded: the shell unloads by name all the same, untraced
+    runtime_->unload("readcfg");
     const std::string so = (folder_ / programFile("signon")).string();
     EXPECT_EQ(trace_, (std::vector<std::string>{
                           "load module5.dll: not found: no file module5.dll" + orProgramFile("module5.dll") + " (searched " +
@@ -277,6 +279,25 @@ TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
                           "of that name (searched " + folder_.string() + ")",
                           "unload signon: " + support::programFileKind() + " " + so + ", entry signon ended",
                       }));
+}
+
+TEST_F(ProgramRuntimeTest, TheCallWatchIsToldBeforeEachCallWhetherABuiltInRuns) {
+    place(programFile("KVAL1"), {{"PAY__CALC", address(fromLibrary)}});
+    place(programFile("dsgrun"), {{"dsgrun", address(fromSharedObject)}});
+    runtime({returning("errnote", 0), returning("dsgrun", 0)});
+    std::vector<std::string> told;
+    runtime_->watchCalls([&](std::string_view name, bool builtin) {
+        // Before the call: the program has not run yet, so its trace line is not there.
+        told.push_back(std::string(name) + (builtin ? " built-in" : " not built-in") + " after " +
+                       std::to_string(trace_.size()) + " lines");
+    });
+    ASSERT_TRUE(runtime_->call("KVAL1.lbr", {}).found);  // a library: no program runs
+    callWithOneBlock("errnote ");
+    callWithOneBlock("dsgrun");                          // a site's file in place of the built-in
+    callWithOneBlock("PAY-CALC");
+    callWithOneBlock("hrsub");                           // not found: nothing runs
+    EXPECT_EQ(told, (std::vector<std::string>{"errnote built-in after 1 lines", "dsgrun not built-in after 2 lines",
+                                              "PAY-CALC not built-in after 3 lines"}));
 }
 
 TEST_F(ProgramRuntimeTest, AnEntryOfALoadedModuleIsFoundBeforeAFileAndKeepsTheModuleOpen) {

@@ -30,8 +30,11 @@ ProgramRuntime::TraceSink traceToFile(std::filesystem::path file) {
 std::optional<std::string> traceFileProblem(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::is_directory(file, error)) return file.string() + " is a folder";
-    std::ofstream out(file, std::ios::app | std::ios::binary);  // as each line will be written
-    if (!out) return file.string() + " cannot be written";
+    const bool existed = std::filesystem::exists(file, error);
+    // Opened as each line will be; the system alone knows whether it may be.
+    if (!std::ofstream(file, std::ios::app | std::ios::binary)) return file.string() + " cannot be written";
+    // A check leaves no file behind; a run's first line makes it again.
+    if (!existed) std::filesystem::remove(file, error);
     return std::nullopt;
 }
 

@@ -18,7 +18,8 @@ ProgramRuntime::TraceSink traceToFile(std::filesystem::path file);
 
 /// Why the trace file cannot be written ("/var/log/kv is a folder"), or
 /// nothing when it can. Told once at start and by the start check, since a
-/// trace that is lost line by line says nothing.
+/// trace that is lost line by line says nothing. A file that was not there
+/// is not left behind.
 std::optional<std::string> traceFileProblem(const std::filesystem::path& file);
 
 /// The local time of a trace line: "2026-12-18 13:43:04.123".

@@ -37,5 +37,14 @@ TEST(TraceFile, AFileThatCannotBeWrittenIsToldWhy) {
     for (const auto& c : cases) EXPECT_EQ(traceFileProblem(c.file), c.problem) << c.file;
 }
 
+TEST(TraceFile, AskingWhetherItCanBeWrittenLeavesTheFolderAsItWas) {
+    const support::TemporaryFolder temp;
+    ASSERT_EQ(traceFileProblem(temp / "trace.log"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(temp / "trace.log"));  // not made only to be asked about
+    temp.file("kept.log", "kvshell: an earlier line\n");
+    ASSERT_EQ(traceFileProblem(temp / "kept.log"), std::nullopt);
+    EXPECT_EQ(temp.read("kept.log"), "kvshell: an earlier line\n");  // there before: kept whole
+}
+
 }  // namespace
 }  // namespace kv
