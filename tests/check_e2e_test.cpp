@@ -139,9 +139,11 @@ TEST(CheckEndToEnd, AHelpFileThatCannotBeReadIsANoteThatSaysWhy) {
         c.make(world);
         const support::ProcessRun run = world.check();
         EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
-        const std::size_t line = run.output.find("note  help file          D:\\kvalhp.chm (");
-        ASSERT_NE(line, std::string::npos) << c.what << "\n" << run.output;
-        EXPECT_EQ(run.output.substr(run.output.find('\n', line) - c.end.size(), c.end.size()), c.end) << c.what;
+        std::string output = run.output;
+        std::erase(output, '\r');  // Windows ends its lines with CR LF
+        const std::size_t line = output.find("note  help file          D:\\kvalhp.chm (");
+        ASSERT_NE(line, std::string::npos) << c.what << "\n" << output;
+        EXPECT_EQ(output.substr(output.find('\n', line) - c.end.size(), c.end.size()), c.end) << c.what;
     }
 }
 
