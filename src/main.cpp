@@ -11,7 +11,7 @@
 #include "assembly/start_check.hpp"
 #include "assembly/startup_notices.hpp"
 #include "host/runtime/trace_file.hpp"
-#include "host/terminal_text.hpp"
+#include "host/system/terminal_text.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
 

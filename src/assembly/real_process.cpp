@@ -1,6 +1,6 @@
 #include "assembly/real_process.hpp"
 
-#include "host/executable_folder.hpp"
+#include "host/system/executable_folder.hpp"
 #include "host/runtime/trace_file.hpp"
 #include "assembly/builtins.hpp"
 #include "modules/notice_texts.hpp"

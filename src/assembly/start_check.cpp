@@ -11,7 +11,7 @@
 #include "context/shell.hpp"
 #include "dialog/interactive_dialog.hpp"
 #include "help/help_entry.hpp"
-#include "host/help_viewer.hpp"
+#include "host/system/help_viewer_program.hpp"
 #include "host/lookup/lookup_cache.hpp"
 #include "host/runtime/trace_file.hpp"
 #include "record/field.hpp"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "host/runtime/program.hpp"
-#include "host/terminal_probe.hpp"
+#include "host/system/terminal_probe.hpp"
 #include "modules/builtin_context.hpp"
 
 namespace kv {

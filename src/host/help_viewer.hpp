@@ -1,7 +1,8 @@
 #pragma once
-// Which program shows the suite's help pages on this host.
+// The help viewer's command line as the suite writes it (hh.exe and its
+// argument), read the same on every system; which program stands in for it
+// is the system's (system/help_viewer_program.hpp).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,15 +13,6 @@ namespace kv {
 /// True when a command line's program is hh.exe (or hh), in any letter case
 /// and in any folder.
 bool namesHelpViewer(std::string_view program);
-
-/// The program that shows the help: the configured one (KV_HELP_VIEWER) as
-/// given; else on Windows hh.exe itself, elsewhere xdg-open when PATH holds
-/// it; else nothing.
-std::optional<std::string> helpViewerProgram(const std::optional<std::string>& configured);
-
-/// Why that program cannot be started ("/opt/view is a folder", "view is not
-/// in PATH"), or nothing when it can (as far as can be told before trying).
-std::optional<std::string> helpViewerProblem(const std::string& program);
 
 /// One argument of hh.exe for the viewer: a Windows path ("D:/APPS/PAY/kvalhp.chm",
 /// slashes or backslashes, or a UNC path), up to its first "::", becomes its

@@ -1,7 +1,7 @@
 #include "modules/environment_check.hpp"
 
 #include "modules/block_check.hpp"
-#include "host/terminal_probe.hpp"
+#include "host/system/terminal_probe.hpp"
 #include "record/settings_blocks.hpp"
 
 namespace kv {

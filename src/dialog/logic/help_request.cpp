@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "help/help_entry.hpp"
-#include "host/help_viewer.hpp"
+#include "host/system/help_viewer_program.hpp"
 #include "record/help_block.hpp"
 #include "record/suite_names.hpp"
 

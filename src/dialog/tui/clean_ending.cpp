@@ -1,6 +1,6 @@
 #include "dialog/tui/clean_ending.hpp"
 
-#include "host/interrupted_ending.hpp"
+#include "host/system/interrupted_ending.hpp"
 
 namespace kv::tui {
 

@@ -5,7 +5,7 @@
 
 #include "dialog/interactive_dialog.hpp"
 #include "dialog/tui/terminal_session.hpp"
-#include "host/terminal_probe.hpp"
+#include "host/system/terminal_probe.hpp"
 
 namespace kv {
 

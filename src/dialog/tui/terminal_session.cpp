@@ -11,7 +11,7 @@
 
 #include "dialog/tui/clean_ending.hpp"
 #include "dialog/tui/screen.hpp"
-#include "host/interrupted_ending.hpp"
+#include "host/system/interrupted_ending.hpp"
 
 namespace kv::tui {
 

@@ -29,7 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/folder_entries.hpp"
+#include "host/system/folder_entries.hpp"
 #include "host/lookup/lookup_cache.hpp"
 
 namespace kv {

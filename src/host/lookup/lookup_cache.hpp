@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "host/folder_entries.hpp"
+#include "host/system/folder_entries.hpp"
 #include "host/lookup/lookup_record.hpp"
 
 namespace kv {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/folder_entries.hpp"
+#include "host/system/folder_entries.hpp"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include "host/paths/file_lookup.hpp"
 
 #include "host/system/file_name_case.hpp"
-#include "host/folder_entries.hpp"
+#include "host/system/folder_entries.hpp"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "host/executable_folder.hpp"
+#include "host/system/executable_folder.hpp"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "host/folder_entries.hpp"
+#include "host/system/folder_entries.hpp"
 
 #include <sys/stat.h>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "host/interrupted_ending.hpp"
+#include "host/system/interrupted_ending.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

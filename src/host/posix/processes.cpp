@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "host/paths/command_line.hpp"
-#include "host/posix/help_viewer.hpp"
+#include "host/help_viewer.hpp"
+#include "host/system/help_viewer_program.hpp"
 #include "host/posix/process_spawn.hpp"
 
 namespace kv {

@@ -1,4 +1,4 @@
-#include "host/terminal_probe.hpp"
+#include "host/system/terminal_probe.hpp"
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/executable_folder.hpp"
+#include "host/system/executable_folder.hpp"
 #include "host/windows/system_message.hpp"
 
 namespace kv {

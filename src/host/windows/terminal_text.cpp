@@ -1,4 +1,4 @@
-#include "host/terminal_text.hpp"
+#include "host/system/terminal_text.hpp"
 
 #include <windows.h>
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "host/interrupted_ending.hpp"
-#include "host/runtime/cobol/cobol_runtime_library.hpp"
+#include "host/system/interrupted_ending.hpp"
+#include "host/runtime/cobol/system/cobol_runtime_library.hpp"
 #include "host/platform.hpp"
 
 namespace kv {

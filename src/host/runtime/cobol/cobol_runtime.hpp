@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/runtime/language_runtime.hpp"
-#include "host/runtime/cobol/cobol_screen.hpp"
+#include "host/runtime/cobol/system/cobol_screen.hpp"
 #include "host/runtime/cobol/libcob_functions.hpp"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "host/runtime/cobol/cobol_calls.hpp"
-#include "host/runtime/cobol/libcob_next.hpp"
+#include "host/runtime/cobol/posix/libcob_next.hpp"
 
 namespace {
 

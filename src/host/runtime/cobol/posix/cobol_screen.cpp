@@ -1,4 +1,4 @@
-#include "host/runtime/cobol/cobol_screen.hpp"
+#include "host/runtime/cobol/system/cobol_screen.hpp"
 
 #include <signal.h>
 

@@ -1,4 +1,4 @@
-#include "host/runtime/cobol/libcob_next.hpp"
+#include "host/runtime/cobol/posix/libcob_next.hpp"
 
 #include <dlfcn.h>
 

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "host/runtime/cobol/cobol_calls.hpp"
-#include "host/runtime/cobol/cobol_runtime_library.hpp"
+#include "host/runtime/cobol/system/cobol_runtime_library.hpp"
 #include "host/runtime/cobol/windows/module_imports.hpp"
 
 namespace kv {

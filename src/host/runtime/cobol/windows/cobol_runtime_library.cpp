@@ -1,4 +1,4 @@
-#include "host/runtime/cobol/cobol_runtime_library.hpp"
+#include "host/runtime/cobol/system/cobol_runtime_library.hpp"
 
 #include <windows.h>
 

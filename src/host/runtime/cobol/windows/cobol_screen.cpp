@@ -3,7 +3,7 @@
 // reaches it only through the run-time's functions. No signal disposition
 // of it stays behind.
 
-#include "host/runtime/cobol/cobol_screen.hpp"
+#include "host/runtime/cobol/system/cobol_screen.hpp"
 
 #include <cstdio>
 

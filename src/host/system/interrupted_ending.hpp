@@ -6,7 +6,8 @@
 // it for C programs; the COBOL run-time's own ending (which closes the
 // programs' files) is put in front of it once that run-time has started.
 // POSIX systems: on Windows the console ends its programs itself, and only
-// chainCobolInterruptions is defined there (it does nothing).
+// chainCobolInterruptions is defined there (it does nothing). Defined in
+// posix/interrupted_ending.cpp and windows/interrupted_ending.cpp.
 
 namespace kv {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Where the running kvshell executable lies, for its bundled programs folder.
+// Where the running kvshell executable lies, for its bundled programs folder;
+// defined in posix/executable_folder.cpp and windows/executable_folder.cpp.
 
 #include <filesystem>
 

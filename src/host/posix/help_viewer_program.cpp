@@ -1,4 +1,4 @@
-#include "host/posix/help_viewer.hpp"
+#include "host/system/help_viewer_program.hpp"
 
 #include <unistd.h>
 

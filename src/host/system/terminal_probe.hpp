@@ -1,6 +1,7 @@
 #pragma once
 // What the terminal of this process can do (POSIX: isatty and terminfo;
-// Windows: the console).
+// Windows: the console); defined in posix/terminal_probe.cpp and
+// windows/terminal_probe.cpp.
 
 namespace kv {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The little the run-time's file look-ups need of a folder, from the system:
 // whether an entry exists, the names in a folder, which folder it is and when
-// it last changed.
+// it last changed. Defined in posix/folder_entries.cpp and
+// windows/folder_entries.cpp.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "host/help_viewer.hpp"
+#include "host/system/help_viewer_program.hpp"
 
 #include <filesystem>
 #include <system_error>

@@ -1,7 +1,8 @@
 #pragma once
 // Text for the terminal a person reads (kvshell --check's report): in the
 // character set it shows, which on POSIX is the locale's (LANG, LC_ALL,
-// LC_CTYPE) and on Windows the console's output code page.
+// LC_CTYPE) and on Windows the console's output code page. Defined in
+// posix/terminal_text.cpp and windows/terminal_text.cpp.
 
 #include <string>
 #include <string_view>
