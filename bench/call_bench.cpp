@@ -25,7 +25,7 @@
 #include "host/runtime/cobol/cobol_calls.hpp"
 #include "host/runtime/cobol/cobol_runtime.hpp"
 #include "host/runtime/cobol/libcob_functions.hpp"
-#include "host/runtime/cobol/libcob_next.hpp"
+#include "host/runtime/cobol/posix/libcob_next.hpp"
 #endif
 #include "host/runtime/program_runtime.hpp"
 #include "record/launch_block.hpp"
