@@ -1,21 +1,22 @@
-# The layers of src/, one static library each (kvshell_<layer>), from the
-# bottom up; each links the one below it, so a call that runs upward does not
-# link. Each sees its own folder and the folders below it only, through an
-# include view in the build tree (a folder of links to them): an include that
-# runs upward does not compile. README.md's layout lists the same order, and
-# tests/layers checks every include against it, the tests' too.
+# The layers of src/, one static library each (kvshell_<layer>). Each lists
+# the layers it may see (SEES): it links their libraries and sees their
+# folders, and nothing else, through an include view in the build tree (a
+# folder of links to them), so an include of a layer it does not list does
+# not compile and a call into one does not link. tests/layers reads the same
+# calls of CMakeLists.txt and checks every include against them, the
+# tests' too.
 #
-# kv_layer(NAME [POSIX folder...] [WINDOWS folder...] [EXCLUDE file...])
-#   The sources of src/NAME, recursively, without the unit tests; a folder
-#   listed under POSIX or WINDOWS (relative to src/) is built on that system
-#   only.
-set(KV_LAYER_BELOW "")
+# kv_layer(NAME [FOLDER folder] [SEES layer...] [POSIX folder...]
+#          [WINDOWS folder...] [EXCLUDE file...])
+#   The sources of src/FOLDER (NAME unless given), recursively, without the
+#   unit tests; a folder listed under POSIX or WINDOWS (relative to src/) is
+#   built on that system only. The layers SEES names must have been declared
+#   before, and what they see must be seen here too.
 # (The source folder's path is compared as text, never as a pattern: it may
 # hold characters such as "+".)
 set(KV_OTHER_SYSTEM_FOLDERS "")
 set(KV_LAYER_VIEWS ${PROJECT_BINARY_DIR}/layer-views)
 
-# Removes from the list `sources_var` the files under src/<folder>/.
 function(kv_remove_under sources_var folder)
   set(kept)
   foreach(file ${${sources_var}})
@@ -28,7 +29,10 @@ function(kv_remove_under sources_var folder)
 endfunction()
 
 function(kv_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "POSIX;WINDOWS;EXCLUDE")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "FOLDER" "SEES;POSIX;WINDOWS;EXCLUDE")
+  if(NOT layer_FOLDER)
+    set(layer_FOLDER ${name})
+  endif()
   if(WIN32)
     set(this_system ${layer_WINDOWS})
     set(other_system ${layer_POSIX})
@@ -36,7 +40,7 @@ function(kv_layer name)
     set(this_system ${layer_POSIX})
     set(other_system ${layer_WINDOWS})
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${layer_FOLDER}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   foreach(folder ${this_system} ${other_system})
     kv_remove_under(sources ${folder})
@@ -50,12 +54,31 @@ function(kv_layer name)
     list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${file})
   endforeach()
 
-  # The view: this layer's folder and every folder below it.
+  # What it sees must be closed: a header of a layer it sees includes that
+  # layer's own, which must resolve here too.
+  foreach(seen ${layer_SEES})
+    if(NOT DEFINED KV_LAYER_FOLDER_${seen})
+      message(FATAL_ERROR "layer ${name} sees ${seen}, which is not declared before it")
+    endif()
+    foreach(beyond ${KV_LAYER_SEES_${seen}})
+      if(NOT beyond IN_LIST layer_SEES)
+        message(FATAL_ERROR "layer ${name} sees ${seen}, which sees ${beyond}: ${name} must list it too")
+      endif()
+    endforeach()
+  endforeach()
+
+  # The view: this layer's folder and the folders of the layers it sees.
   set(view ${KV_LAYER_VIEWS}/${name})
-  file(MAKE_DIRECTORY ${view})
-  foreach(visible ${name} ${KV_LAYER_BELOW})
-    if(NOT EXISTS ${view}/${visible})
-      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${visible} ${view}/${visible} SYMBOLIC COPY_ON_ERROR)
+  foreach(visible ${name} ${layer_SEES})
+    if(visible STREQUAL name)
+      set(folder ${layer_FOLDER})
+    else()
+      set(folder ${KV_LAYER_FOLDER_${visible}})
+    endif()
+    get_filename_component(parent ${view}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${view}/${folder})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC COPY_ON_ERROR)
     endif()
   endforeach()
 
@@ -63,11 +86,11 @@ function(kv_layer name)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${view} ${PROJECT_SOURCE_DIR}/include)
   kv_link_flags(${target})
-  if(KV_LAYER_BELOW)
-    list(GET KV_LAYER_BELOW 0 below)
-    target_link_libraries(${target} PUBLIC kvshell_${below})
-  endif()
-  set(KV_LAYER_BELOW ${name} ${KV_LAYER_BELOW} PARENT_SCOPE)
+  foreach(seen ${layer_SEES})
+    target_link_libraries(${target} PUBLIC kvshell_${seen})
+  endforeach()
+  set(KV_LAYER_FOLDER_${name} ${layer_FOLDER} PARENT_SCOPE)
+  set(KV_LAYER_SEES_${name} ${layer_SEES} PARENT_SCOPE)
   list(APPEND KV_OTHER_SYSTEM_FOLDERS ${other_system})
   set(KV_OTHER_SYSTEM_FOLDERS ${KV_OTHER_SYSTEM_FOLDERS} PARENT_SCOPE)
 endfunction()

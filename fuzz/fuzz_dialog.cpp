@@ -1,7 +1,7 @@
 #include "fuzz_dialog.hpp"
 
 #include "fuzz_draw.hpp"
-#include "help/help_entry.hpp"
+#include "builtins/help/help_entry.hpp"
 #include "invariants.hpp"
 #include "record/help_block.hpp"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "dialog/interactive_dialog.hpp"
+#include "builtins/dialog/interactive_dialog.hpp"
 #include "support/process_runner.hpp"
 #include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"

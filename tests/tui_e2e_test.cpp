@@ -15,7 +15,7 @@
 #include <string_view>
 #include <thread>
 
-#include "dialog/logic/widgets.hpp"
+#include "builtins/dialog/logic/widgets.hpp"
 #include "support/help_file_compiler.hpp"
 #include "support/process_runner.hpp"
 #include "support/system_traits.hpp"

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "help/reader/help_file.hpp"
-#include "help/reader/help_link.hpp"
-#include "help/reader/html_reader.hpp"
-#include "help/reader/page_encoding.hpp"
-#include "help/reader/page_layout.hpp"
+#include "builtins/help/reader/help_file.hpp"
+#include "builtins/help/reader/help_link.hpp"
+#include "builtins/help/reader/html_reader.hpp"
+#include "builtins/help/reader/page_encoding.hpp"
+#include "builtins/help/reader/page_layout.hpp"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "assembly/builtins.hpp"
 
-#include "dialog/dialog_runtime.hpp"
-#include "help/help_entry.hpp"
-#include "modules/environment_check.hpp"
-#include "modules/error_report.hpp"
-#include "modules/message_panel.hpp"
-#include "modules/settings_locator.hpp"
-#include "modules/settings_reader.hpp"
-#include "modules/settings_writer.hpp"
+#include "builtins/dialog/dialog_runtime.hpp"
+#include "builtins/help/help_entry.hpp"
+#include "builtins/services/environment_check.hpp"
+#include "builtins/services/error_report.hpp"
+#include "builtins/services/message_panel.hpp"
+#include "builtins/services/settings_file/settings_locator.hpp"
+#include "builtins/services/settings_file/settings_reader.hpp"
+#include "builtins/services/settings_file/settings_writer.hpp"
 #include "record/suite_names.hpp"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/runtime/program.hpp"
-#include "modules/builtin_context.hpp"
+#include "builtins/services/builtin_context.hpp"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/host.hpp"
-#include "modules/notice_board.hpp"
+#include "builtins/services/notice_board.hpp"
 
 namespace kv {
 

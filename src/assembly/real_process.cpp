@@ -3,12 +3,12 @@
 #include "host/system/executable_folder.hpp"
 #include "host/runtime/trace_file.hpp"
 #include "assembly/builtins.hpp"
-#include "modules/notice_texts.hpp"
+#include "builtins/services/notice_texts.hpp"
 
 namespace kv {
 
 RealProcess::RealProcess(NoticeBoard::Display showNotice)
-    : settings(HostSettings::fromEnvironment(executableFolder() / "programs")),
+    : settings(KvVariables::fromEnvironment(executableFolder() / "programs")),
       paths(PathMapper::fromSettings(settings)),
       folders(LookupCache(settings.cacheDirectory)),
       cobol(settings.programPath),

@@ -5,7 +5,7 @@
 // with it; the start check (kvshell --check) looks at it without a dialog.
 
 #include "host/host.hpp"
-#include "host/settings/host_settings.hpp"
+#include "host/variables/kv_variables.hpp"
 #include "host/lookup/folder_listings.hpp"
 #include "host/runtime/kv_call.hpp"
 #include "host/paths/path_mapper.hpp"
@@ -18,8 +18,8 @@
 #include "host/system/library_loader.hpp"
 #include "host/system/processes.hpp"
 #include "assembly/noting_console.hpp"
-#include "modules/builtin_context.hpp"
-#include "modules/notice_board.hpp"
+#include "builtins/services/builtin_context.hpp"
+#include "builtins/services/notice_board.hpp"
 
 namespace kv {
 
@@ -31,7 +31,7 @@ public:
     RealProcess(const RealProcess&) = delete;
     RealProcess& operator=(const RealProcess&) = delete;
 
-    const HostSettings settings;
+    const KvVariables settings;
     const PathMapper paths;
     /// The lookups in the program and settings folders, kept in the user's
     /// lookup cache for the next start.

@@ -9,8 +9,8 @@
 #include "record/suite_names.hpp"
 #include "context/program_folder.hpp"
 #include "context/shell.hpp"
-#include "dialog/interactive_dialog.hpp"
-#include "help/help_entry.hpp"
+#include "builtins/dialog/interactive_dialog.hpp"
+#include "builtins/help/help_entry.hpp"
 #include "host/system/help_viewer_program.hpp"
 #include "host/lookup/lookup_cache.hpp"
 #include "host/runtime/trace_file.hpp"
@@ -50,7 +50,7 @@ std::string folderState(const fs::path& folder) {
     return {};
 }
 
-CheckSection programFolders(const HostSettings& settings) {
+CheckSection programFolders(const KvVariables& settings) {
     CheckSection section{"Program folders (KV_PATH)", {}};
     if (settings.programPath.empty()) section.items.push_back({"KV_PATH", State::Fault, "names no folder"});
     for (const fs::path& folder : settings.programPath) {
@@ -151,7 +151,7 @@ CheckSection drives(const PathMapper& paths) {
 }
 
 /// A cache that keeps nothing leaves the shell sound but slower: a note.
-CheckSection lookupCache(const HostSettings& settings) {
+CheckSection lookupCache(const KvVariables& settings) {
     CheckSection section{"Lookup cache (KV_CACHE_DIR)", {}};
     const std::string slower = " (every start reads its program folders whole)";
     if (!settings.cacheDirectory) {
@@ -194,7 +194,7 @@ CheckSection dialog(RealProcess& process) {
 }
 
 /// A trace asked for and not kept would leave the support person without it.
-CheckSection trace(const HostSettings& settings) {
+CheckSection trace(const KvVariables& settings) {
     CheckSection section{"Trace (KV_TRACE)", {}};
     if (!settings.traceFile) {
         section.items.push_back({"trace file", State::Ok, "none asked for"});

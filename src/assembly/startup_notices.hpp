@@ -7,7 +7,7 @@
 // (exit, a COBOL STOP RUN) loses none.
 
 #include "host/runtime/program_runtime.hpp"
-#include "modules/notice_board.hpp"
+#include "builtins/services/notice_board.hpp"
 
 namespace kv {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "record/settings_blocks.hpp"
+#include "record/settings_file_blocks.hpp"
 
 namespace kv {
 

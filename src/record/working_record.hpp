@@ -11,7 +11,7 @@
 #include "record/launch_block.hpp"
 #include "record/report_blocks.hpp"
 #include "record/search_blocks.hpp"
-#include "record/settings_blocks.hpp"
+#include "record/settings_file_blocks.hpp"
 #include "record/suite_names.hpp"
 
 namespace kv {

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The includes of src/ run one way, downwards, in the order of the layers
-that README.md's layout lists (src/NAME/ lines, from the top down): a file
-may include its own layer and the layers below it, never one above. Test
-support (tests/support) is for tests only, and only the host layer includes
-its platform folders (posix/, windows/).
+"""Every include of src/ stays within what its layer may see: its own layer
+and the layers its kv_layer call in CMakeLists.txt lists (SEES), the graph
+the build itself enforces. Test support (tests/support) is for tests only,
+and only the host layer includes its platform folders (posix/, windows/).
+Every folder of src/ but its top belongs to a layer.
 
 Usage: include_direction.py SOURCE-DIR   (exit 1 and one line per fault)
 """
@@ -13,43 +13,68 @@ import sys
 
 SOURCE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+CALL = re.compile(r"\bkv_layer\(([^)]*)\)")
+KEYWORDS = {"FOLDER", "SEES", "POSIX", "WINDOWS", "EXCLUDE"}
+
+
+class Layer:
+    def __init__(self, name, folder, sees):
+        self.name, self.folder, self.sees = name, folder, set(sees)
 
 
 def layers():
-    """The src/ folders of README's layout, from the top down."""
-    text = (SOURCE / "README.md").read_text()
-    layout = text.split("## Layout", 1)[1].split("```", 2)[1]
-    names = list(dict.fromkeys(re.findall(r"^src/([a-z_]+)/", layout, re.MULTILINE)))
-    if not names:
-        sys.exit("README.md: no src/ folders in the layout section")
-    return names
+    """The kv_layer calls of CMakeLists.txt, their comments left out."""
+    text = "\n".join(line.split("#", 1)[0] for line in (SOURCE / "CMakeLists.txt").read_text().splitlines())
+    found = []
+    for call in CALL.findall(text):
+        words = call.split()
+        arguments, keyword = {}, None
+        for word in words[1:]:
+            if word in KEYWORDS:
+                keyword = word
+                arguments.setdefault(keyword, [])
+            elif keyword is not None:
+                arguments[keyword].append(word)
+        found.append(Layer(words[0], arguments.get("FOLDER", [words[0]])[0], arguments.get("SEES", [])))
+    if not found:
+        sys.exit("CMakeLists.txt: no kv_layer calls")
+    return found
 
 
-def faults(order):
-    rank = {name: i for i, name in enumerate(order)}
+def layer_of(path_parts, all_layers):
+    """The layer whose folder holds a path (relative to src/), the deepest folder first."""
+    for layer in sorted(all_layers, key=lambda l: -len(l.folder.split("/"))):
+        folder = layer.folder.split("/")
+        if list(path_parts[:len(folder)]) == folder and len(path_parts) > len(folder):
+            return layer
+    return None
+
+
+def faults(all_layers):
     for path in sorted((SOURCE / "src").rglob("*")):
         if path.suffix not in (".cpp", ".hpp", ".h", ".c"):
             continue
         relative = path.relative_to(SOURCE / "src")
-        own = relative.parts[0] if len(relative.parts) > 1 else None
-        if own is not None and own not in rank:
-            yield "%s: the folder src/%s/ is not in README's layout" % (relative, own)
+        own = layer_of(relative.parts, all_layers)
+        if own is None and len(relative.parts) > 1:
+            yield "%s: no layer's folder holds it (CMakeLists.txt's kv_layer calls)" % relative
             continue
         is_test = path.name.endswith("_test.cpp")
         for included in INCLUDE.findall(path.read_text(errors="replace")):
             parts = included.split("/")
             if len(parts) < 2:
                 continue
-            top = parts[0]
-            if top == "support":
+            if parts[0] == "support":
                 if not is_test:
                     yield "%s: includes test support (%s)" % (relative, included)
                 continue
-            if top not in rank:
+            target = layer_of(parts, all_layers)
+            if target is None:
                 continue  # a library's header, or include/
-            if own is not None and rank[top] < rank[own]:
-                yield "%s: includes %s, a layer above src/%s/" % (relative, included, own)
-            if own != "host" and top == "host" and set(parts[1:-1]) & {"posix", "windows"}:
+            if own is not None and target is not own and target.name not in own.sees:
+                yield "%s: includes %s, of the layer %s, which the layer %s does not see" % (
+                    relative, included, target.name, own.name)
+            if (own is None or own.name != "host") and target.name == "host" and {"posix", "windows"} & set(parts[1:-1]):
                 yield "%s: includes %s, a platform folder of the host layer" % (relative, included)
 
 

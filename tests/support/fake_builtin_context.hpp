@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/fake_host.hpp"
-#include "modules/builtin_context.hpp"
+#include "builtins/services/builtin_context.hpp"
 
 namespace kv::support {
 
@@ -19,7 +19,7 @@ struct FakeBuiltinContext {
 
     FakeHost fake;
     Host host = fake.host();
-    HostSettings settings;
+    KvVariables settings;
     PathMapper paths;
     FolderListings folders;
     std::vector<Notice> shown;  ///< every notice the built-ins posted

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "support/fake_builtin_context.hpp"
-#include "modules/builtin_context.hpp"
-#include "modules/notice_board.hpp"
+#include "builtins/services/builtin_context.hpp"
+#include "builtins/services/notice_board.hpp"
 #include "support/temporary_folder.hpp"
-#include "record/settings_blocks.hpp"
+#include "record/settings_file_blocks.hpp"
 
 namespace kv::support {
 
@@ -21,7 +21,7 @@ protected:
     support::FakeBuiltinContext world{"D=" + folder.path().string()};
     support::FakeHost& fake = world.fake;
     Host& host = world.host;
-    HostSettings& settings = world.settings;
+    KvVariables& settings = world.settings;
     const PathMapper& paths = world.paths;
     std::vector<Notice>& notices = world.shown;
     NoticeBoard& board = world.notices;

@@ -4,7 +4,7 @@
 
 #include "host/paths/ascii_case.hpp"
 #include "host/paths/file_lookup.hpp"
-#include "host/settings/list_items.hpp"
+#include "host/variables/list_items.hpp"
 #include "host/platform.hpp"
 #include "host/paths/windows_path.hpp"
 #include "record/field.hpp"
@@ -90,7 +90,7 @@ PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
         for (char letter = 'A'; letter <= 'Z'; ++letter) drives_[letter] = fs::path(std::string{letter, ':', '\\'});
 }
 
-PathMapper PathMapper::fromSettings(const HostSettings& settings) {
+PathMapper PathMapper::fromSettings(const KvVariables& settings) {
     return PathMapper(settings.drives, settings.uncRoot);
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/settings/host_settings.hpp"
+#include "host/variables/kv_variables.hpp"
 
 namespace kv {
 
@@ -20,7 +20,7 @@ public:
     /// drives: "D=/srv/accounts;E=/home/pay"; an entry that is not a letter,
     /// "=" and a folder is ignored. Folders are taken as absolute.
     PathMapper(std::string_view drives, std::optional<std::filesystem::path> uncRoot);
-    static PathMapper fromSettings(const HostSettings& settings);
+    static PathMapper fromSettings(const KvVariables& settings);
 
     /// The host path of a Windows path. A component that does not exist with
     /// its exact name is matched case-insensitively against the folder's

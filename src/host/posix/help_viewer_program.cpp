@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "host/paths/ascii_case.hpp"
-#include "host/settings/list_items.hpp"
+#include "host/variables/list_items.hpp"
 
 namespace kv {
 

@@ -1,0 +1,52 @@
+#pragma once
+// The main dialog a clerk uses: on a terminal (dialog/tui, ncursesw) on
+// POSIX systems, a window (dialog/windows, Win32) on Windows. Both are front
+// ends of the one dialog logic (dialog/logic).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/runtime/program.hpp"
+#include "host/system/terminal_probe.hpp"
+#include "builtins/services/builtin_context.hpp"
+
+namespace kv {
+
+/// The interactive dialog, or nothing when this process cannot show it
+/// (standard input and output are not a usable terminal; no window station).
+std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context);
+
+/// Why no interactive dialog can run, for the line on standard error when
+/// there is no script either.
+std::string noInteractiveDialogReason();
+
+/// What kvshell --check says of the interactive dialog.
+struct InteractiveDialogState {
+    std::string name = "terminal dialog";  ///< what the check's line calls it
+    bool usable = false;     ///< it would run here
+    bool bigEnough = true;   ///< the screen has the room it needs (80x24 on a terminal)
+    /// Standard input or output is no terminal (a script, a pipe): the check
+    /// runs where no clerk's dialog does, so it can only say what one needs.
+    bool noTerminalHere = false;
+    bool terminalKnown = false;  ///< terminfo knows the terminal TERM names
+    std::string terminal;    ///< where it shows: "TERM=xterm, 120x40, colours"
+};
+InteractiveDialogState interactiveDialogState();
+
+/// The colours and the terminal of the check's line: ", 256 colours" (the
+/// count that the description of TERM gives, or "no colours" below 8),
+/// then ", no terminal" where this run has none.
+std::string terminalTraits(const TerminalFacts& facts, bool noTerminalHere);
+
+/// The name of the terminal dialog's own help view for KV_HELP_VIEWER.
+inline constexpr std::string_view kBuiltinHelpViewName = "builtin";
+
+/// Whether F1 in the terminal dialog shows the page in its own help view
+/// (KV_HELP_VIEWER unset or naming it) rather than through DSONLINE's viewer.
+/// Never in the Windows build, where hh.exe shows the help.
+bool terminalDialogShowsHelp(const std::optional<std::string>& configuredViewer);
+
+
+}  // namespace kv

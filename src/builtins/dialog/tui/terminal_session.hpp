@@ -1,0 +1,60 @@
+#pragma once
+// The curses screen of the terminal dialog: opened with newterm on standard
+// input and output, handed back to the shell in normal mode between calls.
+// While the dialog has handed it back, nothing of the dialog's stays in
+// force: its signal dispositions, its character-set locale and, where a
+// launched program's run-time uses the same curses library, its current
+// screen are the ones from before it took the terminal.
+
+#include <memory>
+#include <string>
+
+#include "builtins/dialog/tui/key_map.hpp"
+#include "builtins/dialog/tui/signal_dispositions.hpp"
+
+struct screen;
+
+namespace kv::tui {
+
+/// Standard input and output are terminals and TERM names a known terminal.
+bool terminalUsable();
+/// TERM names a terminal that terminfo knows.
+bool terminalKnown();
+
+class TerminalSession {
+public:
+    /// A new screen, in curses mode; nothing when newterm fails.
+    static std::unique_ptr<TerminalSession> open();
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    /// Back into curses mode after leave(), at the terminal's present size,
+    /// repainting everything (a program may have written to the terminal
+    /// meanwhile).
+    void enter();
+    /// Hands the terminal back in normal mode (def_prog_mode, endwin).
+    void leave();
+    /// The last hand-back before the shell ends: afterwards the normal screen
+    /// is cleared, so that no program's screen stays behind the prompt.
+    void leaveForGood() { clearOnLeave_ = true; }
+    bool active() const { return active_; }
+    const ExtendedKeys& extendedKeys() const { return extendedKeys_; }
+
+private:
+    TerminalSession(struct screen* screen, std::string terminalLocale, std::string outsideLocale,
+                    SignalDispositions outsideSignals);
+    void takeSize();
+
+    struct screen* screen_;
+    struct screen* outsideScreen_ = nullptr;  ///< current before enter(), when not ours
+    std::string terminalLocale_;              ///< the terminal's character set (LC_CTYPE)
+    std::string outsideLocale_;
+    SignalDispositions dialogSignals_;
+    SignalDispositions outsideSignals_;
+    ExtendedKeys extendedKeys_;
+    bool active_ = true;
+    bool clearOnLeave_ = false;
+};
+
+}  // namespace kv::tui
