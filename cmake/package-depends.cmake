@@ -6,6 +6,8 @@
 # - Recommends: what the demo's programs link, the COBOL run-time above all.
 #   kvshell loads that run-time only when a COBOL module needs it, so a site
 #   without COBOL programs does without it.
+# - Depends too: the libraries kvshell loads by name when it first needs
+#   them (chmlib, for the help view), whose packages dpkg-shlibdeps cannot see.
 # CPack's own CPACK_DEBIAN_PACKAGE_SHLIBDEPS cannot tell the two apart: it
 # would make the COBOL run-time a Depends.
 set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
@@ -38,6 +40,14 @@ endif()
 
 string(REGEX MATCH "shlibs:Depends=([^\n]*)" found "${substvars}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
+foreach(library ${CPACK_KV_LOADED_LIBRARIES})
+  execute_process(COMMAND dpkg-query --search ${library} OUTPUT_VARIABLE owner RESULT_VARIABLE status)
+  string(REGEX MATCH "^([^:,]+)" found "${owner}")
+  if(NOT status EQUAL 0 OR NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "package-depends: no package holds ${library}, which kvshell loads")
+  endif()
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+endforeach()
 string(REGEX MATCH "shlibs:Recommends=([^\n]*)" found "${substvars}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${CMAKE_MATCH_1}")
 message(STATUS "Depends: ${CPACK_DEBIAN_PACKAGE_DEPENDS}; Recommends: ${CPACK_DEBIAN_PACKAGE_RECOMMENDS}")

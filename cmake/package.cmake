@@ -23,6 +23,8 @@ set(CPACK_KV_DEMO_PROGRAMS_DIR ${KV_DEMO_PROGRAMS_DESTINATION})
 # CPACK_STRIP_FILES strips the targets only: the same script strips the
 # demo's modules, COBOL ones included.
 set(CPACK_KV_STRIP ${CMAKE_STRIP})
+# The help file reader, which kvshell loads by name rather than links.
+set(CPACK_KV_LOADED_LIBRARIES ${CHM_LIBRARY_FILE})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-depends.cmake)
 
 # What Debian asks of every package's documentation folder: the copyright in

@@ -1,7 +1,5 @@
 #include "builtins/help/reader/help_file.hpp"
 
-#include <chm_lib.h>
-
 #include <system_error>
 
 #include "builtins/help/reader/help_file_check.hpp"
@@ -16,16 +14,21 @@ std::unique_ptr<HelpFile> HelpFile::open(const std::filesystem::path& file, Help
                                                            : HelpStatus::MissingFile;
         return nullptr;
     }
-    chmFile* handle = helpFileStructureHolds(file) ? chm_open(file.c_str()) : nullptr;
+    const ChmFunctions* chm = chmFunctions();
+    if (chm == nullptr) {
+        status = HelpStatus::NoReader;
+        return nullptr;
+    }
+    chmFile* handle = helpFileStructureHolds(file) ? chm->open(file.c_str()) : nullptr;
     if (handle == nullptr) {
         status = HelpStatus::Damaged;
         return nullptr;
     }
     status = HelpStatus::Ok;
-    return std::unique_ptr<HelpFile>(new HelpFile(handle));
+    return std::unique_ptr<HelpFile>(new HelpFile(*chm, handle));
 }
 
-HelpFile::~HelpFile() { chm_close(handle_); }
+HelpFile::~HelpFile() { chm_.close(handle_); }
 
 HelpFileRead HelpFile::read(std::string_view page, std::uint64_t limit) const {
     HelpFileRead result;
@@ -35,7 +38,7 @@ HelpFileRead HelpFile::read(std::string_view page, std::uint64_t limit) const {
         return result;
     }
     chmUnitInfo unit{};
-    if (chm_resolve_object(handle_, std::string(page).c_str(), &unit) != CHM_RESOLVE_SUCCESS) {
+    if (chm_.resolveObject(handle_, std::string(page).c_str(), &unit) != CHM_RESOLVE_SUCCESS) {
         result.status = HelpStatus::MissingPage;
         return result;
     }
@@ -47,7 +50,7 @@ HelpFileRead HelpFile::read(std::string_view page, std::uint64_t limit) const {
     result.bytes.resize(static_cast<std::size_t>(unit.length));
     std::uint64_t done = 0;
     while (done < unit.length) {
-        const LONGINT64 got = chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(result.bytes.data()) + done,
+        const LONGINT64 got = chm_.retrieveObject(handle_, &unit, reinterpret_cast<unsigned char*>(result.bytes.data()) + done,
                                                   done, static_cast<LONGINT64>(unit.length - done));
         if (got <= 0) break;
         done += static_cast<std::uint64_t>(got);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-struct chmFile;
+#include "builtins/help/reader/chm_functions.hpp"
 
 namespace kv {
 
@@ -22,6 +22,7 @@ enum class HelpStatus {
     PageTooLarge, ///< larger than a help page can sensibly be: not loaded
     Unreadable,   ///< the page is listed but its bytes cannot be read back
     TooComplex,   ///< more elements than a help page has: not parsed
+    NoReader,     ///< chmlib, which reads help files, cannot be loaded
 };
 
 /// One page as read: its bytes when status is Ok.
@@ -48,7 +49,8 @@ public:
     HelpFileRead read(std::string_view page, std::uint64_t limit = kDefaultPageLimit) const;
 
 private:
-    explicit HelpFile(chmFile* handle) : handle_(handle) {}
+    HelpFile(const ChmFunctions& chm, chmFile* handle) : chm_(chm), handle_(handle) {}
+    const ChmFunctions& chm_;
     chmFile* handle_;
 };
 

@@ -151,6 +151,15 @@ TEST_F(HelpFileTest, APageOfTenMegabytesIsRefusedWithItsSize) {
               "The help page /html/big.htm is too large to show (" + std::to_string(big.size()) + " bytes)");
 }
 
+TEST(ChmFunctionsTest, AreLoadedFromTheInstalledLibraryAndAMissingOneGivesNone) {
+    const ChmFunctions* installed = chmFunctions();
+    ASSERT_NE(installed, nullptr);
+    EXPECT_NE(installed->open, nullptr);
+    EXPECT_EQ(chmFunctions(), installed);  // loaded once
+    EXPECT_FALSE(chmFunctionsFrom("libkvshell-no-such-reader.so.0"));
+    EXPECT_FALSE(chmFunctionsFrom("libc.so.6"));  // a library without chmlib's functions
+}
+
 TEST(HelpNoteTest, NamesTheFileAndThePage) {
     struct Case {
         HelpStatus status;
@@ -164,6 +173,7 @@ TEST(HelpNoteTest, NamesTheFileAndThePage) {
         {HelpStatus::MissingPage, "No help page /html/x.htm in D:/PAY/kvalhp.chm"},
         {HelpStatus::TooComplex, "The help page /html/x.htm has too many elements to show"},
         {HelpStatus::Unreadable, "The help page /html/x.htm cannot be read: D:/PAY/kvalhp.chm is damaged"},
+        {HelpStatus::NoReader, "The help pages cannot be shown: the help file reader (chmlib) cannot be loaded"},
     };
     for (const Case& c : cases) EXPECT_EQ(helpNote(c.status, "D:/PAY/kvalhp.chm", "/html/x.htm"), c.note);
 }

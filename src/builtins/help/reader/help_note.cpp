@@ -14,6 +14,7 @@ std::string helpNote(HelpStatus status, std::string_view fileName, std::string_v
     case HelpStatus::PageTooLarge:
         return "The help page " + where + " is too large to show (" + std::to_string(size) + " bytes)";
     case HelpStatus::TooComplex: return "The help page " + where + " has too many elements to show";
+    case HelpStatus::NoReader: return "The help pages cannot be shown: the help file reader (chmlib) cannot be loaded";
     case HelpStatus::Unreadable: return "The help page " + where + " cannot be read: " + file + " is damaged";
     }
     return "";
