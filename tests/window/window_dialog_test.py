@@ -29,14 +29,16 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
-def wait_until(what, condition, timeout=WAIT):
+def wait_until(what, condition, timeout=WAIT, explain=None):
+    """condition's first true value; an error after `timeout` seconds, with
+    what `explain` tells of the state things were left in."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
         time.sleep(0.1)
-    raise AssertionError("waited %d s for %s" % (timeout, what))
+    raise AssertionError("waited %d s for %s%s" % (timeout, what, "\n" + explain() if explain else ""))
 
 
 class VirtualDisplay:
@@ -164,18 +166,28 @@ class WindowSession:
 
     def wait_for_turn(self, number):
         """The dialog waits for the clerk for the number-th time, and has the keyboard."""
-        wait_until("turn %d of the dialog" % number, lambda: self.turns() >= number)
+        wait_until("turn %d of the dialog" % number, lambda: self.turns() >= number, explain=self.state)
         self.wait_for_focus(self.window[0])
 
     def wait_for_focus(self, window):
-        wait_until("the keyboard on window %s" % window, lambda: self.xdotool("getwindowfocus").strip() == window)
+        wait_until("the keyboard on window %s" % window, lambda: self.xdotool("getwindowfocus").strip() == window,
+                   explain=self.state)
 
     def wait_for_console(self):
         """The programs' console has the keyboard: the window that has it, not the main window."""
         def console():
             focused = self.xdotool("getwindowfocus").strip()
             return focused if focused and focused != self.window[0] else None
-        return wait_until("the keyboard in the programs' console", console)
+        return wait_until("the keyboard in the programs' console", console, explain=self.state)
+
+    def state(self):
+        """What a failed wait found: where the keyboard is, whether kvshell.exe
+        still runs, the last turn of the transcript and the trace's end."""
+        focused = self.xdotool("getwindowfocus").strip()
+        running = "runs" if self.process.poll() is None else "ended with %d" % self.process.returncode
+        return ("the keyboard on window %s (%s); kvshell.exe %s\nlast turn:\n%s\ntrace's end:\n%s"
+                % (focused, self.xdotool("getwindowname", focused).strip() if focused else "none", running,
+                   self.last_turn()[-1500:], "".join(self.text(self.trace).splitlines(True)[-8:])))
 
     def traced_calls(self):
         """The trace's calls in order, as "call NAME"."""
@@ -191,12 +203,13 @@ class WindowSession:
         return self.text(self.transcript).rsplit(": shown\n", 1)[-1]
 
     def wait_for(self, what, path, text):
-        wait_until(what, lambda: text in self.text(path))
+        wait_until(what, lambda: text in self.text(path), explain=self.state)
 
     def dialog_box(self, title):
         """A note or question box of the window, by its title."""
         box = wait_until("the box '%s'" % title,
-                         lambda: self.xdotool("search", "--onlyvisible", "--name", "^" + title + "$").split()[:1])
+                         lambda: self.xdotool("search", "--onlyvisible", "--name", "^" + title + "$").split()[:1],
+                         explain=self.state)
         self.wait_for_focus(box[0])
         return box
 

@@ -82,7 +82,8 @@ public:
         // Wine that drop may reach the X server after the window's own,
         // earlier dated, request for it, which the server then ignores.
         takeKeyboard();
-        ::PeekMessageW(nullptr, nullptr, 0, 0, PM_NOREMOVE);  // Wine sends its X requests while it looks
+        MSG pending{};
+        ::PeekMessageW(&pending, nullptr, 0, 0, PM_NOREMOVE);  // Wine sends its X requests while it looks
         console_.hide();
         // Asked again once the console's hiding has long been done, with a
         // fresh date: whatever order the two reached the server in, the
