@@ -5,7 +5,9 @@ the build itself enforces. Test support (tests/support) is for tests only,
 and only the host layer includes its platform folders (posix/, windows/).
 Every folder of src/ but its top belongs to a layer.
 
-Usage: include_direction.py SOURCE-DIR   (exit 1 and one line per fault)
+Usage: include_direction.py SOURCE-DIR          (exit 1 and one line per fault)
+       include_direction.py SOURCE-DIR --draw   (the includes between layers, as
+                                                 Graphviz's dot reads them)
 """
 import pathlib
 import re
@@ -78,7 +80,32 @@ def faults(all_layers):
                 yield "%s: includes %s, a platform folder of the host layer" % (relative, included)
 
 
+def drawing(all_layers):
+    """The includes between layers as the code has them (tests left out), in dot."""
+    edges = set()
+    for path in (SOURCE / "src").rglob("*"):
+        if path.suffix not in (".cpp", ".hpp", ".h", ".c") or path.name.endswith("_test.cpp"):
+            continue
+        own = layer_of(path.relative_to(SOURCE / "src").parts, all_layers)
+        for included in INCLUDE.findall(path.read_text(errors="replace")):
+            target = layer_of(included.split("/"), all_layers)
+            if own is not None and target is not None and target is not own:
+                edges.add((own.name, target.name))
+    # The two stacks side by side, the layers they share at the bottom.
+    stacks = {"the shell's stack": ["shell", "folders", "launch", "context"],
+              "the built-ins' stack": ["dialog", "help", "services"]}
+    lines = ["digraph includes {", "  rankdir=TB;", '  node [shape=box, fontname="sans"];']
+    for number, (title, names) in enumerate(stacks.items()):
+        present = [name for name in names if any(layer.name == name for layer in all_layers)]
+        lines.append('  subgraph cluster_%d { label="%s"; %s }' % (number, title, " ".join('"%s";' % n for n in present)))
+    lines += ['  "%s" -> "%s";' % edge for edge in sorted(edges)]
+    return "\n".join(lines + ["}"])
+
+
 def main():
+    if "--draw" in sys.argv[2:]:
+        print(drawing(layers()))
+        return 0
     found = list(faults(layers()))
     for line in found:
         print(line)
