@@ -25,8 +25,9 @@ namespace kv {
 
 class RealProcess {
 public:
-    /// Settings from the environment; notices go to `showNotice`, or to
-    /// standard error as "kvshell: ..." lines when it is empty.
+    /// The KV_* variables read from the environment; notices go to
+    /// `showNotice`, or to standard error as "kvshell: ..." lines when it is
+    /// empty.
     explicit RealProcess(NoticeBoard::Display showNotice = {});
     RealProcess(const RealProcess&) = delete;
     RealProcess& operator=(const RealProcess&) = delete;

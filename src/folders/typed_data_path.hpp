@@ -3,9 +3,10 @@
 // settings value holds and that every later start reads back as the same
 // folder: an absolute path (D:\FOLDER or \\SERVER\SHARE\FOLDER), no blanks
 // around it, one backslash between parts (a slash counts as one), no
-// trailing backslash, not a drive root (the next start would
-// read D:\ back as D:\D:\), no . or .. parts, no folder name that ends with a blank or a dot, no second colon, no two
-// blanks in a row, and short enough for the settings value.
+// trailing backslash, not a drive root (the next start would read D:\ back
+// as D:\D:\), no . or .. parts, no folder name that ends with a blank or a
+// dot, no second colon, no two blanks in a row, and short enough for the
+// settings value.
 
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // The host services: everything the shell needs of the operating system.
-// A POSIX implementation (host/posix), an in-memory fake for unit tests
-// (host/fake), a Windows one later. The shell never calls the system itself.
+// The system's implementations are declared in host/system and defined in
+// host/posix and host/windows; the unit tests' in-memory fake is in
+// tests/support. The shell never calls the system itself.
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
-// Opening shared objects: the only part of the program run-time that differs
-// between platforms (dlopen here, LoadLibrary on Windows). Abstract so that
-// the run-time's search order can be tested without real files.
+// Opening shared objects: the program run-time's one part that differs
+// between platforms (dlopen on POSIX, LoadLibrary on Windows:
+// system/library_loader.hpp). Abstract so that the run-time's search order
+// can be tested without real files.
 
 #include <filesystem>
 #include <memory>

@@ -83,8 +83,8 @@ struct RequestFlag {
     Flag DataBlock::*flag;
 };
 
-/// Every request flag. The terminal dialog's Request enum follows this order,
-/// and a script ends by raising the first.
+/// Every request flag. The dialog logic's Request enum (every front end's)
+/// follows this order, and a script ends by raising the first.
 inline constexpr RequestFlag kRequestFlags[] = {
     {"exit", &DataBlock::exitRequest},
     {"document", &DataBlock::documentRequest},

@@ -1,6 +1,7 @@
 #pragma once
-// Blocks of the settings modules: the locator (inilocat), the settings
-// request and the settings file block (readcfg, readkv2), the environment value.
+// Blocks of the settings file's modules: the locator (inilocat), the
+// settings request and the settings file block (readcfg, readkv2); and
+// envcheck's environment value.
 
 #include <cstddef>
 #include <string_view>
@@ -31,7 +32,7 @@ struct SettingsRequestBlock {
     static constexpr std::size_t kValueOffset = 75;  // entry 1, offset 22
     static constexpr std::size_t kValueWidth = 60;
 
-    /// Key set, count "000", every entry cleared.
+    /// Key blank, count "000", every entry cleared.
     void clear();
     /// The 60 characters of the key's value.
     std::string_view value() const;

@@ -1,5 +1,6 @@
 #pragma once
-// dsgrun: the built-in dialog run-time (scripted or terminal).
+// dsgrun: the built-in dialog run-time (the scripted dialog, or the
+// interactive one: the terminal's, or the Windows window).
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The main dialog a clerk uses: on a terminal (dialog/tui, ncursesw) on
-// POSIX systems, a window (dialog/windows, Win32) on Windows. Both are front
-// ends of the one dialog logic (dialog/logic).
+// The main dialog a clerk uses: on a terminal (tui/, ncursesw) on POSIX
+// systems, a window (windows/, Win32) on Windows, each folder defining what
+// is declared here. Both are front ends of the one dialog logic (logic/).
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,9 @@
 #pragma once
 // envcheck: a 16-bit value that tells the dialog about its terminal.
 //   bit 0 (1): standard input and standard output are both terminals
-//   bit 1 (2): that terminal shows at least 8 colours (terminfo, from TERM),
-//              and NO_COLOR is not set
+//   bit 1 (2): that terminal shows at least 8 colours (on POSIX terminfo's
+//              entry of TERM says so; every Windows console does), and
+//              NO_COLOR is not set
 // All other bits are 0. The value is written little-endian into the 2-byte block.
 
 #include <cstdint>

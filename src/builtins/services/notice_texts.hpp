@@ -1,7 +1,8 @@
 #pragma once
 // What errnote and msgpanel tell the user: the text of each error code, the
 // notices built from their blocks, and the one-line form of a notice. Shared by
-// the diagnostic line and the terminal dialog, so both say the same.
+// the diagnostic line, the dialog's front ends and its transcripts, so all say
+// the same.
 
 #include <string>
 #include <string_view>

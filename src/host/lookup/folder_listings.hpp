@@ -6,7 +6,7 @@
 //
 // A file is looked for by its exact name first (one stat). A name not found
 // so is matched ignoring case, and that answer is kept for the folder's
-// stamp (folder_entries.hpp): in memory, and in the lookup cache
+// stamp (system/folder_entries.hpp): in memory, and in the lookup cache
 // (lookup_cache.hpp) for the processes that follow. While the stamp stays,
 // answers come from there, so that a start costs the names it asks, not the
 // size of the folder (and a name whose answer is kept needs no look at its

@@ -1,10 +1,11 @@
 #pragma once
 // Where the answers of case-insensitive lookups are kept from one process to
 // the next: one small file per folder in a folder of the user's own
-// (KV_CACHE_DIR, else $XDG_CACHE_HOME/kvshell or ~/.cache/kvshell), so that a
-// start whose folders did not change answers every lookup without reading a
-// folder. A file is one record (lookup_record.hpp) for one stamp of its
-// folder; any other content counts as no record.
+// (KV_CACHE_DIR, else $XDG_CACHE_HOME/kvshell or ~/.cache/kvshell;
+// %LOCALAPPDATA%\kvshell on Windows), so that a start whose folders did not
+// change answers every lookup without reading a folder. A file is one record
+// (lookup_record.hpp) for one stamp of its folder; any other content counts
+// as no record.
 
 #include <filesystem>
 #include <optional>

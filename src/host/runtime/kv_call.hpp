@@ -7,7 +7,8 @@
 namespace kv {
 
 /// Makes `programs` the target of kv_call and kv_cancel while it lives, and
-/// restores the previous target after; set once by main (and by tests).
+/// restores the previous target after; set once by the real process
+/// (assembly/real_process.hpp) and by tests.
 class CallTargetRegistration {
 public:
     explicit CallTargetRegistration(Programs& programs);

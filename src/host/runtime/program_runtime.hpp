@@ -1,7 +1,7 @@
 #pragma once
 // Calling programs by name, as a COBOL run-time does, written once for every
 // platform: the platform parts are the LibraryLoader, the folder access
-// under the folder listings (folder_entries.hpp) and the LanguageRuntime that
+// under the folder listings (system/folder_entries.hpp) and the LanguageRuntime that
 // modules of another language need (COBOL).
 //
 // A name is resolved in this order, the first hit winning (as a COBOL
@@ -11,7 +11,8 @@
 //  2. the program already loaded under that name;
 //  3. an entry of that name in a program's shared object still loaded (the
 //     launched program's, those that calls loaded), in load order;
-//  4. a shared object NAME.so in a KV_PATH folder (file name ignoring case);
+//  4. a shared object NAME.so (NAME.dll on Windows) in a KV_PATH folder (file
+//     name ignoring case);
 //  5. a built-in program, so that a site can replace any built-in.
 // A name with an extension ("KVAL1.lbr") names a library: calling it loads it.
 
@@ -84,7 +85,7 @@ public:
     Description describe(std::string_view name);
     /// The file names a name is looked for under in each KV_PATH folder: a
     /// program's NAME.so; a library's name as given, then with ".so" for its
-    /// extension.
+    /// extension (".dll" for both on Windows).
     static std::vector<std::string> fileNamesFor(std::string_view name);
     /// One of the built-in programs is called so (a site's file may replace it).
     bool isBuiltinName(std::string_view name) const;

@@ -18,9 +18,9 @@ public:
     SystemFiles& operator=(const SystemFiles&) = delete;
     /// Through the drive whose folder is the longest prefix of it.
     std::optional<std::string> currentDirectory() override;
-    /// POSIX reads the folder as the search goes on, Windows (FindFirstFile)
-    /// reads the whole search at the start; "." and ".." come as the
-    /// system gives them.
+    /// Both read the whole search at the start: POSIX sorts it as a Windows
+    /// search answers (posix/directory_search.hpp), Windows keeps
+    /// FindFirstFile's order and its "." and "..".
     std::uint8_t startSearch(std::string_view pattern) override;
     SearchAnswer continueSearch() override;
     /// Statuses as CreateDirectory's error numbers (host/paths/directory_request.hpp).

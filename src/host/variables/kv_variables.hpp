@@ -1,7 +1,8 @@
 #pragma once
 // The host run-time's variables (KV_*), read once from the environment: not
-// to be taken for the settings file (its modules in builtins/services/
-// settings_file/) or its blocks (record/settings_file_blocks.hpp).
+// to be taken for the settings file (its modules in
+// builtins/services/settings_file/) or its blocks
+// (record/settings_file_blocks.hpp).
 
 #include <filesystem>
 #include <optional>

@@ -31,8 +31,7 @@ public:
     /// the shell is about to end.
     virtual void leave(bool last) = 0;
     /// A note of the shell's (error report, message panel), shown while the
-    /// shell works between two dialog calls; `block` is the data block as the
-    /// dialog last showed it.
+    /// shell works between two dialog calls.
     virtual void showNotice(std::string_view title, std::string_view text) = 0;
 
     /// Where the front end's notes, questions and help calls are kept, when

@@ -1,6 +1,8 @@
 #pragma once
 // F1 in the main dialog: the page of the focused part through the help
 // module DSONLINE, or the reason on the status line why no page can show.
+// (The terminal dialog may show the page in its own help view instead:
+// tui/help_view.hpp.)
 
 #include <optional>
 #include <string>

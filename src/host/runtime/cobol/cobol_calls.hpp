@@ -1,7 +1,8 @@
 #pragma once
 // CALL and CANCEL from inside COBOL programs, by the shell's rules: the
 // COBOL run-time's resolve and cancel functions, as the programs kvshell
-// loads see them (cobol_bridge.cpp), end here. A name reaches the program
+// loads see them (posix/cobol_bridge.cpp, windows/cobol_call_routing.cpp),
+// end here. A name reaches the program
 // the shell would call: a library entry, a module in KV_PATH, a built-in.
 // What the shell cannot find goes on to the run-time itself (its system
 // routines, names with a folder), and a CALL without ON EXCEPTION of a name
@@ -64,7 +65,8 @@ private:
 };
 
 /// Makes `calls` the target of the COBOL run-time's CALL and CANCEL while it
-/// lives, and restores the previous one after; set once by main (and tests).
+/// lives, and restores the previous one after; set once by the real process
+/// (assembly/real_process.hpp) and by tests.
 class CobolCallRegistration {
 public:
     explicit CobolCallRegistration(CobolCalls& calls);
