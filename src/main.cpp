@@ -27,8 +27,8 @@ int runShell() {
     // What the start-up says waits for the dialog's first turn, where the
     // clerk looks; standard error only when no dialog of ours shows it.
     kv::holdNoticesForTheDialog(process.programs, process.notices);
-    if (process.settings.traceFile)
-        if (const auto problem = kv::traceFileProblem(*process.settings.traceFile))
+    if (process.variables.traceFile)
+        if (const auto problem = kv::traceFileProblem(*process.variables.traceFile))
             process.shellConsole.note("KV_TRACE: " + *problem + "; no trace is kept");
     const int exitCode = kv::runShell(process.host, record);
     process.notices.withoutDialog();

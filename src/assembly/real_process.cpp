@@ -8,21 +8,21 @@
 namespace kv {
 
 RealProcess::RealProcess(NoticeBoard::Display showNotice)
-    : settings(KvVariables::fromEnvironment(executableFolder() / "programs")),
-      paths(PathMapper::fromSettings(settings)),
-      folders(LookupCache(settings.cacheDirectory)),
-      cobol(settings.programPath),
-      programs(loader, folders, settings.programPath, {},
-               settings.traceFile ? traceToFile(*settings.traceFile) : nullptr),
+    : variables(KvVariables::fromEnvironment(executableFolder() / "programs")),
+      paths(PathMapper::fromVariables(variables)),
+      folders(LookupCache(variables.cacheDirectory)),
+      cobol(variables.programPath),
+      programs(loader, folders, variables.programPath, {},
+               variables.traceFile ? traceToFile(*variables.traceFile) : nullptr),
       files(paths),
-      processes(paths, settings.helpViewer),
+      processes(paths, variables.helpViewer),
       notices(showNotice ? std::move(showNotice)
                          : NoticeBoard::Display([this](const Notice& notice) {
                                console.diagnostic("kvshell: " + noticeLine(notice));
                            })),
       shellConsole(console, notices),
       host{programs, files, clock, shellConsole, processes, failureDetail},
-      context{host, settings, paths, folders, notices},
+      context{host, variables, paths, folders, notices},
       callTarget_(programs),
       cobolCalls_(programs, cobol),
       cobolTarget_(cobolCalls_) {

@@ -32,7 +32,7 @@ public:
     RealProcess(const RealProcess&) = delete;
     RealProcess& operator=(const RealProcess&) = delete;
 
-    const KvVariables settings;
+    const KvVariables variables;
     const PathMapper paths;
     /// The lookups in the program and settings folders, kept in the user's
     /// lookup cache for the next start.

@@ -23,7 +23,7 @@ namespace {
 class ScriptedDialogInShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.settings.dialogTranscript = folder / "transcript.txt";
+        world.variables.dialogTranscript = folder / "transcript.txt";
         world.fake.programs.define("dsgrun", [this](BlockList blocks) {
             if (!dsgrun) dsgrun = makeScriptedDialog(world.context, folder / "run.kvs");
             return dsgrun->call(blocks);

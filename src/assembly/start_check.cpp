@@ -50,10 +50,10 @@ std::string folderState(const fs::path& folder) {
     return {};
 }
 
-CheckSection programFolders(const KvVariables& settings) {
+CheckSection programFolders(const KvVariables& variables) {
     CheckSection section{"Program folders (KV_PATH)", {}};
-    if (settings.programPath.empty()) section.items.push_back({"KV_PATH", State::Fault, "names no folder"});
-    for (const fs::path& folder : settings.programPath) {
+    if (variables.programPath.empty()) section.items.push_back({"KV_PATH", State::Fault, "names no folder"});
+    for (const fs::path& folder : variables.programPath) {
         const std::string problem = folderState(folder);
         std::error_code error;
         const fs::path shown = fs::absolute(folder, error);
@@ -83,7 +83,7 @@ CheckSection programs(RealProcess& process) {
 
 CheckSection letterCase(RealProcess& process) {
     CheckSection section{"Names that differ only in letter case", {}};
-    for (const fs::path& folder : process.settings.programPath)
+    for (const fs::path& folder : process.variables.programPath)
         for (const suite::SuiteName& name : suite::kSuiteNames)
             for (const std::string& file : ProgramRuntime::fileNamesFor(name.name)) {
                 const std::vector<std::string> spellings = process.folders.spellings(folder, file);
@@ -151,16 +151,16 @@ CheckSection drives(const PathMapper& paths) {
 }
 
 /// A cache that keeps nothing leaves the shell sound but slower: a note.
-CheckSection lookupCache(const KvVariables& settings) {
+CheckSection lookupCache(const KvVariables& variables) {
     CheckSection section{"Lookup cache (KV_CACHE_DIR)", {}};
     const std::string slower = " (every start reads its program folders whole)";
-    if (!settings.cacheDirectory) {
+    if (!variables.cacheDirectory) {
         section.items.push_back({"lookup cache", State::Note,
                                  "none: KV_CACHE_DIR, XDG_CACHE_HOME and HOME name no folder" + slower});
         return section;
     }
-    const std::string folder = settings.cacheDirectory->string();
-    const std::string problem = LookupCache(settings.cacheDirectory).problem();
+    const std::string folder = variables.cacheDirectory->string();
+    const std::string problem = LookupCache(variables.cacheDirectory).problem();
     section.items.push_back({"lookup cache", problem.empty() ? State::Ok : State::Note,
                              problem.empty() ? folder : folder + ": " + problem + slower});
     return section;
@@ -171,7 +171,7 @@ CheckSection dialog(RealProcess& process) {
     const ProgramRuntime::Description dsgrun = process.programs.describe(suite::kDialog);
     if (dsgrun.found && !dsgrun.builtin) {
         section.items.push_back({"dialog", State::Ok, "the site's own: " + dsgrun.where});
-    } else if (const auto& script = process.settings.dialogScript) {
+    } else if (const auto& script = process.variables.dialogScript) {
         const bool readable = std::ifstream(*script).is_open();
         section.items.push_back({"scripted dialog", readable ? State::Ok : State::Fault,
                                  script->string() + (readable ? "" : ": cannot be read")});
@@ -194,15 +194,15 @@ CheckSection dialog(RealProcess& process) {
 }
 
 /// A trace asked for and not kept would leave the support person without it.
-CheckSection trace(const KvVariables& settings) {
+CheckSection trace(const KvVariables& variables) {
     CheckSection section{"Trace (KV_TRACE)", {}};
-    if (!settings.traceFile) {
+    if (!variables.traceFile) {
         section.items.push_back({"trace file", State::Ok, "none asked for"});
         return section;
     }
-    const std::optional<std::string> problem = traceFileProblem(*settings.traceFile);
+    const std::optional<std::string> problem = traceFileProblem(*variables.traceFile);
     section.items.push_back({"trace file", problem ? State::Fault : State::Ok,
-                             problem ? *problem + ": no trace is kept" : settings.traceFile->string()});
+                             problem ? *problem + ": no trace is kept" : variables.traceFile->string()});
     return section;
 }
 
@@ -217,9 +217,9 @@ std::string_view helpFileProblem(const std::optional<fs::path>& host) {
 
 CheckSection help(RealProcess& process) {
     CheckSection section{"Help", {}};
-    const std::optional<std::string> viewer = helpViewerProgram(process.settings.helpViewer);
+    const std::optional<std::string> viewer = helpViewerProgram(process.variables.helpViewer);
     const std::optional<std::string> problem = viewer ? helpViewerProblem(*viewer) : std::nullopt;
-    if (terminalDialogShowsHelp(process.settings.helpViewer))
+    if (terminalDialogShowsHelp(process.variables.helpViewer))
         section.items.push_back({"help viewer", State::Ok, "the terminal dialog's own help view"});
     else if (problem)
         section.items.push_back({"help viewer", State::Fault, *problem + " (F1 shows no pages)"});
@@ -249,15 +249,15 @@ CheckReport checkStart(RealProcess& process) {
     std::vector<Notice> notices;
     process.notices.setDisplay([&notices](const Notice& notice) { notices.push_back(notice); });
     CheckReport report;
-    report.sections.push_back(programFolders(process.settings));
+    report.sections.push_back(programFolders(process.variables));
     report.sections.push_back(programs(process));
     report.sections.push_back(letterCase(process));
     report.sections.push_back(settingsFile(process, notices));
     report.sections.push_back(drives(process.paths));
-    report.sections.push_back(lookupCache(process.settings));
+    report.sections.push_back(lookupCache(process.variables));
     report.sections.push_back(dialog(process));
     report.sections.push_back(help(process));
-    report.sections.push_back(trace(process.settings));
+    report.sections.push_back(trace(process.variables));
     process.notices.setDisplay({});
     return report;
 }

@@ -10,6 +10,5 @@ inline constexpr std::string_view kVersionDateText = "Version Date 2025/09/05";
 inline constexpr std::string_view kReleaseText = "July 2025";
 inline constexpr std::string_view kDialogName = "korvalis";
 inline constexpr std::string_view kSettingsKey = "Payroll-Path";
-inline constexpr std::string_view kDefaultSettingsFile = "KV2WIN.INI";
 
 }  // namespace kv

@@ -91,6 +91,9 @@ TEST(SettingsBlocks, RequestClearAndValueAtOffset75) {
     expected.replace(75, 11, "D:\\DATA\\PAY");
     EXPECT_EQ(support::image(block), expected);
     EXPECT_EQ(block.value(), "D:\\DATA\\PAY" + std::string(49, ' '));
+    // A value longer than its 60 bytes is cut between two characters.
+    block.setValue(std::string(59, 'A') + "\xC3\xA9" + "Z");
+    EXPECT_EQ(block.value(), std::string(59, 'A') + " ");
 }
 
 TEST(WorkingRecord, LoadTimeValuesAndBlankDefaultFill) {

@@ -1,5 +1,7 @@
 #include "record/settings_file_blocks.hpp"
 
+#include "record/utf8_characters.hpp"
+
 #include <cstring>
 
 namespace kv {
@@ -20,9 +22,9 @@ std::string_view SettingsRequestBlock::value() const {
 
 void SettingsRequestBlock::setValue(std::string_view text) {
     char* field = reinterpret_cast<char*>(this) + kValueOffset;
-    const std::size_t n = text.size() < kValueWidth ? text.size() : kValueWidth;
-    std::memcpy(field, text.data(), n);
-    std::memset(field + n, ' ', kValueWidth - n);
+    const std::string_view kept = wholeCharactersWithin(text, kValueWidth);  // never half a character
+    std::memcpy(field, kept.data(), kept.size());
+    std::memset(field + kept.size(), ' ', kValueWidth - kept.size());
 }
 
 }  // namespace kv

@@ -37,6 +37,9 @@ inline constexpr std::string_view kPersonnel = "hrsub";
 inline constexpr std::string_view kDocumentOutput = "docoutpt";
 inline constexpr std::string_view kPdfToolCheck = "pdfcheck";
 
+/// The settings file's name when none is given, for the shell and the settings file's modules alike.
+inline constexpr std::string_view kDefaultSettingsFile = "KV2WIN.INI";
+
 struct SuiteName {
     enum class Kind {
         PreloadedLibrary,  ///< loaded at start, its handle kept in the record

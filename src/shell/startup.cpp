@@ -53,7 +53,7 @@ void locateSettingsFile(Shell& shell) {
         record.settingsFile.folder = record.locator.folder;
     } else {
         record.settingsFile.folder.set(record.launch.programFolder.view());
-        record.settingsFile.fileName.set(kDefaultSettingsFile);
+        record.settingsFile.fileName.set(suite::kDefaultSettingsFile);
     }
 }
 

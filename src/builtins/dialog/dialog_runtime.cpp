@@ -30,9 +30,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Program> makeDialogRuntime(BuiltinContext& context) {
-    if (context.settings.dialogScript) {
+    if (context.variables.dialogScript) {
         context.notices.withoutDialog();  // a script's runs say everything on standard error
-        return makeScriptedDialog(context, *context.settings.dialogScript);
+        return makeScriptedDialog(context, *context.variables.dialogScript);
     }
     if (auto interactive = makeInteractiveDialog(context)) return interactive;
     context.notices.withoutDialog();

@@ -11,7 +11,7 @@ namespace kv {
 
 struct BuiltinContext {
     Host& host;
-    const KvVariables& settings;
+    const KvVariables& variables;
     const PathMapper& paths;
     /// The lookups in folders, shared with the program run-time.
     FolderListings& folders;

@@ -90,8 +90,8 @@ PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
         for (char letter = 'A'; letter <= 'Z'; ++letter) drives_[letter] = fs::path(std::string{letter, ':', '\\'});
 }
 
-PathMapper PathMapper::fromSettings(const KvVariables& settings) {
-    return PathMapper(settings.drives, settings.uncRoot);
+PathMapper PathMapper::fromVariables(const KvVariables& variables) {
+    return PathMapper(variables.drives, variables.uncRoot);
 }
 
 std::optional<fs::path> PathMapper::toHost(std::string_view windowsPath) const {

@@ -20,7 +20,7 @@ public:
     /// drives: "D=/srv/accounts;E=/home/pay"; an entry that is not a letter,
     /// "=" and a folder is ignored. Folders are taken as absolute.
     PathMapper(std::string_view drives, std::optional<std::filesystem::path> uncRoot);
-    static PathMapper fromSettings(const KvVariables& settings);
+    static PathMapper fromVariables(const KvVariables& variables);
 
     /// The host path of a Windows path. A component that does not exist with
     /// its exact name is matched case-insensitively against the folder's

@@ -39,20 +39,20 @@ std::optional<std::filesystem::path> lookupCacheFolder() {
 }  // namespace
 
 KvVariables KvVariables::fromEnvironment(const std::filesystem::path& bundledPrograms) {
-    KvVariables settings;
+    KvVariables variables;
     if (auto path = environment("KV_PATH"))
-        settings.programPath = splitFolders(*path);
+        variables.programPath = splitFolders(*path);
     else
-        settings.programPath = {bundledPrograms, "."};
-    if (auto drives = environment("KV_DRIVES")) settings.drives = *drives;
-    if (auto root = environment("KV_UNC_ROOT")) settings.uncRoot = *root;
-    settings.iniDirectory = environment("KV_INI_DIR");
-    if (auto script = environment("KV_DIALOG_SCRIPT")) settings.dialogScript = *script;
-    if (auto transcript = environment("KV_DIALOG_TRANSCRIPT")) settings.dialogTranscript = *transcript;
-    settings.helpViewer = environment("KV_HELP_VIEWER");
-    if (auto trace = environment("KV_TRACE")) settings.traceFile = *trace;
-    settings.cacheDirectory = lookupCacheFolder();
-    return settings;
+        variables.programPath = {bundledPrograms, "."};
+    if (auto drives = environment("KV_DRIVES")) variables.drives = *drives;
+    if (auto root = environment("KV_UNC_ROOT")) variables.uncRoot = *root;
+    variables.iniDirectory = environment("KV_INI_DIR");
+    if (auto script = environment("KV_DIALOG_SCRIPT")) variables.dialogScript = *script;
+    if (auto transcript = environment("KV_DIALOG_TRANSCRIPT")) variables.dialogTranscript = *transcript;
+    variables.helpViewer = environment("KV_HELP_VIEWER");
+    if (auto trace = environment("KV_TRACE")) variables.traceFile = *trace;
+    variables.cacheDirectory = lookupCacheFolder();
+    return variables;
 }
 
 }  // namespace kv

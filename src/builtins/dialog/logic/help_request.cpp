@@ -25,7 +25,7 @@ std::optional<std::string> missingHelpFile(BuiltinContext& context) {
 }  // namespace
 
 std::optional<std::string> helpUnavailable(BuiltinContext& context) {
-    const std::optional<std::string> viewer = helpViewerProgram(context.settings.helpViewer);
+    const std::optional<std::string> viewer = helpViewerProgram(context.variables.helpViewer);
     if (!viewer) return "No help viewer: set KV_HELP_VIEWER; see docs/help-viewer.md";
     if (const auto problem = helpViewerProblem(*viewer))
         return "The help viewer could not be started: " + *problem;

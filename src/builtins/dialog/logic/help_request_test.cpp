@@ -30,7 +30,7 @@ TEST(DialogHelpRequest, TheStatusLineSaysWhyNoPageCanBeShown) {
     for (const auto& c : cases) {
         support::FakeBuiltinContext world("D=" + drive.path().string());
         world.fake.files.current = "D:\\";
-        world.settings.helpViewer = c.viewer;
+        world.variables.helpViewer = c.viewer;
         std::filesystem::remove(drive / "kvalhp.chm");
         if (c.helpFile) drive.file("kvalhp.chm", "ITSF");
         EXPECT_EQ(helpUnavailable(world.context), c.why) << c.viewer << (c.helpFile ? " with" : " without");

@@ -29,7 +29,7 @@ public:
     MainDialog(BuiltinContext& context, std::unique_ptr<FrontEnd> frontEnd)
         : context_(context),
           frontEnd_(std::move(frontEnd)),
-          transcript_(context.settings.dialogTranscript, context.notices) {
+          transcript_(context.variables.dialogTranscript, context.notices) {
         frontEnd_->keepTranscript(transcript_);
     }
 

@@ -128,7 +128,7 @@ TEST_F(DialogMainDialog, ExitLeavesForGoodAndNoticesReachTheFrontEnd) {
 
 TEST_F(DialogMainDialog, TheTranscriptTellsWhatWasShownAndRaised) {
     support::TemporaryFolder folder;
-    world.settings.dialogTranscript = folder.path() / "transcript.txt";
+    world.variables.dialogTranscript = folder.path() / "transcript.txt";
     ScriptedFrontEnd& front = start();
     front.answers = {Request::FolderList};
     call();
@@ -150,7 +150,7 @@ void startUpSaid(NoticeBoard& notices) {
 
 TEST_F(DialogMainDialog, WhatTheStartUpSaidIsTakenAtOpenAndNotedAtTheFirstTurnOnce) {
     support::TemporaryFolder folder;
-    world.settings.dialogTranscript = folder.path() / "transcript.txt";
+    world.variables.dialogTranscript = folder.path() / "transcript.txt";
     startUpSaid(world.notices);
     ScriptedFrontEnd& front = start();
     front.answers = {Request::FolderList, Request::Exit};

@@ -22,7 +22,7 @@ public:
     ScriptedDialog(BuiltinContext& context, std::filesystem::path script)
         : console_(context.host.console),
           script_(std::move(script)),
-          transcriptPath_(context.settings.dialogTranscript),
+          transcriptPath_(context.variables.dialogTranscript),
           notices_(std::make_shared<NoticeLog>()) {
         context.notices.addObserver([log = std::weak_ptr<NoticeLog>(notices_)](const Notice& notice) {
             if (auto live = log.lock()) live->push_back(notice);

@@ -19,7 +19,7 @@ using support::TemporaryFolder;
 class ScriptedDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        settings.dialogTranscript = folder / "transcript.txt";
+        variables.dialogTranscript = folder / "transcript.txt";
         control.clear();
         control.controlCode.set("N");
         data.clear();
@@ -43,7 +43,7 @@ protected:
     support::FakeBuiltinContext world;
     support::FakeHost& fakeHost = world.fake;
     Host& host = world.host;
-    KvVariables& settings = world.settings;
+    KvVariables& variables = world.variables;
     NoticeBoard& notices = world.notices;
     BuiltinContext& context = world.context;
     ControlBlock control;
@@ -90,7 +90,7 @@ TEST_F(ScriptedDialogTest, TranscriptHasEveryStepAndTheNoticesSinceTheLastReturn
 }
 
 TEST_F(ScriptedDialogTest, NoTranscriptWhenNoneIsAsked) {
-    settings.dialogTranscript.reset();
+    variables.dialogTranscript.reset();
     auto dialog = dialogFor("raise exit\n");
     EXPECT_EQ(call(*dialog), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "transcript.txt"));
@@ -131,7 +131,7 @@ TEST_F(ScriptedDialogTest, AFailedExpectEndsTheDialogWithADialogError) {
 }
 
 TEST_F(ScriptedDialogTest, AnUnwritableTranscriptEndsTheDialogWithADialogError) {
-    settings.dialogTranscript = folder / "no-such-folder" / "transcript.txt";
+    variables.dialogTranscript = folder / "no-such-folder" / "transcript.txt";
     auto dialog = dialogFor("raise exit\n");
     EXPECT_EQ(call(*dialog), kTranscriptUnwritable);
     EXPECT_EQ(dialogErrorCode(), kTranscriptUnwritable);

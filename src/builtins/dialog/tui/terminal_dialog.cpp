@@ -73,7 +73,7 @@ public:
     }
 
     void help(std::string_view topic) override {
-        if (terminalDialogShowsHelp(context_.settings.helpViewer)) {
+        if (terminalDialogShowsHelp(context_.variables.helpViewer)) {
             status_ = runHelpTopicView(context_, topic, [this] { drawBehind(); }, session_->extendedKeys()).value_or("");
             return;
         }

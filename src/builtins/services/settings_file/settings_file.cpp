@@ -20,7 +20,7 @@ bool isPlainName(std::string_view name) {
 std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const PathMapper& paths,
                                          FolderListings& folders) {
     const std::string_view given = block.fileName.trimmed();
-    const std::string_view name = given.empty() ? kDefaultSettingsFileName : given;
+    const std::string_view name = given.empty() ? suite::kDefaultSettingsFile : given;
     if (!isPlainName(name)) return std::nullopt;
     const std::optional<fs::path> folder = paths.toHost(block.folder.trimmed());
     if (!folder) return std::nullopt;

@@ -12,11 +12,10 @@
 #include "host/paths/path_mapper.hpp"
 #include "builtins/services/settings_file/settings_encoding.hpp"
 #include "record/settings_file_blocks.hpp"
+#include "record/suite_names.hpp"
 
 namespace kv {
 
-/// The name a blank file name stands for.
-inline constexpr std::string_view kDefaultSettingsFileName = "KV2WIN.INI";
 
 /// Settings files are small; a larger file is not one of ours.
 inline constexpr std::size_t kMaxSettingsFileSize = 1 << 20;

@@ -6,7 +6,7 @@
 namespace kv {
 
 std::optional<std::string> settingsFolder(const BuiltinContext& context) {
-    const std::optional<std::string>& folder = context.settings.iniDirectory;
+    const std::optional<std::string>& folder = context.variables.iniDirectory;
     if (!folder || folder->empty()) return std::nullopt;
     std::optional<std::string> windows =
         folder->front() == '/' ? context.paths.toWindows(*folder) : folder;

@@ -14,7 +14,7 @@ class SettingsLocatorTest : public support::SettingsFixture {
 protected:
     /// The 102-byte block after the call: bytes 0-1 as given, the folder from 2.
     std::string locate(const std::optional<std::string>& iniDirectory) {
-        settings.iniDirectory = iniDirectory;
+        variables.iniDirectory = iniDirectory;
         SettingsLocatorBlock block;
         fillBlock(block, 'z');
         block.lead.fill('\x07');

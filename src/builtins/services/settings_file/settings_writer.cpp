@@ -35,7 +35,7 @@ SettingsFileBlock fileStartUpRead(const SettingsFileBlock& file, BuiltinContext&
     const std::optional<std::string> current = context.host.files.currentDirectory();
     const std::string_view name = file.fileName.trimmed();
     if (iniFolder && current && equalIgnoringCase(file.folder.trimmed(), *current) &&
-        (name.empty() || equalIgnoringCase(name, kDefaultSettingsFileName)))
+        (name.empty() || equalIgnoringCase(name, suite::kDefaultSettingsFile)))
         named.folder.set(*iniFolder);
     return named;
 }

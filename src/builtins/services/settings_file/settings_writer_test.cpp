@@ -306,7 +306,7 @@ TEST_F(SettingsWriterTest, TheChangeLandsInTheFileStartUpRead) {
         SCOPED_TRACE(c.iniDirectory + "|" + c.current);
         folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
         folder.file("INI/KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
-        settings.iniDirectory = c.iniDirectory.empty() ? std::nullopt : std::optional<std::string>(c.iniDirectory);
+        variables.iniDirectory = c.iniDirectory.empty() ? std::nullopt : std::optional<std::string>(c.iniDirectory);
         fake.files.current = c.current;
         prepare("kv2win.ini", c.namedFolder);
         request.setValue("D:\\NEW");

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/runtime/cobol/cobol_builtin_entries.hpp"
 #include "host/runtime/cobol/cobol_runtime.hpp"
 #include "host/runtime/program_runtime.hpp"
 
@@ -61,7 +62,7 @@ private:
 
     ProgramRuntime& programs_;
     CobolRuntime& cobol_;
-    std::array<std::string, 16> builtinSlots_;  ///< the name each built-in entry calls
+    std::array<std::string, kBuiltinEntrySlots> builtinSlots_;  ///< the name each built-in entry calls
 };
 
 /// Makes `calls` the target of the COBOL run-time's CALL and CANCEL while it
