@@ -19,12 +19,12 @@ struct FakeBuiltinContext {
 
     FakeHost fake;
     Host host = fake.host();
-    KvVariables settings;
+    KvVariables variables;
     PathMapper paths;
     FolderListings folders;
     std::vector<Notice> shown;  ///< every notice the built-ins posted
     NoticeBoard notices{[this](const Notice& notice) { shown.push_back(notice); }};
-    BuiltinContext context{host, settings, paths, folders, notices};
+    BuiltinContext context{host, variables, paths, folders, notices};
 };
 
 }  // namespace kv::support

@@ -21,7 +21,7 @@ protected:
     support::FakeBuiltinContext world{"D=" + folder.path().string()};
     support::FakeHost& fake = world.fake;
     Host& host = world.host;
-    KvVariables& settings = world.settings;
+    KvVariables& variables = world.variables;
     const PathMapper& paths = world.paths;
     std::vector<Notice>& notices = world.shown;
     NoticeBoard& board = world.notices;
