@@ -23,13 +23,9 @@ endif()
 add_executable(kvshell_tests ${UNIT_TEST_SOURCES} ${END_TO_END_SOURCES})
 kv_link_flags(kvshell_tests)
 target_include_directories(kvshell_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-# The test sources are compiled in batches (a unity build: one generated file
-# includes up to 17 of them). Alone, each spends most of its compile time on
-# GoogleTest's headers and on the same template code, which a batch compiles
-# once. So names at file scope in the tests (in anonymous namespaces too, and
-# macros) must differ from file to file; a file that cannot be batched can be
-# left out with SKIP_UNITY_BUILD_INCLUSION.
-set_target_properties(kvshell_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 17)
+# Each test source is compiled on its own, no unity batches: names at file
+# scope may repeat from test to test. A fresh `make test` took as long either
+# way here (docs/ci.md).
 target_link_libraries(kvshell_tests PRIVATE kvshell_support GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
 kv_program_host(kvshell_tests)
 target_compile_definitions(kvshell_tests PRIVATE
