@@ -25,7 +25,9 @@ kv_link_flags(kvshell_tests)
 target_include_directories(kvshell_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 # Each test source is compiled on its own, no unity batches: names at file
 # scope may repeat from test to test. A fresh `make test` took as long either
-# way here (docs/ci.md).
+# way here (docs/ci.md). The Windows build's GCC 12 at -O3 warns, wrongly,
+# that "text" + std::string(...) may copy overlapping bytes (-Wrestrict): in
+# the tests such a sum is written with append.
 target_link_libraries(kvshell_tests PRIVATE kvshell_support GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
 kv_program_host(kvshell_tests)
 target_compile_definitions(kvshell_tests PRIVATE

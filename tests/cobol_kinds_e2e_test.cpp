@@ -115,7 +115,9 @@ fs::path directProgram(const fs::path& folder, std::map<std::string, std::string
     const fs::path shell(KV_SHELL_BINARY);
 #ifdef _WIN32
     const char* path = std::getenv("PATH");
-    environment["PATH"] = shell.parent_path().string() + (path != nullptr ? ";" + std::string(path) : "");
+    std::string searched = shell.parent_path().string();
+    if (path != nullptr) searched.append(";").append(path);
+    environment["PATH"] = searched;
 #else
     (void)environment;
 #endif

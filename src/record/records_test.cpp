@@ -101,7 +101,7 @@ TEST(WorkingRecord, LoadTimeValuesAndBlankDefaultFill) {
     EXPECT_EQ(record.returnCode, 0);
     EXPECT_EQ(record.goBack.byte, '0');
     EXPECT_EQ(record.searchFunction, 69);
-    EXPECT_EQ(support::image(record.errorReport), "0" + std::string(156, ' '));
+    EXPECT_EQ(support::image(record.errorReport), std::string("0").append(156, ' '));
     EXPECT_EQ(std::string(record.notFoundText.view()),
               std::string(4, ' ') + "\"" + std::string(9, ' ') + "\" not found in program library" +
                   std::string(32, ' '));
