@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <string>
 
 #include "builtins/dialog/logic/help_request.hpp"
 #include "builtins/dialog/logic/request_checks.hpp"
@@ -198,7 +199,12 @@ private:
                                         WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr,
                                         nullptr, instance, this);
         }
-        if (!window_) return false;
+        if (!window_) {
+            // Said before the dialog's error, so that the reason is not lost with the window.
+            context_.host.console.diagnostic("kvshell: the main window could not be created (Windows error " +
+                                             std::to_string(::GetLastError()) + ")");
+            return false;
+        }
         parts_.create(window_);
         created_ = true;
         sizeToFit();
