@@ -636,12 +636,24 @@ TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
     ShellInTmux shell(demo, 80, 24, {{"KV_HELP_VIEWER", "/bin/false"}});
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("F1");
-    // It is told at the dialog's next turn, once the viewer has ended: keys until then.
+    // It is told at the dialog's next turn, once the viewer has ended, and
+    // goes with the key after: keys until then, each once the dialog has
+    // answered the one before (the selection moved), however slow it is,
+    // or after a second without an answer.
+    std::string answered;
+    auto sent = std::chrono::steady_clock::now();
+    bool up = true;
     EXPECT_TRUE(eventually([&] {
-        if (shell.screen().find("The help viewer failed (exit status 1)") != std::string::npos) return true;
-        shell.keys("Down");
+        const std::string screen = shell.screen();
+        if (screen.find("The help viewer failed (exit status 1)") != std::string::npos) return true;
+        if (screen != answered || std::chrono::steady_clock::now() - sent > std::chrono::seconds(1)) {
+            answered = screen;
+            sent = std::chrono::steady_clock::now();
+            shell.keys(up ? "Up" : "Down");
+            up = !up;
+        }
         return false;
-    })) << shell.screen();
+    }, std::chrono::seconds(30))) << shell.screen();
 }
 
 /// Without a viewer set (or with the built-in one named), F1 shows the page

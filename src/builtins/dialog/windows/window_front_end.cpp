@@ -88,7 +88,11 @@ public:
         console_.hide();
         // Asked again once the console's hiding has long been done, with a
         // fresh date: whatever order the two reached the server in, the
-        // window ends with the keyboard.
+        // window ends with the keyboard. Not once the clerk has typed or
+        // clicked: the keyboard is here then, and a request dated after a key
+        // still on its way would make the X server ignore the one of a box
+        // that key opens.
+        clerkActed_ = false;
         ::SetTimer(window_, kFocusAgain, kFocusAgainMilliseconds, nullptr);
         ::UpdateWindow(window_);
         // A help viewer runs beside the window: its failure shows when it ends.
@@ -119,6 +123,9 @@ public:
         while (!raised_) {
             const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
             if (got == 0 || got == -1) break;  // the session ends
+            if ((message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+                (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST && message.message != WM_MOUSEMOVE))
+                clerkActed_ = true;
             if (!preTranslate(message) && !::IsDialogMessageW(window_, &message)) {
                 ::TranslateMessage(&message);
                 ::DispatchMessageW(&message);
@@ -272,7 +279,9 @@ private:
                 if (auto failed = helpViewerFailure(context_)) setStatus(std::move(*failed));
             if (w == kFocusAgain) {
                 ::KillTimer(window_, kFocusAgain);
-                if (serving_ && ::GetForegroundWindow() == window_) takeKeyboardAgain();
+                const bool inputWaiting = HIWORD(::GetQueueStatus(QS_INPUT)) != 0;
+                if (serving_ && !clerkActed_ && !inputWaiting && ::GetForegroundWindow() == window_)
+                    takeKeyboardAgain();
             }
             return 0;
         case WM_ACTIVATE:
@@ -459,6 +468,7 @@ private:
     bool created_ = false;
     bool shown_ = false;
     bool serving_ = false;  ///< the clerk has the window (between serve and leave)
+    bool clerkActed_ = false;  ///< a key or a click reached the window since it last showed
     bool filling_ = false;  ///< the list is being filled: its changes are not the clerk's
 };
 
