@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,7 +110,15 @@ public:
         run(tmux_ + "new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " \"" +
             shell + "\"");
     }
-    ~ShellInTmux() { run(tmux_ + "kill-server 2>/dev/null"); }
+    /// Whatever still runs in the pane is killed before the server goes: a
+    /// kvshell that only saw its terminal close would end by its normal
+    /// exit, and the sanitizers' leak check there can hang for ever when the
+    /// terminal's hang-up reaches it half-way, outliving the tests.
+    ~ShellInTmux() {
+        const std::string pane = run(tmux_ + "display -p -t main '#{pane_pid}' 2>/dev/null");
+        if (const int session = std::atoi(pane.c_str()); session > 1) run("pkill -KILL -s " + std::to_string(session));
+        run(tmux_ + "kill-server 2>/dev/null");
+    }
 
     std::string screen() const { return run(tmux_ + "capture-pane -p -t main"); }
     /// Keys by tmux name ("F5", "M-n", "Enter"), separated by blanks.
@@ -637,20 +646,16 @@ TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("F1");
     // It is told at the dialog's next turn, once the viewer has ended, and
-    // goes with the key after: keys until then, each once the dialog has
-    // answered the one before (the selection moved), however slow it is,
-    // or after a second without an answer.
+    // goes with the key after: keys until then, each only once the dialog
+    // has answered the one before (the selection moved), however slow it
+    // is: a key sent while another waits would take the note away unseen.
     std::string answered;
-    auto sent = std::chrono::steady_clock::now();
-    bool up = true;
     EXPECT_TRUE(eventually([&] {
         const std::string screen = shell.screen();
         if (screen.find("The help viewer failed (exit status 1)") != std::string::npos) return true;
-        if (screen != answered || std::chrono::steady_clock::now() - sent > std::chrono::seconds(1)) {
+        if (screen != answered) {
             answered = screen;
-            sent = std::chrono::steady_clock::now();
-            shell.keys(up ? "Up" : "Down");
-            up = !up;
+            shell.keys(screen.find(">NORTHWIND") != std::string::npos ? "Up" : "Down");  // always a move
         }
         return false;
     }, std::chrono::seconds(30))) << shell.screen();
