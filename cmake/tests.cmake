@@ -54,15 +54,19 @@ endif()
 # (docs/windows.md): one ctest test per case of tests/window.
 if(WIN32 AND CMAKE_HOST_UNIX)
   add_executable(help_recorder tests/window/help_recorder.c)
+  # Asks the window what only Win32 tells (its default button), and sizes it.
+  add_executable(window_probe tests/window/window_probe.c)
   # The reference of the window's start benchmark (bench/window_start.py).
   add_executable(bench_bare_window bench/bare_window.c)
-  kv_link_flags(help_recorder bench_bare_window)
-  add_dependencies(kvshell_tests help_recorder bench_bare_window)
+  kv_link_flags(help_recorder window_probe bench_bare_window)
+  add_dependencies(kvshell_tests help_recorder window_probe bench_bare_window)
   # Class.case: the test WindowDialog.a_case runs WindowDialog.test_a_case.
   set(KV_WINDOW_TESTS WindowDialog.the_folder_list_after_refresh WindowDialog.open_runs_the_sign_on_chain
     WindowDialog.a_refusal_is_a_note_that_escape_closes WindowDialog.remove_asks_first_and_no_is_the_default
     WindowDialog.a_bad_data_path_is_marked WindowDialog.f1_opens_the_focused_parts_page
-    WindowDialog.what_cannot_be_kept_is_stopped_or_refused
+    WindowDialog.what_cannot_be_kept_is_stopped_or_refused WindowDialog.every_launch_says_a_program_is_running
+    WindowDialog.a_resized_window_is_drawn_whole WindowDialog.the_default_button_is_the_one_enter_presses
+    WindowDialog.errors_and_notes_have_their_own_icons
     WindowStartUpNote.the_start_up_message_is_a_note_at_the_first_turn)
   foreach(test ${KV_WINDOW_TESTS})
     string(REPLACE "." ".test_" unittest_name ${test})

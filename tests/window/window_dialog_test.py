@@ -109,11 +109,13 @@ class WindowSession:
         self.transcript = self.folder / "transcript.txt"
         self.log = self.folder / "programs.log"
         self.help_log = self.folder / "help.log"
-        # The logging programs first; the demo suite's after them for the
-        # start libraries, whose absence the window would note at its first
-        # turn. In a console of its own, the demo's programs alone.
+        self.window_log = self.folder / "window.log"
+        # The watching and logging programs first; the demo suite's after them
+        # for the start libraries, whose absence the window would note at its
+        # first turn. In a console of its own, the demo's programs alone.
         suite = windows_path(BUILD / "demo-programs" / "suite")
-        programs = suite if console else windows_path(BUILD / "test-programs" / "reliab") + ";" + suite
+        tests = ";".join(windows_path(BUILD / "test-programs" / name) for name in ("watch", "reliab"))
+        programs = suite if console else tests + ";" + suite
         extra = environment or {}
         environment = dict(wine.environment)
         environment.update({
@@ -123,6 +125,7 @@ class WindowSession:
             "KV_DIALOG_TRANSCRIPT": windows_path(self.transcript),
             "KV_TEST_LOG": windows_path(self.log),
             "KV_TEST_HELP_LOG": windows_path(self.help_log),
+            "KV_TEST_WINDOW_LOG": windows_path(self.window_log),
             "KV_HELP_VIEWER": windows_path(BUILD / "help_recorder.exe"),
             "KV_CACHE_DIR": windows_path(self.folder / "cache"),
         })
@@ -218,6 +221,32 @@ class WindowSession:
         self.keys("Escape")
         wait_until("the note closed",
                    lambda: not self.xdotool("search", "--onlyvisible", "--name", "^" + title + "$"))
+
+    def probe(self, *arguments):
+        """What window_probe.exe answers (its output through a file: no pipe
+        of the test's reaches the Wine session)."""
+        with tempfile.TemporaryFile() as answer:
+            subprocess.run([str(SOURCE / "scripts" / "wine-run"), str(BUILD / "window_probe.exe"), *arguments],
+                           env=self.environment, stdin=subprocess.DEVNULL, stdout=answer,
+                           stderr=subprocess.DEVNULL, timeout=WAIT, check=True)
+            answer.seek(0)
+            return answer.read().decode().replace("\r\n", "\n")
+
+    def picture(self, window):
+        """The window's pixels as the X server holds them (PPM)."""
+        return subprocess.run(["import", "-display", self.display.name, "-window", window, "-depth", "8", "ppm:-"],
+                              capture_output=True, check=True).stdout
+
+    def settled_picture(self, window):
+        """The window's picture once two in a row agree: its drawing has ended."""
+        pictures = [self.picture(window)]
+
+        def settled():
+            time.sleep(0.3)
+            pictures.append(self.picture(window))
+            return pictures[-1] == pictures[-2]
+        wait_until("the window's drawing to end", settled)
+        return pictures[-1]
 
     def screenshot(self, name):
         subprocess.run(["import", "-display", self.display.name, "-window", "root", "-crop", "1000x620+0+0",
@@ -358,6 +387,117 @@ class WindowDialog(unittest.TestCase):
         self.assertIn(windows_path(shell.data / "kvalhp.chm") + "::/html/datapath.htm", shell.text(shell.help_log))
         self.assertIn("help: datapath.htm", shell.text(shell.transcript))
         shell.keys("F10")
+        self.assertEqual(shell.ended(), 0)
+
+
+    def test_every_launch_says_a_program_is_running(self):
+        shell = self.shell
+        # Each button that starts programs, in turn; the programs of the test
+        # suite tell what the window showed while they ran.
+        buttons = ["alt+%d" % n for n in range(1, 7)] + ["alt+a", "alt+i", "alt+u", "alt+t", "alt+k", "alt+e",
+                                                         "alt+d", "alt+f"]
+        turn = 1
+        for button in buttons:
+            shell.keys(button)
+            turn += 1
+            shell.wait_for_turn(turn)
+        shell.keys("alt+l", "Home", "alt+o")  # Open: the sign-on chain
+        shell.wait_for_turn(turn + 1)
+        shell.keys("alt+m")
+        shell.type("BUSY2026")
+        shell.keys("alt+n")  # New: the set-up chain
+        shell.wait_for_turn(turn + 2)
+        shell.keys("alt+m")
+        shell.type("BUSY2026")
+        shell.keys("alt+v")
+        shell.dialog_box("Please confirm")
+        shell.keys("alt+y")  # Remove: its check and the removal
+        shell.wait_for_turn(turn + 3)
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+        watched = shell.text(shell.window_log).splitlines()
+        names = [line.split(":", 1)[0] for line in watched]
+        for name in ("XFER-MENU", "aux-menu", "pick-run", "post-out", "post-tot", "kv1kv2", "hrsub", "docoutpt",
+                     "pdfcheck", "signon", "payroll", "new-set", "usecheck", "drop-set"):
+            self.assertIn(name, names)
+        self.assertEqual(names.count("XFER-MENU"), 6)
+        busy = ": disabled: A program is running. The dialog comes back when it ends."
+        self.assertEqual([line for line in watched if not line.endswith(busy)], [])
+
+    def test_a_resized_window_is_drawn_whole(self):
+        shell = self.shell
+        window = shell.window[0]
+        shell.keys("alt+l")  # the keyboard in the list: no caret blinks between two pictures
+        # Wider and taller, then smaller: the parts move both ways, the size grip with them.
+        for width, height in ((1000, 720), (1180, 800), (820, 610)):
+            shell.probe("size", str(width), str(height))
+            drawn = shell.settled_picture(window)
+            shell.probe("repaint")
+            if drawn != shell.settled_picture(window):
+                shell.screenshot("resized-%dx%d" % (width, height))
+                self.fail("at %dx%d the window drawn anew differs from the window as its resize left it"
+                          % (width, height))
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+    def test_the_default_button_is_the_one_enter_presses(self):
+        shell = self.shell
+
+        def marked(keys, default):
+            shell.keys(*keys)
+            wait_until("%s marked as the default button after %s" % (default or "no button", " ".join(keys)),
+                       lambda: shell.probe("default") == "".join("default: %s\n" % d for d in default),
+                       explain=lambda: "marked:\n" + shell.probe("default"))
+        # A field's default is the button that applies it; the list opens;
+        # a focused button is its own; the function code applies nothing.
+        marked(["alt+p"], ["Change"])
+        marked(["alt+c"], [])
+        marked(["alt+l"], ["Open"])
+        marked(["alt+m"], ["New"])
+        marked(["alt+c", "Tab"], ["Transfer 1"])
+        marked(["alt+c"], [])
+        marked(["alt+g"], ["Number copy"])
+        # Enter presses the button so drawn.
+        marked(["alt+p"], ["Change"])
+        shell.keys("Return")
+        shell.wait_for_turn(2)
+        self.assertIn("raise Change\n", shell.text(shell.transcript))
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+    def test_errors_and_notes_have_their_own_icons(self):
+        shell = self.shell
+
+        def box_colours(title):
+            """How many pixels of the box's icon are clearly red, and clearly
+            blue: its left end below the title bar, where the icon is drawn."""
+            picture = shell.settled_picture(shell.dialog_box(title)[0])
+            header = re.match(rb"P6\s+(?:#[^\n]*\n\s*)*(\d+)\s+(\d+)\s+\d+\s", picture)
+            width, height = int(header[1]), int(header[2])
+            red = blue = 0
+            for y in range(30, height):
+                row = header.end() + 3 * width * y
+                for x in range(min(width, 80)):
+                    r, g, b = picture[row + 3 * x:row + 3 * x + 3]
+                    red += r > 160 and g < 90 and b < 90
+                    blue += b > 160 and r < 90
+            return red, blue
+        shell.keys("alt+c")
+        shell.type("1299")
+        shell.keys("alt+a")  # refused: an error
+        red, blue = box_colours("Error 852")
+        shell.screenshot("error-icon")
+        self.assertGreater(red, 50)
+        self.assertLess(blue, red // 4)
+        shell.close_note("Error 852")
+        shell.wait_for_focus(shell.window[0])
+        shell.keys("alt+m", "BackSpace", "alt+n")  # the name taken away (the field selects it): a note
+        red, blue = box_colours("Note")
+        shell.screenshot("note-icon")
+        self.assertGreater(blue, 50)
+        self.assertLess(red, blue // 4)
+        shell.close_note("Note")
+        shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
 
 

@@ -2,7 +2,8 @@
  * file KV_TEST_LOG, and leaves in the launch block the function code and
  * access level that the environment names for it (KV_TEST_<NAME>_CODE,
  * KV_TEST_<NAME>_LEVEL), verbatim, so that a test can hand the shell values
- * that are not digits. */
+ * that are not digits. On Windows it also tells KV_TEST_WINDOW_LOG what the
+ * shell's main window shows while the program runs (window_watch.h). */
 #ifndef LAUNCH_LOG_H
 #define LAUNCH_LOG_H
 
@@ -11,6 +12,7 @@
 #include <string.h>
 
 #include "kv_program.h"
+#include "window_watch.h"
 
 static void leave_from_environment(char *launch, const char *variable, size_t offset, size_t width) {
     const char *value = getenv(variable);
@@ -22,6 +24,7 @@ static void leave_from_environment(char *launch, const char *variable, size_t of
 }
 
 static int logged_launch(const char *name, const char *upper, char *launch) {
+    watch_window(name);
     const char *log = getenv("KV_TEST_LOG");
     if (log != NULL) {
         FILE *file = fopen(log, "ab"); /* "\n" on every system */

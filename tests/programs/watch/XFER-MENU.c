@@ -1,0 +1,4 @@
+/* XFER-MENU, watching the window. */
+#include "watched_program.h"
+
+WATCHED_PROGRAM(XFER__MENU, "XFER-MENU")

@@ -1,0 +1,4 @@
+/* docoutpt, watching the window. */
+#include "watched_program.h"
+
+WATCHED_PROGRAM(docoutpt, "docoutpt")

@@ -1,0 +1,4 @@
+/* hrsub, watching the window. */
+#include "watched_program.h"
+
+WATCHED_PROGRAM(hrsub, "hrsub")

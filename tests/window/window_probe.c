@@ -1,0 +1,46 @@
+/* Asks kvshell's main window, from another process of the same Wine
+ * session, what only Win32 can tell, or does to it what a clerk's mouse would:
+ *   window_probe default   the buttons drawn as the default one, a line each,
+ *                          as "default: LABEL" (no line when there is none)
+ *   window_probe size W H  sizes the window to W x H pixels, as dragging its
+ *                          edge does
+ *   window_probe repaint   has the whole window drawn anew
+ * Exit status 0, or 1 when there is no main window. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <windows.h>
+
+static BOOL CALLBACK print_default_button(HWND control, LPARAM unused) {
+    (void)unused;
+    wchar_t name[32];
+    if (!GetClassNameW(control, name, 32) || lstrcmpiW(name, L"Button") != 0) return TRUE;
+    if ((GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) != BS_DEFPUSHBUTTON) return TRUE;
+    wchar_t label[128] = L"";
+    char text[256] = "";
+    GetWindowTextW(control, label, 128);
+    /* Without the mnemonic's marker: the label as drawn. */
+    int to = 0;
+    for (int from = 0; label[from]; ++from)
+        if (label[from] != L'&') label[to++] = label[from];
+    label[to] = 0;
+    WideCharToMultiByte(CP_UTF8, 0, label, -1, text, (int)sizeof text, NULL, NULL);
+    printf("default: %s\n", text);
+    return TRUE;
+}
+
+int main(int argc, char **argv) {
+    HWND window = FindWindowW(L"kvshellMainDialog", NULL);
+    if (window == NULL) return 1;
+    if (argc == 2 && strcmp(argv[1], "default") == 0) {
+        EnumChildWindows(window, print_default_button, 0);
+    } else if (argc == 4 && strcmp(argv[1], "size") == 0) {
+        SetWindowPos(window, NULL, 0, 0, atoi(argv[2]), atoi(argv[3]), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (argc == 2 && strcmp(argv[1], "repaint") == 0) {
+        RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    } else {
+        fprintf(stderr, "usage: window_probe default | size W H | repaint\n");
+        return 2;
+    }
+    fflush(stdout);
+    return 0;
+}
