@@ -85,7 +85,7 @@ if(WIN32 AND CMAKE_HOST_UNIX)
 endif()
 
 
-# Includes run downwards, in the order of README.md's layout.
+# Includes stay within what each layer may see: the kv_layer graph of CMakeLists.txt.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME layers.include_direction
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layers/include_direction.py ${PROJECT_SOURCE_DIR})

@@ -103,6 +103,9 @@ def drawing(all_layers):
 
 
 def main():
+    if len(sys.argv) > 3 or not (SOURCE / "CMakeLists.txt").is_file() or sys.argv[2:] not in ([], ["--draw"]):
+        print(__doc__.split("Usage: ", 1)[1].rstrip(), file=sys.stderr)
+        return 2
     if "--draw" in sys.argv[2:]:
         print(drawing(layers()))
         return 0
