@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "support/temporary_folder.hpp"
@@ -20,13 +21,16 @@ protected:
         for (const char* folder : {"APPS", "DATA/BOOKS", "OTHER", "programs"}) root.folder(folder);
     }
 
-    int run(std::string_view script) {
+    /// `iniFolder` becomes KV_INI_DIR when given.
+    int run(std::string_view script, std::string_view iniFolder = {}) {
         root.file("run.kvs", script);
-        last = support::runProcess(KV_SHELL_BINARY, root / "APPS",
-                                {{"KV_DRIVES", "D=" + root.path().string()},
-                                 {"KV_PATH", (root / "programs").string()},
-                                 {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
-                                 {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
+        std::map<std::string, std::string> environment{
+            {"KV_DRIVES", "D=" + root.path().string()},
+            {"KV_PATH", (root / "programs").string()},
+            {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
+            {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}};
+        if (!iniFolder.empty()) environment.emplace("KV_INI_DIR", iniFolder);
+        last = support::runProcess(KV_SHELL_BINARY, root / "APPS", environment);
         return last.exited ? last.exitCode : -1;
     }
     std::string transcript() const { return root.read("transcript.txt"); }
@@ -135,6 +139,16 @@ TEST_F(SettingsEndToEnd, PathChangeIsStoredKeptAndReadByTheNextStart) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "APPS"), {}), 1);  // no temporary file left
 
     EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n"), 0) << last.errors << transcript();
+}
+
+TEST_F(SettingsEndToEnd, WithKvIniDirThePathChangeLandsInTheFileStartUpRead) {
+    root.folder("SITE");
+    root.file("SITE/KV2WIN.INI", "[Paths]\r\nPayroll-Path=D:\\DATA\r\n");
+    EXPECT_EQ(run("set data-path D:\\OTHER\nraise path-change\nexpect data-path-status 0\n", "D:\\SITE"), 0)
+        << last.errors << transcript();
+    EXPECT_EQ(root.read("SITE/KV2WIN.INI"), "[Paths]\r\nPayroll-Path=D:\\OTHER\r\n");
+    EXPECT_FALSE(std::filesystem::exists(root / "APPS" / "kv2win.ini")) << "a second file the next start ignores";
+    EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n", "D:\\SITE"), 0) << last.errors << transcript();
 }
 
 TEST_F(SettingsEndToEnd, ADataPathOnADriveThatIsNotThereIsNamedWithTheReason) {
