@@ -20,6 +20,11 @@ sys.argv = [sys.argv[0], sys.argv[1], str(HERE.parent), *sys.argv[2:]]
 import window_dialog_test as harness  # noqa: E402  (reads BUILD and SOURCE from argv)
 
 GOAL = 1.2  # kvshell.exe's start at most this many times the bare program's
+# Both windows are looked for this often (each look itself takes a few
+# milliseconds): at the window tests' tenth of a second both figures were
+# whole steps of it.
+SEARCH_INTERVAL = 0.002
+harness.WindowSession.window_search_interval = SEARCH_INTERVAL
 
 
 def bare_start(display, wine):
@@ -32,7 +37,7 @@ def bare_start(display, wine):
     search = ["xdotool", "search", "--onlyvisible", "--name", "^bare window$"]
     environment = {"DISPLAY": display.name, "PATH": "/usr/bin:/bin"}
     harness.wait_until("the bare window", lambda: subprocess.run(
-        search, env=environment, capture_output=True, text=True).stdout.strip(), timeout=150)
+        search, env=environment, capture_output=True, text=True).stdout.strip(), timeout=150, every=SEARCH_INTERVAL)
     shown = time.monotonic() - started
     process.kill()
     process.wait()
@@ -41,7 +46,7 @@ def bare_start(display, wine):
 
 def shell_start(display, wine):
     """Seconds from starting kvshell.exe to its window shown; then Exit."""
-    session = harness.WindowSession(display, wine)
+    session = harness.WindowSession(display, wine, demo_programs=True)
     try:
         session.wait_for_turn(1)
         session.keys("alt+x")
@@ -60,7 +65,7 @@ def main():
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
     display = harness.VirtualDisplay()
     wine = harness.WineSession(display)
-    wine.wine("wineserver", "-p")  # kept between the starts
+    wine.run("wineserver", "-p")  # kept between the starts
     bare, shell = [], []
     try:
         bare_start(display, wine)  # the session's first window waits for its desktop: not counted

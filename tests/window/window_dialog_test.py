@@ -29,15 +29,15 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
-def wait_until(what, condition, timeout=WAIT, explain=None):
-    """condition's first true value; an error after `timeout` seconds, with
-    what `explain` tells of the state things were left in."""
+def wait_until(what, condition, timeout=WAIT, explain=None, every=0.1):
+    """condition's first true value, asked `every` seconds; an error after
+    `timeout` seconds, with what `explain` tells of the state things were left in."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
-        time.sleep(0.1)
+        time.sleep(every)
     raise AssertionError("waited %d s for %s%s" % (timeout, what, "\n" + explain() if explain else ""))
 
 
@@ -76,18 +76,22 @@ class WineSession:
             self.wine("wineboot", "--init")
             # No window manager here: Wine draws the frames itself, and closing a
             # window does not wait for a manager that never answers.
-            self.wine("wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/t", "REG_SZ",
+            self.wine("reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/t", "REG_SZ",
                       "/d", "N", "/f")
         # Wine's own services start with the session's first process and live on:
         # started here, they hold no pipe of the shell's.
-        self.wine("wine", "cmd", "/c", "exit")
+        self.wine("cmd", "/c", "exit")
 
     def wine(self, *command):
+        """A Windows program, through scripts/wine-run as every Wine process here."""
+        self.run(str(SOURCE / "scripts" / "wine-run"), *command)
+
+    def run(self, *command):
         subprocess.run(command, env=self.environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=300, check=False)
 
     def close(self):
-        self.wine("wineserver", "-k")
+        self.run("wineserver", "-k")
 
 
 class WindowSession:
@@ -95,10 +99,15 @@ class WindowSession:
     programs: D: is the copy, every program of the sign-on chain logs its name.
     In a console of its own (console=True), as the demo's Start-menu entry
     starts it, it runs the demo's own programs (the COBOL screens among them),
-    which the clerk answers in that console; `environment` adds variables;
+    which the clerk answers in that console (demo_programs=True runs them in
+    the window's session alone); `environment` adds variables;
     settings_file=False starts it without its settings file."""
 
-    def __init__(self, display, wine, console=False, environment=None, settings_file=True):
+    # How often the start looks for the window: the window's start benchmark
+    # looks far more often, or its figures would be steps of this.
+    window_search_interval = 0.1
+
+    def __init__(self, display, wine, console=False, environment=None, settings_file=True, demo_programs=False):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
         self.data = self.folder / "data"
         shutil.copytree(SOURCE / "demo" / "data", self.data)
@@ -115,7 +124,7 @@ class WindowSession:
         # first turn. In a console of its own, the demo's programs alone.
         suite = windows_path(BUILD / "demo-programs" / "suite")
         tests = ";".join(windows_path(BUILD / "test-programs" / name) for name in ("watch", "reliab"))
-        programs = suite if console else tests + ";" + suite
+        programs = suite if console or demo_programs else tests + ";" + suite
         extra = environment or {}
         environment = dict(wine.environment)
         environment.update({
@@ -141,7 +150,7 @@ class WindowSession:
             [str(SOURCE / "scripts" / "wine-run"), *starter, str(BUILD / "kvshell.exe")], cwd=self.data,
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         # The first window of a Wine session waits for Wine's desktop and fonts.
-        self.window = wait_until("the window", self.window_or_end, timeout=150)
+        self.window = wait_until("the window", self.window_or_end, timeout=150, every=self.window_search_interval)
         self.shown_after = time.monotonic() - self.started
 
     def xdotool(self, *arguments):
