@@ -9,9 +9,12 @@ it) shows one window and nothing else.
 Usage: bench/window_start.py BUILD-WINDOWS [RUNS]
 """
 import pathlib
+import queue
+import re
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -20,60 +23,103 @@ sys.argv = [sys.argv[0], sys.argv[1], str(HERE.parent), *sys.argv[2:]]
 import window_dialog_test as harness  # noqa: E402  (reads BUILD and SOURCE from argv)
 
 GOAL = 1.2  # kvshell.exe's start at most this many times the bare program's
-# Both windows are looked for this often (each look itself takes a few
-# milliseconds): at the window tests' tenth of a second both figures were
-# whole steps of it.
-SEARCH_INTERVAL = 0.002
-harness.WindowSession.window_search_interval = SEARCH_INTERVAL
 
 
-def bare_start(display, wine):
+class MapWatch:
+    """When the X server maps a window, as it says so: xev on the root
+    window's substructure, each MapNotify timed as its line arrives. Looking
+    for the window again and again would time in steps of the looking, and
+    load the X server the windows draw on."""
+
+    def __init__(self, display):
+        self.display = display
+        self.maps = queue.Queue()
+        self.process = subprocess.Popen(
+            ["stdbuf", "-oL", "xev", "-display", display.name, "-root", "-event", "substructure"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        # "MapNotify event, serial 18, synthetic NO, window ROOT," then
+        # "    event ROOT, window MAPPED, override NO".
+        mapped = re.compile(r"^\s+event 0x[0-9a-f]+, window (0x[0-9a-f]+), override")
+        when = None
+        for text in self.process.stdout:
+            if text.startswith("MapNotify event"):
+                when = time.monotonic()
+            elif when is not None:
+                found = mapped.match(text)
+                if found:
+                    self.maps.put((when, int(found[1], 16)))
+                when = None
+
+    def forget(self):
+        while not self.maps.empty():
+            self.maps.get_nowait()
+
+    def shown(self, title):
+        """When the first window titled `title` since the last forget() was mapped."""
+        while True:
+            when, window = self.maps.get(timeout=150)
+            name = subprocess.run(["xdotool", "getwindowname", str(window)], capture_output=True, text=True,
+                                  env={"DISPLAY": self.display.name, "PATH": "/usr/bin:/bin"}).stdout.strip()
+            if name == title:
+                return when
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def bare_start(wine, watch):
     """Seconds from starting the bare program to its window shown."""
+    watch.forget()
     started = time.monotonic()
     process = subprocess.Popen([str(harness.SOURCE / "scripts" / "wine-run"),
                                 str(harness.BUILD / "bench_bare_window.exe")],
                                env=wine.environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    search = ["xdotool", "search", "--onlyvisible", "--name", "^bare window$"]
-    environment = {"DISPLAY": display.name, "PATH": "/usr/bin:/bin"}
-    harness.wait_until("the bare window", lambda: subprocess.run(
-        search, env=environment, capture_output=True, text=True).stdout.strip(), timeout=150, every=SEARCH_INTERVAL)
-    shown = time.monotonic() - started
+    shown = watch.shown("bare window") - started
     process.kill()
     process.wait()
     return shown
 
 
-def shell_start(display, wine):
+def shell_start(display, wine, watch):
     """Seconds from starting kvshell.exe to its window shown; then Exit."""
-    session = harness.WindowSession(display, wine, demo_programs=True)
+    watch.forget()
+    # No trace: a site runs without one.
+    session = harness.WindowSession(display, wine, demo_programs=True, environment={"KV_TRACE": ""})
     try:
+        shown = watch.shown(harness.TITLE) - session.started
         session.wait_for_turn(1)
         session.keys("alt+x")
         session.ended()
     finally:
         session.close()
-    return session.shown_after
+    return shown
 
 
 def line(name, times):
-    return "%-30s median %.2f s, min %.2f s, max %.2f s" % (name, statistics.median(times), min(times),
+    return "%-30s median %.3f s, min %.3f s, max %.3f s" % (name, statistics.median(times), min(times),
                                                               max(times))
 
 
 def main():
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
     display = harness.VirtualDisplay()
+    watch = MapWatch(display)
     wine = harness.WineSession(display)
     wine.run("wineserver", "-p")  # kept between the starts
     bare, shell = [], []
     try:
-        bare_start(display, wine)  # the session's first window waits for its desktop: not counted
+        bare_start(wine, watch)  # the session's first window waits for its desktop: not counted
         for _ in range(runs):
-            bare.append(bare_start(display, wine))
-            shell.append(shell_start(display, wine))
+            bare.append(bare_start(wine, watch))
+            shell.append(shell_start(display, wine, watch))
     finally:
         wine.close()
+        watch.close()
         display.close()
     ratio = statistics.median(shell) / statistics.median(bare)
     print("Window start under Wine, %d runs each, one Wine session:" % runs)
