@@ -54,7 +54,7 @@ endif()
 # (docs/windows.md): one ctest test per case of tests/window.
 if(WIN32 AND CMAKE_HOST_UNIX)
   add_executable(help_recorder tests/window/help_recorder.c)
-  # Asks the window what only Win32 tells (its default button), and sizes it.
+  # Asks the window what only Win32 tells (its default button, its status bar), and sizes it.
   add_executable(window_probe tests/window/window_probe.c)
   # The reference of the window's start benchmark (bench/window_start.py).
   add_executable(bench_bare_window bench/bare_window.c)
@@ -67,7 +67,8 @@ if(WIN32 AND CMAKE_HOST_UNIX)
     WindowDialog.what_cannot_be_kept_is_stopped_or_refused WindowDialog.every_launch_says_a_program_is_running
     WindowDialog.a_resized_window_is_drawn_whole WindowDialog.the_default_button_is_the_one_enter_presses
     WindowDialog.errors_and_notes_have_their_own_icons
-    WindowStartUpNote.the_start_up_message_is_a_note_at_the_first_turn)
+    WindowStartUpNote.the_start_up_message_is_a_note_at_the_first_turn
+    WindowHelpViewerFailure.a_failing_viewer_is_said_on_the_status_bar)
   foreach(test ${KV_WINDOW_TESTS})
     string(REPLACE "." ".test_" unittest_name ${test})
     add_test(NAME ${test}

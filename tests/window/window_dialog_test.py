@@ -510,6 +510,26 @@ class WindowDialog(unittest.TestCase):
         self.assertEqual(shell.ended(), 0)
 
 
+class WindowHelpViewerFailure(unittest.TestCase):
+    """A help viewer that ends with a failure is said on the status bar."""
+
+    def test_a_failing_viewer_is_said_on_the_status_bar(self):
+        display = VirtualDisplay()
+        self.addCleanup(display.close)
+        wine = WineSession(display)
+        self.addCleanup(wine.close)
+        shell = WindowSession(display, wine, environment={"KV_TEST_HELP_STATUS": "3"})
+        self.addCleanup(shell.close)
+        shell.wait_for_turn(1)
+        shell.keys("alt+l", "F1")
+        shell.wait_for("the viewer", shell.help_log, "folders.htm")
+        wait_until("the failure on the status bar",
+                   lambda: shell.probe("status") == "status: The help viewer failed (exit status 3)\n",
+                   explain=lambda: shell.probe("status"))
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+
 class WindowStartUpNote(unittest.TestCase):
     """What the shell says before its window opens (here: no settings file)
     is a note over the window at its first turn, not a line behind it."""

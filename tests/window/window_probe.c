@@ -2,6 +2,7 @@
  * session, what only Win32 can tell, or does to it what a clerk's mouse would:
  *   window_probe default   the buttons drawn as the default one, a line each,
  *                          as "default: LABEL" (no line when there is none)
+ *   window_probe status    the status bar's text, as "status: TEXT"
  *   window_probe size W H  sizes the window to W x H pixels, as dragging its
  *                          edge does
  *   window_probe repaint   has the whole window drawn anew
@@ -33,12 +34,23 @@ int main(int argc, char **argv) {
     if (window == NULL) return 1;
     if (argc == 2 && strcmp(argv[1], "default") == 0) {
         EnumChildWindows(window, print_default_button, 0);
+    } else if (argc == 2 && strcmp(argv[1], "status") == 0) {
+        wchar_t wide[512] = L"";
+        char text[1024] = "";
+        HWND status = FindWindowExW(window, NULL, L"msctls_statusbar32", NULL);
+        /* Asked of the bar itself: across processes GetWindowText gives a
+         * window's caption only, which a status bar does not use. */
+        DWORD_PTR length = 0;
+        if (status != NULL)
+            SendMessageTimeoutW(status, WM_GETTEXT, 512, (LPARAM)wide, SMTO_ABORTIFHUNG, 5000, &length);
+        WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, (int)sizeof text, NULL, NULL);
+        printf("status: %s\n", text);
     } else if (argc == 4 && strcmp(argv[1], "size") == 0) {
         SetWindowPos(window, NULL, 0, 0, atoi(argv[2]), atoi(argv[3]), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (argc == 2 && strcmp(argv[1], "repaint") == 0) {
         RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     } else {
-        fprintf(stderr, "usage: window_probe default | size W H | repaint\n");
+        fprintf(stderr, "usage: window_probe default | status | size W H | repaint\n");
         return 2;
     }
     fflush(stdout);
