@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <utility>
+#include <vector>
+
 #include "builtins/dialog/logic/screen_texts.hpp"
 #include "builtins/dialog/windows/wide_text.hpp"
 #include "record/data_block.hpp"
@@ -121,7 +124,11 @@ void WindowParts::applyFont() {
     font_ = ::CreateFontIndirectW(&font);
     font.lfWeight = FW_BOLD;
     boldFont_ = ::CreateFontIndirectW(&font);
-    auto setFont = [](HWND control, HFONT f) { ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE); };
+    // A window not yet shown is drawn whole when it is: no control draws now.
+    const BOOL redraw = ::IsWindowVisible(window_);
+    auto setFont = [redraw](HWND control, HFONT f) {
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(f), redraw);
+    };
     for (HWND control : parts_) setFont(control, font_);
     for (HWND control : labels_)
         if (control) setFont(control, font_);
@@ -142,6 +149,14 @@ FontMeasures WindowParts::measures() const {
 }
 
 void WindowParts::place() {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    // The window's first showing and a move without resizing say WM_SIZE
+    // again for the same size: under Wine each control's move costs a
+    // round trip to the server, and the window would wait for them all.
+    if (client.right == placedSize_.cx && client.bottom == placedSize_.cy && font_ == placedFont_) return;
+    placedSize_ = {client.right, client.bottom};
+    placedFont_ = font_;
     HDC dc = ::GetDC(window_);
     const HGDIOBJ previous = ::SelectObject(dc, font_);
     TEXTMETRICW metrics{};
@@ -155,21 +170,10 @@ void WindowParts::place() {
         ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
         return static_cast<int>(size.cx);
     };
-    RECT client{};
-    ::GetClientRect(window_, &client);
     layout_ = computeWindowLayout(client.right, client.bottom, m);
     ::SelectObject(dc, previous);
     ::ReleaseDC(window_, dc);
-
-    auto move = [](HWND control, const Rect& r) {
-        if (control) ::MoveWindow(control, r.left, r.top, r.width, r.height, TRUE);
-    };
-    for (const Widget& w : widgets()) {
-        const auto i = static_cast<std::size_t>(w.id);
-        move(parts_[i], layout_.parts[i]);
-        move(labels_[i], layout_.labels[i]);
-    }
-    for (std::size_t d = 0; d < kDecorationCount; ++d) move(decorations_[d], layout_.decorations[d]);
+    moveControls();
     HWND list = part(WidgetId::FolderList);
     RECT listClient{};
     ::GetClientRect(list, &listClient);
@@ -177,6 +181,25 @@ void WindowParts::place() {
     // Moved parts leave their old edges (and the size grip) on the window's
     // background, and the status bar its cut text: all of it is drawn anew.
     ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void WindowParts::moveControls() const {
+    std::vector<std::pair<HWND, Rect>> moves;
+    for (const Widget& w : widgets()) {
+        const auto i = static_cast<std::size_t>(w.id);
+        moves.emplace_back(parts_[i], layout_.parts[i]);
+        moves.emplace_back(labels_[i], layout_.labels[i]);
+    }
+    for (std::size_t d = 0; d < kDecorationCount; ++d) moves.emplace_back(decorations_[d], layout_.decorations[d]);
+    std::erase_if(moves, [](const auto& move) { return move.first == nullptr; });
+    // One batch, as the system moves many child windows at once; one move at
+    // a time where the batch cannot be had.
+    constexpr UINT kFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+    HDWP batch = ::BeginDeferWindowPos(static_cast<int>(moves.size()));
+    for (const auto& [control, r] : moves)
+        if (batch) batch = ::DeferWindowPos(batch, control, nullptr, r.left, r.top, r.width, r.height, kFlags);
+    if (batch && ::EndDeferWindowPos(batch)) return;
+    for (const auto& [control, r] : moves) ::SetWindowPos(control, nullptr, r.left, r.top, r.width, r.height, kFlags);
 }
 
 std::optional<WidgetId> WindowParts::partOf(HWND control) const {

@@ -27,7 +27,8 @@ public:
 
     /// The message font at the window's present DPI; places everything anew.
     void applyFont();
-    /// Places the controls for the client area's present size.
+    /// Places the controls for the client area's present size; nothing to do
+    /// when they already stand for that size and font.
     void place();
     /// The smallest client area that shows every part.
     SIZE minimumClientSize() const { return {layout_.minimumWidth, layout_.minimumHeight}; }
@@ -54,6 +55,8 @@ private:
     HWND makeControl(const wchar_t* windowClass, std::wstring_view text, DWORD style, DWORD exStyle, int id);
     void makePart(const Widget& w);
     FontMeasures measures() const;
+    /// Moves every control to its place of layout_, in one batch.
+    void moveControls() const;
 
     HWND window_ = nullptr;
     std::array<HWND, kPartCount> parts_{};
@@ -63,6 +66,9 @@ private:
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
     WindowLayout layout_;
+    /// The client size and font the controls were last placed for.
+    SIZE placedSize_{-1, -1};
+    HFONT placedFont_ = nullptr;
     bool warning_ = false;
 };
 
