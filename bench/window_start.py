@@ -3,8 +3,8 @@
 starting each to its window shown, alternately, in one Wine session kept
 running on a virtual X display (the window tests' prefix): the median,
 minimum and maximum of RUNS starts each, and their ratio. The window's test
-harness starts and finds kvshell.exe; bench_bare_window.exe (built beside
-it) shows one window and nothing else.
+harness starts kvshell.exe; bench_bare_window.exe (built beside it) shows
+one window and nothing else; the X server's MapNotify of each says when.
 
 Usage: bench/window_start.py BUILD-WINDOWS [RUNS]
 """

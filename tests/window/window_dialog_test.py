@@ -29,15 +29,15 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
-def wait_until(what, condition, timeout=WAIT, explain=None, every=0.1):
-    """condition's first true value, asked `every` seconds; an error after
-    `timeout` seconds, with what `explain` tells of the state things were left in."""
+def wait_until(what, condition, timeout=WAIT, explain=None):
+    """condition's first true value; an error after `timeout` seconds, with
+    what `explain` tells of the state things were left in."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
-        time.sleep(every)
+        time.sleep(0.1)
     raise AssertionError("waited %d s for %s%s" % (timeout, what, "\n" + explain() if explain else ""))
 
 
@@ -103,10 +103,6 @@ class WindowSession:
     the window's session alone); `environment` adds variables;
     settings_file=False starts it without its settings file."""
 
-    # How often the start looks for the window: the window's start benchmark
-    # looks far more often, or its figures would be steps of this.
-    window_search_interval = 0.1
-
     def __init__(self, display, wine, console=False, environment=None, settings_file=True, demo_programs=False):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
         self.data = self.folder / "data"
@@ -150,7 +146,7 @@ class WindowSession:
             [str(SOURCE / "scripts" / "wine-run"), *starter, str(BUILD / "kvshell.exe")], cwd=self.data,
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         # The first window of a Wine session waits for Wine's desktop and fonts.
-        self.window = wait_until("the window", self.window_or_end, timeout=150, every=self.window_search_interval)
+        self.window = wait_until("the window", self.window_or_end, timeout=150)
         self.shown_after = time.monotonic() - self.started
 
     def xdotool(self, *arguments):
@@ -397,7 +393,6 @@ class WindowDialog(unittest.TestCase):
         self.assertIn("help: datapath.htm", shell.text(shell.transcript))
         shell.keys("F10")
         self.assertEqual(shell.ended(), 0)
-
 
     def test_every_launch_says_a_program_is_running(self):
         shell = self.shell
