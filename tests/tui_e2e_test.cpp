@@ -641,24 +641,44 @@ TEST_F(TerminalDialogEndToEnd, StartUpNotesShowInTheDialogAndAMissingProgramIsNa
     EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
 }
 
+/// True once the process `pid` has ended: gone, or a zombie the shell has not yet reaped.
+bool processEnded(const std::string& pid) {
+    const std::string stat = kv::support::readFile(fs::path("/proc") / pid / "stat");
+    if (stat.empty()) return true;
+    const std::size_t name = stat.rfind(')');  // the state follows the program's name
+    return name != std::string::npos && stat.compare(name, 3, ") Z") == 0;
+}
+
 TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
-    ShellInTmux shell(demo, 80, 24, {{"KV_HELP_VIEWER", "/bin/false"}});
-    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    // The failure is told at the dialog's first turn after the viewer has
+    // ended, and the key after takes it away. So the viewer waits for the
+    // test's word to end: first a key shows the dialog has taken its turn
+    // with the viewer still running, then the viewer ends, then one more key
+    // brings the note. Keys sent while the viewer might end could take the
+    // note away between two looks at the screen.
+    const kv::support::TemporaryFolder elsewhere;
+    const fs::path viewer = elsewhere.path() / "failing-viewer";
+    const fs::path pidFile = elsewhere.path() / "viewer.pid";
+    const fs::path go = elsewhere.path() / "go";
+    std::ofstream(viewer) << "#!/bin/sh\necho $$ > '" << pidFile.string() << ".new'\nmv '" << pidFile.string()
+                          << ".new' '" << pidFile.string() << "'\nwhile [ ! -e '" << go.string()
+                          << "' ]; do sleep 0.05; done\nexit 1\n";
+    fs::permissions(viewer, fs::perms::owner_all);
+    ShellInTmux shell(demo, 80, 24, {{"KV_HELP_VIEWER", viewer.string()}});
+    ASSERT_TRUE(shell.waitFor(">BOOKS2024")) << shell.screen();
     shell.keys("F1");
-    // It is told at the dialog's next turn, once the viewer has ended, and
-    // goes with the key after: keys until then, each only once the dialog
-    // has answered the one before (the selection moved), however slow it
-    // is: a key sent while another waits would take the note away unseen.
-    std::string answered;
-    EXPECT_TRUE(eventually([&] {
-        const std::string screen = shell.screen();
-        if (screen.find("The help viewer failed (exit status 1)") != std::string::npos) return true;
-        if (screen != answered) {
-            answered = screen;
-            shell.keys(screen.find(">NORTHWIND") != std::string::npos ? "Up" : "Down");  // always a move
-        }
-        return false;
-    }, std::chrono::seconds(30))) << shell.screen();
+    ASSERT_TRUE(eventually([&] { return fs::exists(pidFile); })) << shell.screen();
+    shell.keys("Down");
+    ASSERT_TRUE(shell.waitFor(">NORTHWIND")) << shell.screen();
+    EXPECT_EQ(shell.screen().find("The help viewer failed"), std::string::npos) << shell.screen();
+
+    std::ofstream{go};
+    const std::string pid = kv::support::readFile(pidFile).substr(0, kv::support::readFile(pidFile).find('\n'));
+    ASSERT_TRUE(eventually([&] { return processEnded(pid); })) << pid;
+    shell.keys("Up");
+    EXPECT_TRUE(shell.waitFor("The help viewer failed (exit status 1)")) << shell.screen();
+    shell.keys("Down");  // said once
+    EXPECT_TRUE(shell.waitUntilGone("The help viewer failed")) << shell.screen();
 }
 
 /// Without a viewer set (or with the built-in one named), F1 shows the page
