@@ -1,8 +1,11 @@
 #include "host/system/folder_entries.hpp"
 
 #include <windows.h>
+#include <winternl.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 
@@ -35,6 +38,31 @@ Handle openFolder(const std::filesystem::path& folder) {
     return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
+/// The folder's number on its volume, as the file system keeps it.
+std::optional<std::uint64_t> folderNumber(HANDLE folder) {
+    IO_STATUS_BLOCK status{};
+    FILE_INTERNAL_INFORMATION number{};
+    if (!NT_SUCCESS(::NtQueryInformationFile(folder, &status, &number, sizeof number, FileInternalInformation)))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(number.IndexNumber.QuadPart);
+}
+
+/// The serial number of the volume a folder lies on, asked once per folder
+/// in a run: under Wine each answer is a call to its mount manager, a
+/// millisecond at every lookup of a name otherwise. A folder's path comes to
+/// lie on another volume only by a new mount, which gives the folder there
+/// another number and change time as well, and those are read every time.
+std::optional<std::uint64_t> volumeOf(const std::filesystem::path& path, HANDLE folder) {
+    static std::mutex guard;
+    static std::map<std::filesystem::path, std::uint64_t> known;
+    const std::lock_guard lock(guard);
+    if (const auto found = known.find(path); found != known.end()) return found->second;
+    DWORD serial = 0;
+    if (!::GetVolumeInformationByHandleW(folder, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0))
+        return std::nullopt;
+    return known.emplace(path, serial).first->second;
+}
+
 std::optional<WIN32_FILE_ATTRIBUTE_DATA> attributes(const std::filesystem::path& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExA(path.string().c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
@@ -52,14 +80,14 @@ bool isRegularFile(const std::filesystem::path& path) {
 
 std::optional<FolderStamp> folderStamp(const std::filesystem::path& folder) {
     const Handle handle = openFolder(folder);
-    BY_HANDLE_FILE_INFORMATION file{};
     FILE_BASIC_INFO basic{};
-    if (!handle || !::GetFileInformationByHandle(handle.get(), &file) ||
-        !::GetFileInformationByHandleEx(handle.get(), FileBasicInfo, &basic, sizeof basic) ||
-        (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+    if (!handle || !::GetFileInformationByHandleEx(handle.get(), FileBasicInfo, &basic, sizeof basic) ||
+        (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
         return std::nullopt;
-    const std::uint64_t index = (static_cast<std::uint64_t>(file.nFileIndexHigh) << 32) | file.nFileIndexLow;
-    return FolderStamp{file.dwVolumeSerialNumber, index, nanosecondsSince1970(file.ftLastWriteTime),
+    const std::optional<std::uint64_t> volume = volumeOf(folder, handle.get());
+    const std::optional<std::uint64_t> number = folderNumber(handle.get());
+    if (!volume || !number) return std::nullopt;
+    return FolderStamp{*volume, *number, nanosecondsSince1970(basic.LastWriteTime.QuadPart),
                        nanosecondsSince1970(basic.ChangeTime.QuadPart)};
 }
 
