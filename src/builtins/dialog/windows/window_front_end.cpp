@@ -212,9 +212,10 @@ private:
                                              std::to_string(::GetLastError()) + ")");
             return false;
         }
-        parts_.create(window_);
-        created_ = true;
+        parts_.prepare(window_);
         sizeToFit();
+        parts_.create();  // at the size fitted: no control moves before the window shows
+        created_ = true;
         return true;
     }
 

@@ -61,10 +61,14 @@ WindowParts::~WindowParts() {
     if (boldFont_) ::DeleteObject(boldFont_);
 }
 
-HWND WindowParts::makeControl(const wchar_t* windowClass, std::wstring_view text, DWORD style, DWORD exStyle, int id) {
+HWND WindowParts::makeControl(const wchar_t* windowClass, std::wstring_view text, DWORD style, DWORD exStyle, int id,
+                              const Rect& place, HFONT font) {
     const std::wstring title(text);
-    return ::CreateWindowExW(exStyle, windowClass, title.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
+    HWND control = ::CreateWindowExW(exStyle, windowClass, title.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
+                                     place.top, place.width, place.height, window_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);  // drawn when the window shows
+    return control;
 }
 
 void WindowParts::makePart(const Widget& w) {
@@ -73,16 +77,16 @@ void WindowParts::makePart(const Widget& w) {
     const std::wstring label = labelWithMnemonic(w.label, w.hotkey);
     switch (w.kind) {
     case Widget::Kind::Field:
-        labels_[i] = makeControl(WC_STATICW, label, SS_LEFT, 0, id + kLabelIdOffset);
+        labels_[i] = makeControl(WC_STATICW, label, SS_LEFT, 0, id + kLabelIdOffset, layout_.labels[i], font_);
         parts_[i] = makeControl(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL | (digitField(w.id) ? ES_NUMBER : 0),
-                                WS_EX_CLIENTEDGE, id);
+                                WS_EX_CLIENTEDGE, id, layout_.parts[i], font_);
         ::SendMessageW(parts_[i], EM_LIMITTEXT, static_cast<WPARAM>(fieldLimit(w.id)), 0);
         break;
     case Widget::Kind::List: {
-        labels_[i] = makeControl(WC_STATICW, label, SS_LEFT, 0, id + kLabelIdOffset);
+        labels_[i] = makeControl(WC_STATICW, label, SS_LEFT, 0, id + kLabelIdOffset, layout_.labels[i], boldFont_);
         parts_[i] = makeControl(WC_LISTVIEWW, L"",
                                 WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
-                                WS_EX_CLIENTEDGE, id);
+                                WS_EX_CLIENTEDGE, id, layout_.parts[i], font_);
         ListView_SetExtendedListViewStyle(parts_[i], LVS_EX_FULLROWSELECT);
         LVCOLUMNW column{};
         column.mask = LVCF_WIDTH;
@@ -91,44 +95,57 @@ void WindowParts::makePart(const Widget& w) {
         break;
     }
     case Widget::Kind::Button:
-        parts_[i] = makeControl(WC_BUTTONW, label, WS_TABSTOP | BS_PUSHBUTTON, 0, id);
+        parts_[i] = makeControl(WC_BUTTONW, label, WS_TABSTOP | BS_PUSHBUTTON, 0, id, layout_.parts[i], font_);
         break;
     }
 }
 
-void WindowParts::create(HWND window) {
+void WindowParts::prepare(HWND window) {
     window_ = window;
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&classes);
-    auto makeDecoration = [this](Decoration d, DWORD style) {
-        decorations_[static_cast<std::size_t>(d)] = makeControl(WC_STATICW, L"", style | SS_NOPREFIX, 0, 0);
+    makeFonts();
+    // The status bar sizes itself to the window: it comes first, and its
+    // height is one of the measures the places come from.
+    status_ = makeControl(STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, 0, kStatusBarId, {}, font_);
+    layOut();
+}
+
+void WindowParts::create() {
+    layOut();
+    // Each control is made at its place: under Wine every later move of a
+    // control is a round trip to the server, and the window's first showing
+    // would wait for them all.
+    auto makeDecoration = [this](Decoration d, DWORD style, HFONT font) {
+        const auto i = static_cast<std::size_t>(d);
+        decorations_[i] = makeControl(WC_STATICW, L"", style | SS_NOPREFIX, 0, 0, layout_.decorations[i], font);
     };
-    makeDecoration(Decoration::Title, SS_LEFT);
-    makeDecoration(Decoration::Release, SS_LEFT);
-    makeDecoration(Decoration::Today, SS_RIGHT);
-    makeDecoration(Decoration::Warning, SS_LEFT);
-    makeDecoration(Decoration::ProgramsHeading, SS_LEFT);
+    makeDecoration(Decoration::Title, SS_LEFT, boldFont_);
+    makeDecoration(Decoration::Release, SS_LEFT, font_);
+    makeDecoration(Decoration::Today, SS_RIGHT, font_);
+    makeDecoration(Decoration::Warning, SS_LEFT, boldFont_);
+    makeDecoration(Decoration::ProgramsHeading, SS_LEFT, boldFont_);
     setDecoration(Decoration::Title, kDialogTitle);
     setDecoration(Decoration::Warning, kPathChangeFailed);
     setDecoration(Decoration::ProgramsHeading, kProgramsHeading);
     ::ShowWindow(decoration(Decoration::Warning), SW_HIDE);
     for (const Widget& w : widgets()) makePart(w);  // in the table's order, which is the Tab order
-    status_ = makeControl(STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, 0, kStatusBarId);
-    applyFont();
+    moved_ = true;
+    fitListColumn();
 }
 
-void WindowParts::applyFont() {
+void WindowParts::makeFonts() {
     LOGFONTW font = messageFont(windowDpi(window_));
     if (font_) ::DeleteObject(font_);
     if (boldFont_) ::DeleteObject(boldFont_);
     font_ = ::CreateFontIndirectW(&font);
     font.lfWeight = FW_BOLD;
     boldFont_ = ::CreateFontIndirectW(&font);
-    // A window not yet shown is drawn whole when it is: no control draws now.
-    const BOOL redraw = ::IsWindowVisible(window_);
-    auto setFont = [redraw](HWND control, HFONT f) {
-        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(f), redraw);
-    };
+}
+
+void WindowParts::applyFont() {
+    makeFonts();
+    auto setFont = [](HWND control, HFONT f) { ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE); };
     for (HWND control : parts_) setFont(control, font_);
     for (HWND control : labels_)
         if (control) setFont(control, font_);
@@ -149,14 +166,31 @@ FontMeasures WindowParts::measures() const {
 }
 
 void WindowParts::place() {
-    RECT client{};
-    ::GetClientRect(window_, &client);
     // The window's first showing and a move without resizing say WM_SIZE
     // again for the same size: under Wine each control's move costs a
     // round trip to the server, and the window would wait for them all.
-    if (client.right == placedSize_.cx && client.bottom == placedSize_.cy && font_ == placedFont_) return;
-    placedSize_ = {client.right, client.bottom};
-    placedFont_ = font_;
+    if (!layOut() && moved_) return;
+    moveControls();
+    moved_ = true;
+    fitListColumn();
+    // Moved parts leave their old edges (and the size grip) on the window's
+    // background, and the status bar its cut text: all of it is drawn anew.
+    ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void WindowParts::fitListColumn() const {
+    HWND list = part(WidgetId::FolderList);
+    RECT listClient{};
+    ::GetClientRect(list, &listClient);
+    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, listClient.right - listClient.left);
+}
+
+bool WindowParts::layOut() {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    if (client.right == laidOutSize_.cx && client.bottom == laidOutSize_.cy && font_ == laidOutFont_) return false;
+    laidOutSize_ = {client.right, client.bottom};
+    laidOutFont_ = font_;
     HDC dc = ::GetDC(window_);
     const HGDIOBJ previous = ::SelectObject(dc, font_);
     TEXTMETRICW metrics{};
@@ -173,14 +207,8 @@ void WindowParts::place() {
     layout_ = computeWindowLayout(client.right, client.bottom, m);
     ::SelectObject(dc, previous);
     ::ReleaseDC(window_, dc);
-    moveControls();
-    HWND list = part(WidgetId::FolderList);
-    RECT listClient{};
-    ::GetClientRect(list, &listClient);
-    ::SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, listClient.right - listClient.left);
-    // Moved parts leave their old edges (and the size grip) on the window's
-    // background, and the status bar its cut text: all of it is drawn anew.
-    ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    moved_ = false;
+    return true;
 }
 
 void WindowParts::moveControls() const {
@@ -218,11 +246,19 @@ std::string WindowParts::text(WidgetId field) const {
 }
 
 void WindowParts::setText(WidgetId field, std::string_view bytes) {
-    ::SetWindowTextW(part(field), wideText(bytes).c_str());
+    setTextIfNew(part(field), wideText(bytes));
 }
 
 void WindowParts::setDecoration(Decoration d, std::string_view bytes) {
-    ::SetWindowTextW(decoration(d), wideText(bytes).c_str());
+    setTextIfNew(decoration(d), wideText(bytes));
+}
+
+void WindowParts::setTextIfNew(HWND control, const std::wstring& text) {
+    // Setting a text is a round trip to Wine's server and a redraw, asked for
+    // again at every call of the dialog whether the text changed or not.
+    std::wstring present(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
+    present.resize(static_cast<std::size_t>(::GetWindowTextW(control, present.data(), static_cast<int>(present.size()))));
+    if (present != text) ::SetWindowTextW(control, text.c_str());
 }
 
 void WindowParts::setStatus(std::string_view text) {
@@ -230,16 +266,20 @@ void WindowParts::setStatus(std::string_view text) {
 }
 
 void WindowParts::showFolders(const FolderSelection& folders) {
+    std::vector<std::string> names;
+    for (const auto& entry : folders.entries()) names.push_back(entry.name);
+    // The dialog loads its block at each of its calls: the rows are made
+    // anew only when they changed, and the selection only set when it did.
     const HWND list = part(WidgetId::FolderList);
-    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-    for (std::size_t row = 0; row < folders.entries().size(); ++row) {
-        std::wstring name = wideText(folders.entries()[row].name);
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(row);
-        item.pszText = name.data();
-        ::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    if (names != shownNames_) {
+        fillFolderList(names);
+        shownNames_ = std::move(names);
+    } else if (selectedFolder() != folders.selected()) {
+        LVITEMW none{};
+        none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    } else {
+        return;
     }
     if (const auto selected = folders.selected()) {
         LVITEMW state{};
@@ -248,11 +288,25 @@ void WindowParts::showFolders(const FolderSelection& folders) {
         ::SendMessageW(list, LVM_SETITEMSTATE, *selected, reinterpret_cast<LPARAM>(&state));
         ::SendMessageW(list, LVM_ENSUREVISIBLE, *selected, FALSE);
     }
-    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(list, nullptr, TRUE);
     const Widget& w = widget(WidgetId::FolderList);
     const std::wstring label = labelWithMnemonic(w.label, w.hotkey) + L" " + wideText(folderCountText(folders));
-    ::SetWindowTextW(labels_[static_cast<std::size_t>(WidgetId::FolderList)], label.c_str());
+    setTextIfNew(labels_[static_cast<std::size_t>(WidgetId::FolderList)], label);
+}
+
+void WindowParts::fillFolderList(const std::vector<std::string>& names) {
+    const HWND list = part(WidgetId::FolderList);
+    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        std::wstring name = wideText(names[row]);
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = static_cast<int>(row);
+        item.pszText = name.data();
+        ::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
 }
 
 std::optional<std::size_t> WindowParts::selectedFolder() const {
@@ -262,6 +316,7 @@ std::optional<std::size_t> WindowParts::selectedFolder() const {
 }
 
 void WindowParts::showWarning(bool shown) {
+    if (shown == warning_) return;
     warning_ = shown;
     ::ShowWindow(decoration(Decoration::Warning), shown ? SW_SHOW : SW_HIDE);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "builtins/dialog/logic/folder_selection.hpp"
 #include "builtins/dialog/windows/window_layout.hpp"
@@ -21,8 +22,12 @@ inline constexpr int kFirstPartId = 1000;
 
 class WindowParts {
 public:
-    /// Makes every control as a child of `window`.
-    void create(HWND window);
+    /// Before the window is sized: its fonts, its status bar and the places
+    /// of the rest, which give its minimum size.
+    void prepare(HWND window);
+    /// Makes every other control as a child of the window, at its place for
+    /// the window's present size.
+    void create();
     ~WindowParts();
 
     /// The message font at the window's present DPI; places everything anew.
@@ -52,11 +57,23 @@ public:
     bool warningShown() const { return warning_; }
 
 private:
-    HWND makeControl(const wchar_t* windowClass, std::wstring_view text, DWORD style, DWORD exStyle, int id);
+    HWND makeControl(const wchar_t* windowClass, std::wstring_view text, DWORD style, DWORD exStyle, int id,
+                     const Rect& place, HFONT font);
     void makePart(const Widget& w);
+    /// The message font and its bold cut at the window's present DPI.
+    void makeFonts();
     FontMeasures measures() const;
+    /// Computes layout_ for the client area's present size and font; false
+    /// when it already was.
+    bool layOut();
     /// Moves every control to its place of layout_, in one batch.
     void moveControls() const;
+    /// The folder list's one column as wide as the list.
+    void fitListColumn() const;
+    /// The folder list's rows made anew, none selected.
+    void fillFolderList(const std::vector<std::string>& names);
+    /// The control's text, unless it already holds it.
+    static void setTextIfNew(HWND control, const std::wstring& text);
 
     HWND window_ = nullptr;
     std::array<HWND, kPartCount> parts_{};
@@ -66,10 +83,12 @@ private:
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
     WindowLayout layout_;
-    /// The client size and font the controls were last placed for.
-    SIZE placedSize_{-1, -1};
-    HFONT placedFont_ = nullptr;
+    SIZE laidOutSize_{-1, -1};  ///< the client size and font layout_ was computed for
+    HFONT laidOutFont_ = nullptr;
+    bool moved_ = false;  ///< the parts stand where layout_ puts them
     bool warning_ = false;
+    /// The names of the folder list's rows, as last filled.
+    std::optional<std::vector<std::string>> shownNames_;
 };
 
 /// The window's DPI (96 on systems that do not say).
