@@ -58,8 +58,13 @@ if(WIN32 AND CMAKE_HOST_UNIX)
   add_executable(window_probe tests/window/window_probe.c)
   # The reference of the window's start benchmark (bench/window_start.py).
   add_executable(bench_bare_window bench/bare_window.c)
-  kv_link_flags(help_recorder window_probe bench_bare_window)
-  add_dependencies(kvshell_tests help_recorder window_probe bench_bare_window)
+  # And the fairer one: the main window's kinds and number of parts, with no shell behind them.
+  add_executable(bench_bare_dialog bench/bare_window.c bench/bare_dialog.rc)
+  target_compile_definitions(bench_bare_dialog PRIVATE BARE_DIALOG)
+  target_link_libraries(bench_bare_dialog PRIVATE comctl32)
+  set_source_files_properties(bench/bare_dialog.rc PROPERTIES OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/kvshell.manifest)
+  kv_link_flags(help_recorder window_probe bench_bare_window bench_bare_dialog)
+  add_dependencies(kvshell_tests help_recorder window_probe bench_bare_window bench_bare_dialog)
   # Class.case: the test WindowDialog.a_case runs WindowDialog.test_a_case.
   set(KV_WINDOW_TESTS WindowDialog.the_folder_list_after_refresh WindowDialog.open_runs_the_sign_on_chain
     WindowDialog.a_refusal_is_a_note_that_escape_closes WindowDialog.remove_asks_first_and_no_is_the_default
