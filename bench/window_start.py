@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""The window's start under Wine, against a bare Win32 program: time from
-starting each to its window shown, alternately, in one Wine session kept
-running on a virtual X display (the window tests' prefix): the median,
-minimum and maximum of RUNS starts each, and their ratio. The window's test
-harness starts kvshell.exe; bench_bare_window.exe (built beside it) shows
-one window and nothing else; the X server's MapNotify of each says when.
+"""The window's start under Wine, against bare Win32 programs: time from
+starting each to its window shown, in turn, in one Wine session kept running
+on a virtual X display (the window tests' prefix): the median, minimum and
+maximum of RUNS starts each, and kvshell.exe's ratio to each. The window's
+test harness starts kvshell.exe; bench_bare_window.exe (built beside it)
+shows one empty window, bench_bare_dialog.exe a window of the main window's
+kinds and number of parts and nothing of the shell; the X server's
+MapNotify of each says when.
 
 Usage: bench/window_start.py BUILD-WINDOWS [RUNS]
 """
@@ -23,7 +25,7 @@ sys.path.insert(0, str(HERE.parent / "tests" / "window"))
 sys.argv = [sys.argv[0], sys.argv[1], str(HERE.parent), *sys.argv[2:]]
 import window_dialog_test as harness  # noqa: E402  (reads BUILD and SOURCE from argv)
 
-GOAL = 1.2  # kvshell.exe's start at most this many times the bare program's
+GOAL = 1.2  # kvshell.exe's start at most this many times a bare program's
 
 
 class MapWatch:
@@ -131,11 +133,9 @@ def main():
     print("  " + line("bare Win32 window", bare))
     print("  " + line("bare dialog of the same parts", dialog))
     print("  " + line("kvshell.exe to its window", shell))
-    against_window = statistics.median(shell) / statistics.median(bare)
-    against_dialog = statistics.median(shell) / statistics.median(dialog)
-    print("  kvshell.exe %.2fx the bare window; %.2fx the bare dialog (goal <= %.1f): %s" %
-          (against_window, against_dialog, GOAL, "met" if against_dialog <= GOAL else "not met"))
-
+    for name, times in (("the bare window", bare), ("the bare dialog", dialog)):
+        ratio = statistics.median(shell) / statistics.median(times)
+        print("  kvshell.exe %.2fx %s (goal <= %.1f): %s" % (ratio, name, GOAL, "met" if ratio <= GOAL else "not met"))
 
 if __name__ == "__main__":
     main()
