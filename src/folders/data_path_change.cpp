@@ -7,6 +7,7 @@
 #include "record/field_writer.hpp"
 #include "context/module_calls.hpp"
 #include "context/program_folder.hpp"
+#include "record/settings_file_blocks.hpp"
 #include "record/suite_names.hpp"
 
 namespace kv {
@@ -62,7 +63,7 @@ bool storeDataPath(Shell& shell, std::string_view path) {
     record.settingsFile.folder.set(record.currentDirectory.view());
     record.settingsFile.fileName.set(kRewriteFileName);
     callAndUnload(shell, suite::kSettingsWriter, {&record.settingsRequest, &record.settingsFile});
-    return record.settingsFile.status.bytes[0] == '0';
+    return record.settingsFile.status.bytes[0] == settings_status::kStored;
 }
 
 void adoptAsProgramFolder(WorkingRecord& record) {
@@ -78,6 +79,47 @@ void adoptAsProgramFolder(WorkingRecord& record) {
 void refuse(Shell& shell, std::string_view why) {
     showMessage(shell, {why});
     shell.record.data.dataPathStatus.setValue(1);
+}
+
+/// The settings file that readkv2 tried, in the Windows form it names it.
+std::string settingsFileTried(const WorkingRecord& record) {
+    std::string file(record.settingsFile.folder.trimmed());
+    if (!file.empty() && file.back() != '\\') file += '\\';
+    return file + std::string(record.settingsFile.fileName.trimmed());
+}
+
+/// What the system gave as the reason of a failed rewrite, by the settings
+/// status readkv2 left; none for a status that gives no reason.
+std::string_view rewriteReason(char status) {
+    using namespace settings_status;
+    // One line per case, as a table.
+    // clang-format off
+    switch (status) {
+        case kNoSpace: return " cannot be written: no space is left on its disk.";
+        case kDenied: return " cannot be written: permission denied.";
+        case kOpenElsewhere: return " cannot be written: another program has it open.";
+        default: return {};
+    }
+    // clang-format on
+}
+
+/// The data path was not stored: the clerk is told why, as far as readkv2
+/// said, and the program folder stays.
+void refuseRewrite(Shell& shell) {
+    WorkingRecord& record = shell.record;
+    const char status = record.settingsFile.status.bytes[0];
+    if (status == settings_status::kLocked) {
+        refuse(shell, "The settings file is in use by another clerk. Try the change again.");
+        return;
+    }
+    const std::string file = settingsFileTried(record);
+    if (status == settings_status::kReadOnly) {
+        showMessage(shell, {file, " is read-only: the data path stays ", programFolderText(record), "."});
+        record.data.dataPathStatus.setValue(1);
+        return;
+    }
+    refuse(shell, "Error Occured on Rewrite.");
+    if (const std::string_view reason = rewriteReason(status); !reason.empty()) showMessage(shell, {file, reason});
 }
 
 }  // namespace
@@ -98,7 +140,7 @@ void changeDataPath(Shell& shell) {
         adoptAsProgramFolder(record);
         return;
     }
-    refuse(shell, "Error Occured on Rewrite.");
+    refuseRewrite(shell);
 }
 
 }  // namespace kv

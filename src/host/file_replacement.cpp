@@ -1,10 +1,16 @@
 #include "host/file_replacement.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace kv {
 
 namespace {
+
+constexpr std::string_view kTemplateEnd = "XXXXXX";
 
 /// The temporary file: closed and removed unless it took the old one's place.
 class TemporaryFile {
@@ -33,18 +39,47 @@ private:
     bool placed_ = false;
 };
 
+/// The template's name without its last six characters.
+std::string templateStem(const std::filesystem::path& target) { return '.' + target.filename().string() + '.'; }
+
+/// A name that the template gives: the stem, then six letters or digits.
+bool isTemporaryName(std::string_view name, std::string_view stem) {
+    if (name.size() != stem.size() + kTemplateEnd.size() || name.substr(0, stem.size()) != stem) return false;
+    const std::string_view chosen = name.substr(stem.size());
+    return std::all_of(chosen.begin(), chosen.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 }  // namespace
 
-bool replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps,
-                 Durability durability) {
+std::string temporaryFileTemplate(const std::filesystem::path& target) {
+    return (target.parent_path() / (templateStem(target) + std::string(kTemplateEnd))).string();
+}
+
+FileProblem replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps,
+                        Durability durability) {
     const std::string targetName = target.string();
     const unsigned mode = steps.modeFor(targetName);
-    TemporaryFile temporary(
-        steps, (target.parent_path() / ('.' + target.filename().string() + ".XXXXXX")).string());
-    return temporary.opened() && steps.write(temporary.fd(), content) &&
-           steps.setMode(temporary.fd(), mode) &&
-           (durability == Durability::NotFlushed || steps.flush(temporary.fd())) && temporary.close() &&
-           temporary.placeAt(targetName);
+    TemporaryFile temporary(steps, temporaryFileTemplate(target));
+    const bool replaced = temporary.opened() && steps.write(temporary.fd(), content) &&
+                          steps.setMode(temporary.fd(), mode) &&
+                          (durability == Durability::NotFlushed || steps.flush(temporary.fd())) &&
+                          temporary.close() && temporary.placeAt(targetName);
+    if (replaced) return FileProblem::None;
+    const FileProblem why = steps.problem();
+    return why == FileProblem::None ? FileProblem::Other : why;  // a step that failed without a reason
+}
+
+void removeLeftoverTemporaryFiles(const std::filesystem::path& target, FileSteps& steps) {
+    const std::string stem = templateStem(target);
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::vector<std::string> leftovers;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+        if (isTemporaryName(entry->path().filename().string(), stem)) leftovers.push_back(entry->path().string());
+    for (const std::string& leftover : leftovers) steps.remove(leftover);
 }
 
 }  // namespace kv

@@ -5,8 +5,10 @@
 // as it was and no temporary file behind.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "host/file_problem.hpp"
 #include "host/file_steps.hpp"
 
 namespace kv {
@@ -16,8 +18,19 @@ namespace kv {
 /// record that a crash damaged counts as none.
 enum class Durability { Flushed, NotFlushed };
 
-/// Gives target the content; true when it was replaced (or created).
-bool replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps,
-                 Durability durability = Durability::Flushed);
+/// Gives target the content: None when it was replaced (or created), else
+/// why not.
+FileProblem replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps,
+                        Durability durability = Durability::Flushed);
+
+/// The name template of target's temporary files: "." + its name + "." and
+/// six characters that the system chooses (".KV2WIN.INI.a1B2c3").
+std::string temporaryFileTemplate(const std::filesystem::path& target);
+
+/// Removes the temporary files of target that replacements killed before
+/// they ended left beside it: names of that template only. Only for a caller
+/// that holds the lock every replacement of target takes, so that no
+/// replacement under way loses its file.
+void removeLeftoverTemporaryFiles(const std::filesystem::path& target, FileSteps& steps);
 
 }  // namespace kv

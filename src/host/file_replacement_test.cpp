@@ -27,7 +27,7 @@ TEST(FileReplacement, FlushesToTheDiskUnlessToldNotTo) {
         const support::TemporaryFolder folder;
         const std::filesystem::path target = folder.file("record", "old");
         CountingFlushSteps steps;
-        EXPECT_TRUE(replaceFile(target, "new", steps, c.durability));
+        EXPECT_EQ(replaceFile(target, "new", steps, c.durability), FileProblem::None);
         EXPECT_EQ(steps.flushes, c.flushes);
         EXPECT_EQ(support::readFile(target), "new");
         EXPECT_EQ(folder.names().size(), 1u) << "no temporary file left";

@@ -1,9 +1,12 @@
 #pragma once
-// The file system calls of a file replacement (host/file_replacement.hpp),
-// one step each, on descriptors of the C run-time.
+// The file system calls of a file replacement (host/file_replacement.hpp)
+// and of the lock that guards one (host/file_lock.hpp), one step each, on
+// descriptors of the C run-time.
 
 #include <string>
 #include <string_view>
+
+#include "host/file_problem.hpp"
 
 namespace kv {
 
@@ -28,6 +31,20 @@ public:
     virtual void remove(const std::string& path) = 0;
     /// The permission bits of an existing file, or those a new file gets.
     virtual unsigned modeFor(const std::string& path) = 0;
+    /// Whether this user may change the file: false when its mode or its
+    /// read-only attribute forbids it (an administrator's lock on it); true
+    /// for a file that does not exist yet.
+    virtual bool mayChange(const std::string& path) = 0;
+    /// Takes the exclusive lock that every change of the file takes, without
+    /// waiting: a descriptor that holds it, or -1 (problem() InUse when
+    /// another process holds it). The lock keeps no reader out, works for a
+    /// file not there yet, and the system gives it up when the process ends,
+    /// however it ends.
+    virtual int tryLock(const std::string& path) = 0;
+    /// Gives up a lock that tryLock took, and its descriptor.
+    virtual void unlock(int fd) = 0;
+    /// Why the step that failed last failed.
+    virtual FileProblem problem() const = 0;
 };
 
 }  // namespace kv

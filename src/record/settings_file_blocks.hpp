@@ -56,6 +56,20 @@ static_assert(offsetof(SettingsFileBlock, fileName) == 101);
 static_assert(offsetof(SettingsFileBlock, pad) == 201);
 static_assert(offsetof(SettingsFileBlock, last) == 203);
 
+/// What readkv2 leaves in the settings status: "0" when it stored the value;
+/// any other digit when it did not, most of them saying why, so that the
+/// clerk is told more than that the rewrite failed. readkv2 then leaves the
+/// folder and file name of the file it tried in the block.
+namespace settings_status {
+inline constexpr char kStored = '0';
+inline constexpr char kNotStored = '1';  ///< no reason to tell (no such key's line to change, ...)
+inline constexpr char kReadOnly = '2';   ///< the file's mode or read-only attribute forbids a change
+inline constexpr char kLocked = '3';     ///< another clerk's change held the file's lock too long
+inline constexpr char kNoSpace = '4';    ///< the disk is full
+inline constexpr char kDenied = '5';     ///< the folder may not be written
+inline constexpr char kOpenElsewhere = '6';  ///< another program holds the file open (Windows)
+}  // namespace settings_status
+
 /// The environment value of envcheck: native 16-bit.
 using EnvironmentValue = LittleEndian<2>;
 

@@ -1,12 +1,11 @@
 #include "host/lookup/lookup_cache.hpp"
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <system_error>
 
 #include "host/file_replacement.hpp"
 #include "host/system/file_steps.hpp"
+#include "host/system/whole_file.hpp"
 
 namespace kv {
 
@@ -14,30 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-/// The whole file when it is no larger than a record may be; nothing otherwise.
-std::optional<std::string> readSmallFile(const fs::path& path) {
-    const File file(std::fopen(path.string().c_str(), "rb"));
-    if (!file) return std::nullopt;
-    std::string text;
-    char chunk[4096];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
-        text.append(chunk, got);
-        if (text.size() > kMaxLookupRecordBytes) return std::nullopt;
-    }
-    if (std::ferror(file.get())) return std::nullopt;
-    return text;
-}
-
 /// The record written beside the target and renamed over it, not waiting
 /// for the disk.
 bool replaceWith(const fs::path& target, const std::string& text) {
     SystemFileSteps steps;
-    return replaceFile(target, text, steps, Durability::NotFlushed);
+    return replaceFile(target, text, steps, Durability::NotFlushed) == FileProblem::None;
 }
 
 /// The cache folder, made readable by its owner only when made here.
@@ -56,9 +36,9 @@ fs::path LookupCache::fileFor(const LookupFolder& folder) const {
 
 LookupAnswers LookupCache::load(const LookupFolder& folder) const {
     if (!directory_) return {};
-    const std::optional<std::string> text = readSmallFile(fileFor(folder));
-    if (!text) return {};
-    std::optional<LookupAnswers> answers = decodeLookupRecord(*text, folder);
+    const WholeFile file = readWholeFile(fileFor(folder), kMaxLookupRecordBytes);
+    if (file.state != WholeFile::State::Read) return {};
+    std::optional<LookupAnswers> answers = decodeLookupRecord(file.bytes, folder);
     return answers ? std::move(*answers) : LookupAnswers{};
 }
 

@@ -19,6 +19,23 @@ public:
     bool rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
     unsigned modeFor(const std::string& path) override;
+    /// POSIX: no write bit at all, or none for this user; Windows: the
+    /// read-only attribute, or no right to write it.
+    bool mayChange(const std::string& path) override;
+    /// POSIX: flock on the file itself (on its folder while it is not there),
+    /// taken again when a change replaced the file meanwhile. Windows: a
+    /// hidden lock file beside it, ".NAME.lock", gone with the last handle:
+    /// Windows moves no file over one that a process holds open, and its
+    /// locks keep readers out of the bytes they cover.
+    int tryLock(const std::string& path) override;
+    void unlock(int fd) override;
+    FileProblem problem() const override { return problem_; }
+
+private:
+    /// Keeps why a step failed (from the system's last error), and returns false.
+    bool failed();
+
+    FileProblem problem_ = FileProblem::None;
 };
 
 }  // namespace kv

@@ -1,7 +1,6 @@
 #include "builtins/services/settings_file/settings_file.hpp"
 
-#include <fstream>
-#include <system_error>
+#include "host/system/whole_file.hpp"
 
 namespace kv {
 
@@ -29,16 +28,13 @@ std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const P
 }
 
 SettingsFileText readSettingsFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return {SettingsFileText::State::Missing, {}};
-    if (error || status.type() != fs::file_type::regular) return {};
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > kMaxSettingsFileSize) return {};
-    std::ifstream file(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!file.read(text.data(), static_cast<std::streamsize>(text.size()))) return {};
-    return {SettingsFileText::State::Read, decodeSettingsText(text)};
+    const WholeFile file = readWholeFile(path, kMaxSettingsFileSize);
+    switch (file.state) {
+        case WholeFile::State::Read: return {SettingsFileText::State::Read, decodeSettingsText(file.bytes)};
+        case WholeFile::State::Missing: return {SettingsFileText::State::Missing, {}};
+        case WholeFile::State::Unreadable: break;
+    }
+    return {};
 }
 
 }  // namespace kv

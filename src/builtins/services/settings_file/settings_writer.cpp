@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "builtins/services/block_check.hpp"
+#include "host/file_lock.hpp"
+#include "host/file_replacement.hpp"
 #include "host/system/file_steps.hpp"
 #include "builtins/services/settings_file/settings_document.hpp"
 #include "builtins/services/settings_file/settings_file.hpp"
@@ -40,43 +42,82 @@ SettingsFileBlock fileStartUpRead(const SettingsFileBlock& file, BuiltinContext&
     return named;
 }
 
-/// Stores the request's value under its key in the named file; true when the
-/// file now holds it. The file is left as it was on every failure.
-bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& file, BuiltinContext& context,
-                  FileSteps& steps) {
-    const std::optional<fs::path> path = settingsFilePath(fileStartUpRead(file, context), context.paths, context.folders);
-    if (!path) return false;
-    SettingsFileText stored = readSettingsFile(*path);
-    if (stored.state == SettingsFileText::State::Unreadable) return false;
-    SettingsDocument document(stored.content.text);
-    if (!document.setFirstValue(request.key.trimmed(), withoutTrailingBlanks(request.value())))
-        return false;
-    stored.content.text = document.text();
-    const std::optional<std::string> bytes = encodeSettingsText(stored.content);
-    const std::optional<fs::path> target = replacementTarget(*path);
-    return bytes && target && replaceFile(*target, *bytes, steps);
+/// The settings status for a step that failed for this reason.
+char statusFor(FileProblem problem) {
+    using namespace settings_status;
+    // One line per case, as a table.
+    // clang-format off
+    switch (problem) {
+        case FileProblem::None: return kStored;
+        case FileProblem::NoSpace: return kNoSpace;
+        case FileProblem::Denied: return kDenied;
+        case FileProblem::ReadOnly: return kReadOnly;
+        case FileProblem::InUse: return kOpenElsewhere;
+        case FileProblem::Other: break;
+    }
+    // clang-format on
+    return kNotStored;
 }
 
-/// readkv2's call: status "0" when the value was stored, "1" when not.
-int storeRequest(BlockList blocks, BuiltinContext& context, FileSteps& steps) {
+/// The file's text with the request's value under its key, encoded as the
+/// file was; nothing when the file cannot be read or the key not set.
+std::optional<std::string> changedText(const SettingsRequestBlock& request, const fs::path& path) {
+    SettingsFileText stored = readSettingsFile(path);
+    if (stored.state == SettingsFileText::State::Unreadable) return std::nullopt;
+    SettingsDocument document(stored.content.text);
+    if (!document.setFirstValue(request.key.trimmed(), withoutTrailingBlanks(request.value())))
+        return std::nullopt;
+    stored.content.text = document.text();
+    return encodeSettingsText(stored.content);
+}
+
+/// Stores the request's value in the file, holding the file's lock from the
+/// read to the replacement, so that changes by several clerks follow one
+/// another and each keeps every other byte; the settings status. The file is
+/// left as it was on every failure.
+char storeAt(const SettingsRequestBlock& request, const fs::path& path, FileSteps& steps,
+             std::chrono::milliseconds lockWait) {
+    using namespace settings_status;
+    const std::optional<fs::path> target = replacementTarget(path);
+    if (!target) return kNotStored;
+    if (!steps.mayChange(target->string())) return kReadOnly;
+    const FileLock lock(steps, target->string(), lockWait);
+    if (!lock.held()) return lock.problem() == FileProblem::InUse ? kLocked : statusFor(lock.problem());
+    removeLeftoverTemporaryFiles(*target, steps);
+    const std::optional<std::string> bytes = changedText(request, path);
+    if (!bytes) return kNotStored;
+    return statusFor(replaceFile(*target, *bytes, steps));
+}
+
+/// readkv2's call: status "0" when the value was stored, another digit when
+/// not, with the file it tried named in the block.
+int storeRequest(BlockList blocks, BuiltinContext& context, FileSteps& steps, std::chrono::milliseconds lockWait) {
     if (!hasBlocks(blocks, 2)) return kMissingBlocks;
     const auto& request = *static_cast<const SettingsRequestBlock*>(blocks[0]);
     auto& file = *static_cast<SettingsFileBlock*>(blocks[1]);
-    file.status.setValue(storeSetting(request, file, context, steps) ? 0 : 1);
+    const SettingsFileBlock named = fileStartUpRead(file, context);
+    const std::optional<fs::path> path = settingsFilePath(named, context.paths, context.folders);
+    const char status = path ? storeAt(request, *path, steps, lockWait) : settings_status::kNotStored;
+    file.status.bytes[0] = status;
+    if (status != settings_status::kStored && path) {
+        file.folder = named.folder;
+        file.fileName.set(path->filename().string());
+    }
     return 0;
 }
 
 }  // namespace
 
-std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context, FileSteps& steps) {
+std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context, FileSteps& steps,
+                                            std::chrono::milliseconds lockWait) {
     return std::make_unique<FunctionProgram>(
-        [&context, &steps](BlockList blocks) { return storeRequest(blocks, context, steps); });
+        [&context, &steps, lockWait](BlockList blocks) { return storeRequest(blocks, context, steps, lockWait); });
 }
 
 std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context) {
     return std::make_unique<FunctionProgram>(
         [&context, steps = std::make_shared<SystemFileSteps>()](BlockList blocks) {
-            return storeRequest(blocks, context, *steps);
+            return storeRequest(blocks, context, *steps, kSettingsLockWait);
         });
 }
 

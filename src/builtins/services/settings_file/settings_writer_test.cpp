@@ -220,12 +220,13 @@ TEST_F(SettingsWriterTest, MissingFolderGivesStatusOne) {
     EXPECT_TRUE(folder.names().empty());
 }
 
-TEST_F(SettingsWriterTest, ReadOnlyFolderGivesStatusOneAndLeavesTheFile) {
+TEST_F(SettingsWriterTest, ReadOnlyFolderGivesStatusDeniedAndLeavesTheFile) {
     const std::string old = "; keep\nPayroll-Path=D:\\OLD\n";
     folder.file("KV2WIN.INI", old);
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0666));
     fs::permissions(folder.path(), fs::perms(0555));
-    const std::optional<int> result = support::asOrdinaryUser([this] { return store("D:\\NEW") == '1' ? 0 : 1; });
+    // The reason the system gave goes with the status: the folder may not be written.
+    const std::optional<int> result = support::asOrdinaryUser([this] { return store("D:\\NEW") == '5' ? 0 : 1; });
     fs::permissions(folder.path(), fs::perms(0755));
     if (!result) GTEST_SKIP() << *support::whyModesDoNotBind();
     EXPECT_EQ(result, 0);
