@@ -52,4 +52,13 @@ std::optional<std::string> whyModesDoNotBind();
 /// result; nothing where no mode binds at all (Windows).
 std::optional<int> asOrdinaryUser(const std::function<int()>& fn);
 
+/// Runs fn in a child process (a fork of this one) and tells whether the
+/// child was killed outright (SIGKILL), as fn is expected to make it be;
+/// nothing where processes cannot be forked (Windows).
+std::optional<bool> killedInAChild(const std::function<void()>& fn);
+
+/// Ends this process at once, with no chance to clean up: SIGKILL, or
+/// TerminateProcess on Windows.
+[[noreturn]] void killThisProcess();
+
 }  // namespace kv::support

@@ -3,6 +3,10 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support/temporary_folder.hpp"
@@ -102,6 +106,35 @@ TEST_F(DirectoryCreationTest, ReportsAFolderItMayNotWriteTo) {
     if (!fs::is_directory("/sys", error)) GTEST_SKIP() << "no folder the superuser may not write to";
     const PathMapper kernel("S=/sys", std::nullopt);
     EXPECT_EQ(SystemFiles(kernel).makeDirectory("\"S:\\kvshell-test\""), 5);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Shells on one site create a folder at one moment, each spelling it its own
+// way: one folder is made, as on Windows, and only one creation says so.
+TEST(DirectoryCreationTogether, SpellingsOfOneNameMakeOneFolder) {
+    constexpr int kRounds = 30;
+    const char* const spellings[] = {"Books", "BOOKS", "books", "bOOKS", "BookS", "bOoKs"};
+    for (int round = 0; round < kRounds; ++round) {
+        const support::TemporaryFolder temp;
+        temp.folder("d/ACCOUNTS");
+        const PathMapper paths("D=" + (temp.path() / "d").string(), temp.path() / "unc");
+        std::atomic<int> created{0};
+        std::vector<std::thread> shells;
+        for (const char* spelling : spellings)
+            shells.emplace_back([&, spelling] {
+                if (createDirectory(paths, std::string("\"D:\\ACCOUNTS\\") + spelling + "\"") ==
+                    creation_status::created)
+                    ++created;
+            });
+        for (std::thread& shell : shells) shell.join();
+        EXPECT_EQ(created, 1);
+        EXPECT_EQ(temp.names("d/ACCOUNTS").size(), 1u);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "host/platform.hpp"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +42,22 @@ std::optional<int> asOrdinaryUser(const std::function<int()>& fn) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+std::optional<bool> killedInAChild(const std::function<void()>& fn) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        fn();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+void killThisProcess() {
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(99);  // never reached
 }
 
 }  // namespace kv::support

@@ -28,4 +28,11 @@ std::optional<std::string> whyModesDoNotBind() { return "Windows has no mode bit
 
 std::optional<int> asOrdinaryUser(const std::function<int()>&) { return std::nullopt; }
 
+std::optional<bool> killedInAChild(const std::function<void()>&) { return std::nullopt; }
+
+void killThisProcess() {
+    ::TerminateProcess(::GetCurrentProcess(), 9);
+    ::ExitProcess(9);  // never reached
+}
+
 }  // namespace kv::support

@@ -291,6 +291,88 @@ INSTANTIATE_TEST_SUITE_P(Steps, SettingsWriterFailingStep,
                          ::testing::Values(Step::Create, Step::Write, Step::SetMode, Step::Flush,
                                            Step::Close, Step::Rename));
 
+// An administrator locks the data path by taking the file's write
+// permission away: the change is refused, the file stays, whoever runs it.
+TEST_F(SettingsWriterTest, AFileWithoutWritePermissionIsNotReplaced) {
+    const std::string old = "[Paths]\r\nPayroll-Path=D:\\OLD\r\n";
+    folder.file("KV2WIN.INI", old);
+    fs::permissions(folder.path() / "KV2WIN.INI", fs::perms::owner_write | fs::perms::group_write |
+                                                      fs::perms::others_write, fs::perm_options::remove);
+    EXPECT_EQ(store("D:\\NEW"), '2');
+    EXPECT_EQ(file.folder.trimmed(), "D:\\") << "the file tried is named for the clerk";
+    EXPECT_EQ(file.fileName.trimmed(), "KV2WIN.INI");
+    fs::permissions(folder.path() / "KV2WIN.INI", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(folder.read("KV2WIN.INI"), old);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"});
+}
+
+// The same for a clerk whom the mode leaves out, while it names others who may write.
+TEST_F(SettingsWriterTest, AFileThisUserMayNotWriteIsNotReplaced) {
+    const std::string old = "Payroll-Path=D:\\OLD\n";
+    folder.file("KV2WIN.INI", old);
+    fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0644));
+    fs::permissions(folder.path(), fs::perms(0777));
+    const std::optional<int> result = support::asOrdinaryUser([this] { return store("D:\\NEW") == '2' ? 0 : 1; });
+    fs::permissions(folder.path(), fs::perms(0755));
+    if (!result) GTEST_SKIP() << "no mode binds here; the read-only attribute is the test above";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(folder.read("KV2WIN.INI"), old);
+}
+
+// Another clerk's change holds the lock: after the wait the change is
+// refused with its own status, and nothing is written.
+TEST_F(SettingsWriterTest, ALockHeldByAnotherChangeRefusesAfterTheWait) {
+    const std::string old = "Payroll-Path=D:\\OLD\n";
+    folder.file("KV2WIN.INI", old);
+    SystemFileSteps otherClerk;
+    const int held = otherClerk.tryLock((folder.path() / "KV2WIN.INI").string());
+    ASSERT_GE(held, 0);
+    SystemFileSteps steps;
+    prepare("kv2win.ini");
+    request.setValue("D:\\NEW");
+    call(*makeSettingsWriter(context, steps, std::chrono::milliseconds(0)));
+    EXPECT_EQ(status(), '3');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), old);
+    otherClerk.unlock(held);
+    EXPECT_EQ(store("D:\\NEW"), '0') << "the lock given up, the change goes through";
+    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KV2WIN.INI"}) << "no lock file left";
+}
+
+/// The real steps, but the process is killed once the temporary file holds
+/// half of the new text, as a clerk's session killed in mid-change is.
+class KilledMidwaySteps : public SystemFileSteps {
+public:
+    bool write(int fd, std::string_view bytes) override {
+        SystemFileSteps::write(fd, bytes.substr(0, bytes.size() / 2));
+        support::killThisProcess();
+        return false;
+    }
+};
+
+TEST_F(SettingsWriterTest, TheNextChangeRemovesWhatKilledChangesLeft) {
+    folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
+    const std::optional<bool> killed = support::killedInAChild([this] {
+        KilledMidwaySteps steps;
+        prepare("kv2win.ini");
+        request.setValue("D:\\KILLED");
+        call(*makeSettingsWriter(context, steps));
+    });
+    if (killed) {
+        EXPECT_TRUE(*killed);
+    } else {
+        folder.file(".KV2WIN.INI.a12345", "Payroll-Pa");  // no child process here: what such a kill leaves
+    }
+    ASSERT_EQ(folder.names().size(), 2u) << "the killed change left its temporary file";
+    // Names of other files and of other patterns stay.
+    for (const char* other : {".OTHER.INI.a1B2c3", ".KV2WIN.INI.notours", "KV2WIN.INI.a1B2c3", ".KV2WIN.INI.ab12"})
+        folder.file(other, "x");
+    EXPECT_EQ(store("D:\\NEW"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{".KV2WIN.INI.ab12", ".KV2WIN.INI.notours",
+                                                         ".OTHER.INI.a1B2c3", "KV2WIN.INI", "KV2WIN.INI.a1B2c3"}));
+}
+
 // Start-up reads the settings file in the folder KV_INI_DIR names; the
 // change, named "kv2win.ini" in the current folder, must land in that file.
 TEST_F(SettingsWriterTest, TheChangeLandsInTheFileStartUpRead) {
