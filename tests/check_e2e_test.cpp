@@ -96,6 +96,19 @@ TEST(CheckEndToEnd, TheMessageOfAMissingSettingsFileIsWhole) {
                                       "\\ does not exist. Using default file"));
 }
 
+TEST(CheckEndToEnd, AReadOnlySettingsFileIsANoteThatThePathStays) {
+    Installation world;
+    const fs::path settings = world.root / "KV2WIN.INI";
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(settings, writable, fs::perm_options::remove);  // on Windows: the read-only attribute
+    const support::ProcessRun run = world.check();
+    fs::permissions(settings, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("note  settings file      D:\\KV2WIN.INI is read-only: the data path cannot be "
+                                      "changed from the dialog"));
+}
+
 TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {
     const std::string slower = " (every start reads its program folders whole)";
     Installation notAFolder;

@@ -163,6 +163,39 @@ static inline int demo_host_path(const char *windows, char *out, size_t size) {
     return 1;
 }
 
+/* The in-use marks: while a session has a data folder open (usebegin to
+ * useend), a file INUSE-<process>.LCK in the folder says so and who it is,
+ * one per session, so that one clerk's useend leaves another's mark. */
+#define DEMO_IN_USE_PREFIX "INUSE-"
+#define DEMO_IN_USE_SUFFIX ".LCK"
+
+/* This session's mark in the host folder. */
+static inline void demo_in_use_mark(const char *folder, char *out, size_t size) {
+    snprintf(out, size, "%s/" DEMO_IN_USE_PREFIX "%ld" DEMO_IN_USE_SUFFIX, folder, (long)getpid());
+}
+
+/* Whether a name is an in-use mark. */
+static inline int demo_is_in_use_mark(const char *name) {
+    size_t n = strlen(name), prefix = strlen(DEMO_IN_USE_PREFIX), suffix = strlen(DEMO_IN_USE_SUFFIX);
+    return n > prefix + suffix && strncmp(name, DEMO_IN_USE_PREFIX, prefix) == 0 &&
+           demo_equal_ignoring_case(name + n - suffix, DEMO_IN_USE_SUFFIX);
+}
+
+/* The first in-use mark in the host folder, its name in out; 0 when none. */
+static inline int demo_find_in_use_mark(const char *folder, char *out, size_t size) {
+    DIR *dir = opendir(folder);
+    if (!dir) return 0;
+    int found = 0;
+    struct dirent *entry;
+    while (!found && (entry = readdir(dir)))
+        if (demo_is_in_use_mark(entry->d_name)) {
+            snprintf(out, size, "%s", entry->d_name);
+            found = 1;
+        }
+    closedir(dir);
+    return found;
+}
+
 /* A library of the suite: loading it is all the shell needs of it. */
 #define DEMO_LIBRARY(NAME) \
     KV_ENTRY int NAME(void) { return 0; }

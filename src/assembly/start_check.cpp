@@ -1,5 +1,6 @@
 #include "assembly/start_check.hpp"
 
+#include "host/system/file_steps.hpp"
 #include "host/platform.hpp"
 
 #include <filesystem>
@@ -102,6 +103,14 @@ std::string hostText(const PathMapper& paths, std::string_view windowsPath) {
     return host ? " (" + host->string() + ")" : " (on no mapped drive)";
 }
 
+/// Whether a clerk's data path change may replace the settings file: not
+/// when its mode or read-only attribute forbids it (an administrator's lock).
+bool mayChangeSettings(const PathMapper& paths, std::string_view file) {
+    const std::optional<fs::path> host = paths.toHost(file);
+    SystemFileSteps steps;
+    return !host || steps.mayChange(host->string());
+}
+
 /// Runs the shell's own start-up steps on a fresh record: the settings file
 /// found, its Payroll-Path, and the data path that follows.
 CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notices) {
@@ -123,6 +132,9 @@ CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notic
     const bool read = record.settingsFile.status.bytes[0] != '0';
     section.items.push_back({"settings file", read ? State::Ok : State::Fault,
                              file + hostText(process.paths, file) + (read ? "" : ": not read")});
+    if (read && !mayChangeSettings(process.paths, file))
+        section.items.push_back({"settings file", State::Note,
+                                 file + " is read-only: the data path cannot be changed from the dialog"});
     if (read)
         section.items.push_back({"Payroll-Path", State::Ok, std::string(withoutTrailingBlanks(record.settingsRequest.value()))});
     const std::string dataPath = programFolderText(record);

@@ -4,6 +4,7 @@
 // exist and bind (POSIX mode bits bind an ordinary user, not the superuser;
 // Windows has none), and whether Windows is Wine.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,6 +57,11 @@ std::optional<int> asOrdinaryUser(const std::function<int()>& fn);
 /// child was killed outright (SIGKILL), as fn is expected to make it be;
 /// nothing where processes cannot be forked (Windows).
 std::optional<bool> killedInAChild(const std::function<void()>& fn);
+
+/// Runs fn in a child process (a fork of this one) whose files cannot grow
+/// past `bytes`, as on a disk that is full; its result. Nothing where
+/// processes cannot be forked (Windows).
+std::optional<int> withFilesCutAt(std::size_t bytes, const std::function<int()>& fn);
 
 /// Ends this process at once, with no chance to clean up: SIGKILL, or
 /// TerminateProcess on Windows.

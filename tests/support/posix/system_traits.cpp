@@ -3,6 +3,7 @@
 #include "host/platform.hpp"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +54,18 @@ std::optional<bool> killedInAChild(const std::function<void()>& fn) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+std::optional<int> withFilesCutAt(std::size_t bytes, const std::function<int()>& fn) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG, as on a full disk
+        const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+        ::_exit(::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? fn() : 98);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 97;
 }
 
 void killThisProcess() {

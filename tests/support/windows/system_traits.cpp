@@ -30,6 +30,8 @@ std::optional<int> asOrdinaryUser(const std::function<int()>&) { return std::nul
 
 std::optional<bool> killedInAChild(const std::function<void()>&) { return std::nullopt; }
 
+std::optional<int> withFilesCutAt(std::size_t, const std::function<int()>&) { return std::nullopt; }
+
 void killThisProcess() {
     ::TerminateProcess(::GetCurrentProcess(), 9);
     ::ExitProcess(9);  // never reached
