@@ -140,6 +140,7 @@ unsigned SystemFileSteps::modeFor(const std::string&) { return kReadWrite; }
 bool SystemFileSteps::mayChange(const std::string& path) {
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // not there: made anew
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return true;  // no file: the read says so, not a lock
     if (attributes & FILE_ATTRIBUTE_READONLY) return false;
     HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
