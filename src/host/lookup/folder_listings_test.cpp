@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "support/folder_time.hpp"
 #include "support/system_traits.hpp"
@@ -212,6 +215,39 @@ TEST_F(FolderListingsTest, ACorruptOrForeignCacheFileIsIgnored) {
         EXPECT_EQ(support::readFile(ours), record) << row.what << ": written anew";
     }
     EXPECT_EQ(lookUp(), 0u);
+}
+
+// Shells on a terminal server share one cache folder and start at the same
+// moment: each saves its records while others read them. Every answer is
+// right, and what stays in the folder is whole records only.
+TEST_F(FolderListingsTest, ShellsStartingTogetherOnOneCacheAreNeverAnsweredWrong) {
+    touch("module1.so");
+    touch("module2.so");
+    constexpr int kShells = 8;
+    constexpr int kStarts = 40;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> shells;
+    for (int shell = 0; shell < kShells; ++shell)
+        shells.emplace_back([&, shell] {
+            for (int run = 0; run < kStarts; ++run) {
+                // Half the shells find the folder changed now and then, as after an installation.
+                if (shell % 2 == 0 && run % 10 == 0) setModified(folder_, kLongAgo + shell * 1000 + run);
+                FolderListings listings = start();
+                if (listings.findFile(folder_, "MODULE1.so") != folder_ / "module1.so" ||
+                    listings.findFile(folder_, "module2.SO") != folder_ / "module2.so" ||
+                    listings.findFile(folder_, "spare1.so"))
+                    ++wrong;
+            }
+        });
+    for (std::thread& shell : shells) shell.join();
+    EXPECT_EQ(wrong, 0);
+    installedLongAgo();
+    for (int i = 0; i < 2; ++i) start().findFile(folder_, "MODULE1.so");
+    FolderListings last = start();
+    EXPECT_EQ(last.findFile(folder_, "MODULE1.so"), folder_ / "module1.so");
+    EXPECT_EQ(last.reads(), 0u) << "the record that stays is whole";
+    for (const fs::path& file : cacheFiles())
+        EXPECT_NE(file.filename().string().front(), '.') << "a temporary file left: " << file;
 }
 
 TEST_F(FolderListingsTest, AnUnwritableCacheFolderLeavesTheAnswersRight) {
