@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/small_disk.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/process_runner.hpp"
 #include "support/utf16_text.hpp"
@@ -168,6 +169,24 @@ TEST_F(SettingsEndToEnd, PathChangeKeepsAUtf16leFileUtf16le) {
     EXPECT_EQ(root.read("APPS/KV2WIN.INI"),
               support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\OTHER\r\nHelp=1\r\n"));
     EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n"), 0) << last.errors << transcript();
+}
+
+// The disk of the settings file is full: the published note, then the
+// reason, and the file as it was.
+TEST_F(SettingsEndToEnd, ARewriteOnAFullDiskSaysWhyAfterThePublishedNote) {
+    const std::string original = "[Paths]\r\nPayroll-Path=D:\\DATA\r\n";
+    const support::SmallDisk disk(root / "APPS", 64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here (not as root, or on Windows)";
+    root.file("APPS/KV2WIN.INI", original);
+    disk.fill();
+    EXPECT_EQ(run("set data-path D:\\OTHER\nraise path-change\nexpect data-path-status 1\n"), 0)
+        << last.errors << transcript();
+    EXPECT_NE(transcript().find("  message: Error Occured on Rewrite.\n"
+                                "  message: D:\\APPS\\KV2WIN.INI cannot be written: no space is left on its disk.\n"),
+              std::string::npos)
+        << transcript();
+    EXPECT_EQ(root.read("APPS/KV2WIN.INI"), original);
+    EXPECT_EQ(root.names("APPS"), (std::vector<std::string>{"KV2WIN.INI", "filler"})) << "no temporary file left";
 }
 
 }  // namespace

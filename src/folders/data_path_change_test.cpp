@@ -10,6 +10,9 @@ namespace {
 class DataPathChangeTest : public support::ShellTest {
 protected:
     bool rewriteFails = false;
+    /// The settings status readkv2 leaves when it fails, and the file it says it tried.
+    char failedStatus = '1';
+    std::string triedFolder = "E:\\APPS\\PAY", triedFile = "kv2win.ini";
     std::vector<std::string> rewrites;  // key|value|folder|file
 
     void SetUp() override {
@@ -26,7 +29,11 @@ protected:
             auto& file = support::blockAt<SettingsFileBlock>(blocks, 1);
             rewrites.push_back(std::string(request.key.trimmed()) + "|" + std::string(request.value()) + "|" +
                                std::string(file.folder.trimmed()) + "|" + std::string(file.fileName.trimmed()));
-            if (rewriteFails) file.status.setValue(1);
+            if (rewriteFails) {
+                file.status.bytes[0] = failedStatus;
+                file.folder.set(triedFolder);
+                file.fileName.set(triedFile);
+            }
             return 0;
         });
     }
@@ -154,6 +161,40 @@ TEST_F(DataPathChangeTest, FailedRewriteKeepsTheProgramFolderAndStatusStaysSet) 
     EXPECT_EQ(record.programFolderDrive.trimmed(), "D");
     EXPECT_EQ(record.data.dataPathStatus.view(), "0001");
     EXPECT_EQ(fake.programs.unloads(), (std::vector<std::string>{"readkv2", "msgpanel", "readkv2"}));
+}
+
+// readkv2 says why it did not store the path: the clerk is told that reason,
+// about the file it tried; a status without a reason gives the published note alone.
+TEST_F(DataPathChangeTest, AFailedRewriteTellsTheReasonReadkv2Gave) {
+    const struct {
+        char status;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {'1', {"Error Occured on Rewrite."}},
+        {'2', {"D:\\SITE\\KV2WIN.INI is read-only: the data path stays E:\\APPS\\PAY."}},
+        {'3', {"The settings file is in use by another clerk. Try the change again."}},
+        {'4', {"Error Occured on Rewrite.", "D:\\SITE\\KV2WIN.INI cannot be written: no space is left on its disk."}},
+        {'5', {"Error Occured on Rewrite.", "D:\\SITE\\KV2WIN.INI cannot be written: permission denied."}},
+        {'6', {"Error Occured on Rewrite.", "D:\\SITE\\KV2WIN.INI cannot be written: another program has it open."}},
+        {'9', {"Error Occured on Rewrite."}},  // a site's own readkv2 may leave any digit
+    };
+    exists("D:\\ACCOUNTS");
+    rewriteFails = true;
+    triedFolder = "D:\\SITE";
+    triedFile = "KV2WIN.INI";
+    for (const auto& c : cases) {
+        failedStatus = c.status;
+        messages.clear();
+        change("D:\\ACCOUNTS");
+        EXPECT_EQ(shownMessages(), c.messages) << c.status;
+        expectUnchanged(std::string(1, c.status));
+    }
+    triedFolder = "D:\\";  // a drive's root: one backslash before the name
+    failedStatus = '2';
+    messages.clear();
+    change("D:\\ACCOUNTS");
+    EXPECT_EQ(shownMessages(),
+              std::vector<std::string>{"D:\\KV2WIN.INI is read-only: the data path stays E:\\APPS\\PAY."});
 }
 
 }  // namespace
