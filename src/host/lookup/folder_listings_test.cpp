@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/paths/ascii_case.hpp"
 #include "support/folder_time.hpp"
 #include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
@@ -225,6 +226,10 @@ TEST_F(FolderListingsTest, ShellsStartingTogetherOnOneCacheAreNeverAnsweredWrong
     touch("module2.so");
     constexpr int kShells = 8;
     constexpr int kStarts = 40;
+    // A file system that ignores letter case answers the name as asked.
+    const auto finds = [](const std::optional<fs::path>& found, const fs::path& file) {
+        return found && equalIgnoringCase(found->string(), file.string());
+    };
     std::atomic<int> wrong{0};
     std::vector<std::thread> shells;
     for (int shell = 0; shell < kShells; ++shell)
@@ -233,8 +238,8 @@ TEST_F(FolderListingsTest, ShellsStartingTogetherOnOneCacheAreNeverAnsweredWrong
                 // Half the shells find the folder changed now and then, as after an installation.
                 if (shell % 2 == 0 && run % 10 == 0) setModified(folder_, kLongAgo + shell * 1000 + run);
                 FolderListings listings = start();
-                if (listings.findFile(folder_, "MODULE1.so") != folder_ / "module1.so" ||
-                    listings.findFile(folder_, "module2.SO") != folder_ / "module2.so" ||
+                if (!finds(listings.findFile(folder_, "MODULE1.so"), folder_ / "module1.so") ||
+                    !finds(listings.findFile(folder_, "module2.SO"), folder_ / "module2.so") ||
                     listings.findFile(folder_, "spare1.so"))
                     ++wrong;
             }
@@ -244,8 +249,10 @@ TEST_F(FolderListingsTest, ShellsStartingTogetherOnOneCacheAreNeverAnsweredWrong
     installedLongAgo();
     for (int i = 0; i < 2; ++i) start().findFile(folder_, "MODULE1.so");
     FolderListings last = start();
-    EXPECT_EQ(last.findFile(folder_, "MODULE1.so"), folder_ / "module1.so");
-    EXPECT_EQ(last.reads(), 0u) << "the record that stays is whole";
+    EXPECT_TRUE(finds(last.findFile(folder_, "MODULE1.so"), folder_ / "module1.so"));
+    if (support::foldersTellCaseApart()) {
+        EXPECT_EQ(last.reads(), 0u) << "the record that stays is whole";
+    }
     for (const fs::path& file : cacheFiles())
         EXPECT_NE(file.filename().string().front(), '.') << "a temporary file left: " << file;
 }
