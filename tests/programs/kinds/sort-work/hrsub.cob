@@ -1,6 +1,9 @@
       * A SORT larger than the memory it may take (COB_SORT_MEMORY, set
       * by the test): 5,000 records of 1,000 bytes, given in descending
       * order, come back ascending, through the run-time's work files.
+      * The program sets a variable of the environment first, as
+      * kvshell.exe does before the run-time starts: the folder of the
+      * work files must not depend on the environment staying as it was.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. hrsub.
        ENVIRONMENT DIVISION.
@@ -20,6 +23,8 @@
        01  PREVIOUS          PIC 9(6) VALUE 0.
        01  AT-END            PIC X VALUE "N".
        PROCEDURE DIVISION.
+           DISPLAY "PAY_SORT_RUN" UPON ENVIRONMENT-NAME
+           DISPLAY "1" UPON ENVIRONMENT-VALUE
            SORT WORK-FILE ON ASCENDING KEY WORK-KEY
                INPUT PROCEDURE IS GIVE-RECORDS
                OUTPUT PROCEDURE IS TAKE-RECORDS
