@@ -6,7 +6,7 @@ enable_testing()
 add_program_folder(${PROJECT_SOURCE_DIR}/tests/programs test-programs)
 add_cobol_folder(${PROJECT_SOURCE_DIR}/tests/programs test-programs)
 if(WIN32)
-  set(test-programs_TARGETS ${test-programs_TARGETS} cobol_runtime_dlls)
+  set(test-programs_TARGETS ${test-programs_TARGETS} cobol_runtime_copies)
 endif()
 
 # The unit tests of every layer, but those of the other system's folders.

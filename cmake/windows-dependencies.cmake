@@ -34,8 +34,8 @@ if(CMAKE_HOST_UNIX)
 endif()
 
 # The COBOL run-time for Windows (libcob-4.dll, its import library and
-# headers), cross-built from Debian's sources by scripts/build-cobol-windows
-# into this cache, which `make windows` fills first.
+# headers, cobcrun.exe), cross-built from Debian's sources by
+# scripts/build-cobol-windows into this cache, which `make windows` fills first.
 if(DEFINED ENV{KV_COBOL_WINDOWS_CACHE})
   set(KV_COBOL_WINDOWS_CACHE_DEFAULT $ENV{KV_COBOL_WINDOWS_CACHE})
 elseif(DEFINED ENV{XDG_CACHE_HOME})
@@ -46,12 +46,14 @@ endif()
 set(KV_COBOL_WINDOWS_CACHE ${KV_COBOL_WINDOWS_CACHE_DEFAULT} CACHE PATH
   "Where scripts/build-cobol-windows left the COBOL run-time for Windows")
 set(KV_COBOL_WINDOWS_RUNTIME ${KV_COBOL_WINDOWS_CACHE}/prefix)
-if(NOT EXISTS ${KV_COBOL_WINDOWS_RUNTIME}/include/libcob.h OR NOT EXISTS ${KV_COBOL_WINDOWS_RUNTIME}/bin/libcob-4.dll)
+if(NOT EXISTS ${KV_COBOL_WINDOWS_RUNTIME}/include/libcob.h OR NOT EXISTS ${KV_COBOL_WINDOWS_RUNTIME}/bin/libcob-4.dll
+   OR NOT EXISTS ${KV_COBOL_WINDOWS_RUNTIME}/bin/cobcrun.exe)
   message(FATAL_ERROR "No COBOL run-time for Windows in ${KV_COBOL_WINDOWS_CACHE}: "
     "run scripts/build-cobol-windows (scripts/install-deps --windows does)")
 endif()
 # kvshell.exe itself only needs the headers; the DLLs lie beside it, where
-# the modules find them.
+# the modules find them, and so does cobcrun.exe, which runs a module by hand.
 set(KV_COBOL_INCLUDE_DIRS ${KV_COBOL_WINDOWS_RUNTIME}/include)
 set(KV_COBOL_RUNTIME_DLL ${KV_COBOL_WINDOWS_RUNTIME}/bin/libcob-4.dll)
-set(KV_COBOL_RUNTIME_DLLS ${KV_COBOL_RUNTIME_DLL} ${KV_COBOL_WINDOWS_RUNTIME}/bin/libwinpthread-1.dll)
+set(KV_COBOL_RUNTIME_FILES ${KV_COBOL_RUNTIME_DLL} ${KV_COBOL_WINDOWS_RUNTIME}/bin/libwinpthread-1.dll
+  ${KV_COBOL_WINDOWS_RUNTIME}/bin/cobcrun.exe)

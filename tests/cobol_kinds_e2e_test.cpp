@@ -3,7 +3,9 @@
 // COBOL run-time finding the modules beside them; and launched by the real
 // kvshell as the personnel program hrsub, its folder being KV_PATH. Both
 // ways print the same and end with the same exit code, on Linux and on
-// Windows; the trace tells where kvshell found each name.
+// Windows; the trace tells where kvshell found each name. The last rows are
+// the run-time's own work, which must be as good on Windows as on Linux:
+// 64-bit arithmetic, INDEXED files, SORT work files and XML.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,16 @@ const ProgramKind kProgramKinds[] = {
     {"leading-blanks", 0, "blanksub: called\n",
      "libcob: warning: '  blanksub' literal includes leading spaces which are omitted\n",
      "resolve blanksub for a COBOL program: shared object FOLDER/blanksub.so"},
+    {"arithmetic64", 0,
+     "mod: 000000000\nmod: 000000003851021000\nquotient: +09223372036854775807\n"
+     "quotient: -03000000000000000000\n",
+     "", "start COBOL run-time"},
+    {"indexed", 0,
+     "open output: 00\nwritten: 00\nread 0009: 23\nread 0002: 00 Baker   \nrewrite: 00\nstart 0002: 00\n"
+     "next: 0002 Brown   \nnext: 0003 Carter  \nnext: 10\n",
+     "", "start COBOL run-time"},
+    {"sort-work", 0, "returned: 005000, out of order: 000000\nlast key: 005000\n", "", "start COBOL run-time"},
+    {"xml", 0, "<EMPLOYEE><EMP-ID>42</EMP-ID><EMP-NAME>Adams</EMP-NAME></EMPLOYEE>\n", "", "start COBOL run-time"},
 };
 
 /// Names the row in the test's output.
@@ -108,6 +120,17 @@ std::map<std::string, std::string> sanitizerSettings([[maybe_unused]] bool built
     return settings;
 }
 
+/// What the run-time finds in the environment of both runs: the least
+/// memory it takes for a SORT (1 MiB), so that the sort-work row's 5 MB
+/// need work files; on Windows no TMPDIR, as there normally is none, so
+/// that the run-time finds its temporary folder through TEMP.
+void addRuntimeSettings(std::map<std::string, std::string>& environment) {
+    environment["COB_SORT_MEMORY"] = "1048576";
+#ifdef _WIN32
+    environment["TMPDIR"] = support::kUnsetVariable;
+#endif
+}
+
 /// The executable cobc made for a direct run, with what it needs to start:
 /// on Windows the COBOL run-time's DLLs, which lie beside kvshell.exe, on
 /// the PATH that Windows searches for them.
@@ -129,6 +152,7 @@ protected:
     support::ProcessRun direct(const fs::path& folder) {
         std::map<std::string, std::string> environment = sanitizerSettings(true);
         environment["COB_LIBRARY_PATH"] = folder.string();
+        addRuntimeSettings(environment);
         const fs::path program = directProgram(folder, environment);
         return support::runProcess(program, root.path(), environment);
     }
@@ -143,6 +167,7 @@ protected:
                             {"KV_PATH", folder.string()},
                             {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
                             {"KV_TRACE", (root / "trace.log").string()}});
+        addRuntimeSettings(environment);
         return support::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS", environment);
     }
 

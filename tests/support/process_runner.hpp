@@ -19,9 +19,13 @@ struct ProcessRun {
     std::string errors;  ///< standard error
 };
 
+/// The value that leaves a variable out of a run's environment, whatever the
+/// caller's says (no environment variable can hold a NUL).
+inline const std::string kUnsetVariable(1, '\0');
+
 /// Runs `binary` with `arguments` in `folder` with the caller's environment
-/// as inheritedByTheRun passes it, plus runEnvironment(environment); waits at most
-/// a minute. The output is captured outside `folder`, which holds only what
+/// as inheritedByTheRun passes it, plus runEnvironment(environment) (less
+/// the variables set to kUnsetVariable); waits at most a minute. The output is captured outside `folder`, which holds only what
 /// the binary leaves there.
 ProcessRun runProcess(const std::filesystem::path& binary, const std::filesystem::path& folder,
                       const std::map<std::string, std::string>& environment,
@@ -37,6 +41,14 @@ inline bool inheritedByTheRun(std::string_view entry, const std::map<std::string
     for (const auto& [set, value] : environment)
         if (equalIgnoringCase(set, name)) return false;
     return true;
+}
+
+/// The "NAME=value" entries that `environment` adds to the run's, in order.
+inline std::vector<std::string> addedEntries(const std::map<std::string, std::string>& environment) {
+    std::vector<std::string> entries;
+    for (const auto& [name, value] : environment)
+        if (value != kUnsetVariable) entries.push_back(name + "=" + value);
+    return entries;
 }
 
 /// The variables a run adds to the caller's environment: `environment`, and

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "support/temporary_folder.hpp"
@@ -26,7 +27,7 @@ std::vector<std::string> childEnvironment(const std::map<std::string, std::strin
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry)
         if (inheritedByTheRun(*entry, environment)) entries.emplace_back(*entry);
-    for (const auto& [name, value] : environment) entries.push_back(name + "=" + value);
+    for (std::string& entry : addedEntries(environment)) entries.push_back(std::move(entry));
     return entries;
 }
 

@@ -25,7 +25,7 @@ std::vector<char> environmentBlock(const std::map<std::string, std::string>& env
     for (const char* entry = inherited; entry && *entry; entry += std::strlen(entry) + 1)
         if (inheritedByTheRun(entry, environment)) add(entry);
     ::FreeEnvironmentStringsA(inherited);
-    for (const auto& [name, value] : environment) add(std::string(name).append("=").append(value));
+    for (const std::string& entry : addedEntries(environment)) add(entry);
     block.push_back('\0');
     return block;
 }
