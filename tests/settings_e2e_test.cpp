@@ -51,13 +51,24 @@ TEST_F(SettingsEndToEnd, StartUpReadsPayrollPathWhateverTheFileNamesCase) {
 }
 
 TEST_F(SettingsEndToEnd, MissingSettingsFileIsToldAndTheCurrentFolderIsUsed) {
-    EXPECT_EQ(run("raise data-path\nexpect data-path D:\\APPS\n"), 0) << last.errors << transcript();
-    EXPECT_NE(last.errors.find("Default-Path in D:\\APPS\\KV2WIN.INI does not exist. Using default file"),
-              std::string::npos)
-        << last.errors;
-    EXPECT_NE(transcript().find("step 1: raise data-path (line 1)"), std::string::npos);
-    EXPECT_NE(transcript().find("message: Default-Path in D:\\APPS\\KV2WIN.INI does not exist."), std::string::npos)
-        << transcript();
+    // The file is named with and without KV_INI_DIR, as a Windows folder or a host folder.
+    const struct {
+        std::string iniFolder, file;
+    } cases[] = {
+        {"", "D:\\APPS\\KV2WIN.INI"},
+        {"D:\\OTHER", "D:\\OTHER\\KV2WIN.INI"},
+        {"D:\\", "D:\\KV2WIN.INI"},
+        {(root / "OTHER").string(), "D:\\OTHER\\KV2WIN.INI"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run("raise data-path\nexpect data-path D:\\APPS\n", c.iniFolder), 0) << last.errors << transcript();
+        EXPECT_NE(last.errors.find("Default-Path in " + c.file + " does not exist. Using default file"),
+                  std::string::npos)
+            << c.iniFolder << ": " << last.errors;
+        EXPECT_NE(transcript().find("step 1: raise data-path (line 1)"), std::string::npos);
+        EXPECT_NE(transcript().find("message: Default-Path in " + c.file + " does not exist."), std::string::npos)
+            << transcript();
+    }
 }
 
 /// A settings file as a site may keep it by hand, and the data path the
