@@ -1,12 +1,14 @@
 // The help command end to end: a site's dialog asks DSONLINE for a page, as
 // a dialog does for F1, and the help viewer that KV_HELP_VIEWER names gets
-// the help file in its published form: forward slashes, on the system's own
-// drive letter (on Linux the folder that drive's letter names).
+// the help file in its published form, forward slashes, on the system's own
+// drive letter (on Linux the host folder that the drive's letter names).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "support/eventually.hpp"
 #include "support/process_runner.hpp"
@@ -33,30 +35,35 @@ fs::path recordingViewer(const support::TemporaryFolder& temp) {
 
 TEST(HelpEndToEnd, TheViewerGetsTheHelpFileWithForwardSlashes) {
     struct Case {
-        const char* folder;    ///< the current directory, below the test's folder
+        const char* folder;    ///< the current directory, D:\ being the test's folder
         const char* topic;
         const char* argument;  ///< what the viewer gets after the test's folder
     };
     const Case cases[] = {
-        {"APPS/PAY/Source", "start.htm", "/APPS/PAY/kvalhp.chm::/html/start.htm"},
-        {"APPS/PAY", "folders.htm", "/APPS/PAY/kvalhp.chm::/html/folders.htm"},
-        {"APPS/Source/X", "start.htm", "/APPS/kvalhp.chm::/html/start.htm"},  // the blanks end the folder
-        {"APPS/source", "start.htm", "/APPS/source/kvalhp.chm::/html/start.htm"},
-        {"APPS/PAY", "", "/APPS/PAY/kvalhp.chm::/html/"},
+        {"APPS\\PAY\\Source", "start.htm", "/APPS/PAY/kvalhp.chm::/html/start.htm"},
+        {"APPS\\PAY", "folders.htm", "/APPS/PAY/kvalhp.chm::/html/folders.htm"},
+        {"APPS\\Source\\X", "start.htm", "/APPS/kvalhp.chm::/html/start.htm"},  // the blanks end the folder
+        {"APPS\\source", "start.htm", "/APPS/source/kvalhp.chm::/html/start.htm"},
+        {"APPS\\PAY", "", "/APPS/PAY/kvalhp.chm::/html/"},
     };
     for (const Case& c : cases) {
         const support::TemporaryFolder temp;
         const fs::path log = temp / "viewer.log";
-        const fs::path current = temp.folder(c.folder);
-        // No KV_DRIVES: the system's own drives (on Linux Z: for the root).
+        std::string folder = c.folder;
+        std::replace(folder.begin(), folder.end(), '\\', '/');
+        // Drive D is the test's folder: the viewer gets it on the system's
+        // own drive letter (on Linux its host folder).
         const support::ProcessRun run = support::runProcess(
-            KV_SHELL_BINARY, current,
-            {{"KV_PATH", (fs::path(KV_TEST_PROGRAMS_DIR) / "help-site").string()},
+            KV_SHELL_BINARY, temp.folder(folder),
+            {{"KV_DRIVES", "D=" + temp.path().string()},
+             {"KV_PATH", (fs::path(KV_TEST_PROGRAMS_DIR) / "help-site").string()},
              {"KV_HELP_VIEWER", recordingViewer(temp).string()},
              {"KV_TEST_HELP_LOG", log.string()},
              {"KV_TEST_HELP_TOPIC", c.topic}});
         ASSERT_TRUE(run.exited) << run.errors;
-        EXPECT_NE(run.exitCode, 99) << "DSONLINE not found: " << run.errors;
+        // DSONLINE returns the length of the current directory, D:\APPS\PAY's 11.
+        EXPECT_EQ(run.exitCode, static_cast<int>(std::string_view("D:\\").size() + std::string_view(c.folder).size()))
+            << c.folder << "\n" << run.errors;
         const std::string expected = std::string(" ").append(temp.path().generic_string()).append(c.argument).append("\n");
         EXPECT_TRUE(support::eventually([&] { return support::readFile(log).ends_with(expected); }))
             << c.folder << ": " << support::readFile(log) << "\nexpected the line to end with:" << expected

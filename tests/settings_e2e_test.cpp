@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "host/platform.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/process_runner.hpp"
 #include "support/utf16_text.hpp"
@@ -52,15 +54,17 @@ TEST_F(SettingsEndToEnd, StartUpReadsPayrollPathWhateverTheFileNamesCase) {
 
 TEST_F(SettingsEndToEnd, MissingSettingsFileIsToldAndTheCurrentFolderIsUsed) {
     // The file is named with and without KV_INI_DIR, as a Windows folder or a host folder.
-    const struct {
+    struct Case {
         std::string iniFolder, file;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"", "D:\\APPS\\KV2WIN.INI"},
         {"D:\\OTHER", "D:\\OTHER\\KV2WIN.INI"},
         {"D:\\", "D:\\KV2WIN.INI"},
-        {(root / "OTHER").string(), "D:\\OTHER\\KV2WIN.INI"},
     };
-    for (const auto& c : cases) {
+    // A host folder, as a Linux site may write it (on Windows a host folder is a Windows folder).
+    if (!platform::kWindowsPathsAreNative) cases.push_back({(root / "OTHER").string(), "D:\\OTHER\\KV2WIN.INI"});
+    for (const Case& c : cases) {
         EXPECT_EQ(run("raise data-path\nexpect data-path D:\\APPS\n", c.iniFolder), 0) << last.errors << transcript();
         EXPECT_NE(last.errors.find("Default-Path in " + c.file + " does not exist. Using default file"),
                   std::string::npos)
