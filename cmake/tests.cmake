@@ -65,6 +65,8 @@ if(WIN32 AND CMAKE_HOST_UNIX)
   set_source_files_properties(bench/bare_dialog.rc PROPERTIES OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/kvshell.manifest)
   kv_link_flags(help_recorder window_probe bench_bare_window bench_bare_dialog)
   add_dependencies(kvshell_tests help_recorder window_probe bench_bare_window bench_bare_dialog)
+  # The help command's end-to-end test records the viewer's command line with it.
+  target_compile_definitions(kvshell_tests PRIVATE KV_HELP_RECORDER="${KV_TARGET_PATH_PREFIX}$<TARGET_FILE:help_recorder>")
   # Class.case: the test WindowDialog.a_case runs WindowDialog.test_a_case.
   set(KV_WINDOW_TESTS WindowDialog.the_folder_list_after_refresh WindowDialog.open_runs_the_sign_on_chain
     WindowDialog.a_refusal_is_a_note_that_escape_closes WindowDialog.remove_asks_first_and_no_is_the_default

@@ -68,32 +68,42 @@ TEST(CheckEndToEnd, RunFromAScriptASoundSiteIsCleanAndTheTerminalDialogIsANote) 
 #ifdef _WIN32
     GTEST_SKIP() << "this Windows build has no terminal dialog";
 #endif
-    for (const char* term : {"xterm", "no-such-terminal"}) {
+    const struct {
+        std::string term, noColour, traits;
+    } cases[] = {
+        // The colours that TERM's description gives, though this run has no terminal.
+        {"xterm", "", ", 8 colours, no terminal"},
+        {"no-such-terminal", "", ", no colours, no terminal"},
+        {"xterm", "1", ", no colours (NO_COLOR is set), no terminal"},
+    };
+    for (const auto& c : cases) {
         Installation world;
         world.environment.erase("KV_DIALOG_SCRIPT");
-        world.environment["TERM"] = term;
+        world.environment["TERM"] = c.term;
+        world.environment["NO_COLOR"] = c.noColour;
         const support::ProcessRun run = world.check();  // standard input and output are pipes here
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, HasSubstr("note  terminal dialog    not checked here (no terminal): the clerks' "
                                           "terminals need a TERM that terminfo knows and 80x24 at least; here TERM=" +
-                                          std::string(term)));
-        // The colours that TERM's description gives, though this run has no terminal.
-        const std::string traits = std::string(term) == "xterm" ? ", 8 colours, no terminal" : ", no colours, no terminal";
-        EXPECT_THAT(run.output, HasSubstr("TERM=" + std::string(term) + traits));
+                                          c.term));
+        EXPECT_THAT(run.output, HasSubstr("TERM=" + c.term + c.traits));
         const support::ProcessRun json = world.check({"--check", "--json"});
         EXPECT_TRUE(nlohmann::json::parse(json.output)["clean"].get<bool>()) << json.output;
     }
 }
 
-TEST(CheckEndToEnd, TheMessageOfAMissingSettingsFileIsWhole) {
+TEST(CheckEndToEnd, TheMessageOfAMissingSettingsFileIsWholeAndNamesTheFile) {
     // Longer than the 80 characters of the message panel, which cut it.
     Installation world;
     const std::string folder = "D:\\" + std::string(40, 'S');
+    world.root.folder(std::string(40, 'S'));
     world.environment["KV_INI_DIR"] = folder;
     const support::ProcessRun run = world.check();
     EXPECT_THAT(run.output, HasSubstr("FAULT message            Default-Path in " + folder +
-                                      "\\ does not exist. Using default file"));
+                                      "\\KV2WIN.INI does not exist. Using default file"));
+    const std::string host = (world.root / std::string(40, 'S') / "KV2WIN.INI").string();
+    EXPECT_THAT(run.output, HasSubstr("FAULT settings file      " + folder + "\\KV2WIN.INI (" + host + "): not read"));
 }
 
 TEST(CheckEndToEnd, AReadOnlySettingsFileIsANoteThatThePathStays) {

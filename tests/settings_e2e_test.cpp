@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "host/platform.hpp"
 #include "support/small_disk.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/process_runner.hpp"
@@ -52,13 +54,26 @@ TEST_F(SettingsEndToEnd, StartUpReadsPayrollPathWhateverTheFileNamesCase) {
 }
 
 TEST_F(SettingsEndToEnd, MissingSettingsFileIsToldAndTheCurrentFolderIsUsed) {
-    EXPECT_EQ(run("raise data-path\nexpect data-path D:\\APPS\n"), 0) << last.errors << transcript();
-    EXPECT_NE(last.errors.find("Default-Path in D:\\APPS\\KV2WIN.INI does not exist. Using default file"),
-              std::string::npos)
-        << last.errors;
-    EXPECT_NE(transcript().find("step 1: raise data-path (line 1)"), std::string::npos);
-    EXPECT_NE(transcript().find("message: Default-Path in D:\\APPS\\KV2WIN.INI does not exist."), std::string::npos)
-        << transcript();
+    // The file is named with and without KV_INI_DIR, as a Windows folder or a host folder.
+    struct Case {
+        std::string iniFolder, file;
+    };
+    std::vector<Case> cases = {
+        {"", "D:\\APPS\\KV2WIN.INI"},
+        {"D:\\OTHER", "D:\\OTHER\\KV2WIN.INI"},
+        {"D:\\", "D:\\KV2WIN.INI"},
+    };
+    // A host folder, as a Linux site may write it (on Windows a host folder is a Windows folder).
+    if (!platform::kWindowsPathsAreNative) cases.push_back({(root / "OTHER").string(), "D:\\OTHER\\KV2WIN.INI"});
+    for (const Case& c : cases) {
+        EXPECT_EQ(run("raise data-path\nexpect data-path D:\\APPS\n", c.iniFolder), 0) << last.errors << transcript();
+        EXPECT_NE(last.errors.find("Default-Path in " + c.file + " does not exist. Using default file"),
+                  std::string::npos)
+            << c.iniFolder << ": " << last.errors;
+        EXPECT_NE(transcript().find("step 1: raise data-path (line 1)"), std::string::npos);
+        EXPECT_NE(transcript().find("message: Default-Path in " + c.file + " does not exist."), std::string::npos)
+            << transcript();
+    }
 }
 
 /// A settings file as a site may keep it by hand, and the data path the

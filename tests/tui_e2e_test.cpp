@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "builtins/dialog/logic/widgets.hpp"
+#include "support/eventually.hpp"
 #include "support/help_file_compiler.hpp"
 #include "support/process_runner.hpp"
 #include "support/system_traits.hpp"
@@ -41,16 +43,7 @@ std::string run(const std::string& command) {
 
 bool haveTmux() { return run("command -v tmux").find("tmux") != std::string::npos; }
 
-/// Polls until `done` holds; false after the timeout. The only way these
-/// tests wait: the shell and its programs run at their own pace.
-bool eventually(const std::function<bool()>& done, std::chrono::seconds timeout = std::chrono::seconds(15)) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return done();
-}
+using kv::support::eventually;
 
 /// A shell command unsetting every KV_* variable this process runs with, which
 /// the tmux server and the pane's shell inherit.
@@ -121,6 +114,8 @@ public:
     }
 
     std::string screen() const { return run(tmux_ + "capture-pane -p -t main"); }
+    /// The screen with its attributes and colours as escape sequences.
+    std::string screenWithAttributes() const { return run(tmux_ + "capture-pane -e -p -t main"); }
     /// Keys by tmux name ("F5", "M-n", "Enter"), separated by blanks.
     void keys(const std::string& keys) const { run(tmux_ + "send-keys -t main " + keys); }
     /// Text typed as it stands.
@@ -523,6 +518,33 @@ TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole)
     EXPECT_EQ(kv::support::readFile(log), "north\n");
     // Nothing of the line reached the dialog: the list still has its first folder selected.
     EXPECT_TRUE(shell.screen().find("\u2502>BOOKS2024") != std::string::npos) << shell.screen();
+}
+
+/// Whether a screen with its escape sequences sets a colour of the text
+/// (SGR 30-38 or 90-97; 39, the terminal's own colour, does not count).
+bool setsAColour(const std::string& screen) {
+    for (std::size_t at = screen.find("\033["); at != std::string::npos; at = screen.find("\033[", at + 1)) {
+        const std::size_t end = screen.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string::npos || screen[end] != 'm') continue;
+        std::size_t start = at + 2;
+        while (start < end) {
+            const std::size_t stop = std::min(screen.find(';', start), end);
+            const int code = std::atoi(screen.substr(start, stop - start).c_str());
+            if ((code >= 30 && code <= 38) || (code >= 90 && code <= 97)) return true;
+            start = stop + 1;
+        }
+    }
+    return false;
+}
+
+TEST_F(TerminalDialogEndToEnd, NoColorLeavesTheDialogWithoutColours) {
+    for (const char* noColour : {"", "1"}) {  // empty counts as unset
+        ShellInTmux shell(demo, 80, 24, {{"NO_COLOR", noColour}});
+        ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+        const std::string screen = shell.screenWithAttributes();
+        EXPECT_EQ(setsAColour(screen), *noColour == '\0') << "NO_COLOR=" << noColour << "\n" << screen;
+        EXPECT_NE(screen.find("\033[7m"), std::string::npos) << screen;  // the title bar still stands out
+    }
 }
 
 TEST_F(TerminalDialogEndToEnd, CtrlLRepaintsTheDialog) {

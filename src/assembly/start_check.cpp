@@ -126,9 +126,7 @@ CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notic
         section.items.push_back({noticeLabel(notices[i]),
                                  State::Fault, cut ? missing : notices[i].text});
     }
-    const std::string folder(upToDoubleBlank(record.settingsFile.folder.view()));
-    const std::string file = folder + (folder.ends_with('\\') ? "" : "\\") +
-                             std::string(upToBlank(record.settingsFile.fileName.view()));
+    const std::string file = settingsFileText(record);
     const bool read = record.settingsFile.status.bytes[0] != '0';
     section.items.push_back({"settings file", read ? State::Ok : State::Fault,
                              file + hostText(process.paths, file) + (read ? "" : ": not read")});

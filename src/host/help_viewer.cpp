@@ -19,7 +19,9 @@ std::string helpArgumentForHost(std::string_view argument, const PathMapper& pat
     const std::size_t page = std::min(argument.find("::", 2), argument.size());
     const std::optional<std::filesystem::path> file = paths.toHost(argument.substr(0, page));
     if (!file) return std::string(argument);
-    return file->string() + std::string(argument.substr(page));
+    // The published form, on every system: forward slashes, as DSONLINE
+    // wrote them ("D:/APPS/PAY/kvalhp.chm"); a site's own viewer may rely on it.
+    return file->generic_string() + std::string(argument.substr(page));
 }
 
 }  // namespace kv

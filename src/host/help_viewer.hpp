@@ -16,9 +16,11 @@ bool namesHelpViewer(std::string_view program);
 
 /// One argument of hh.exe for the viewer: a Windows path ("D:/APPS/PAY/kvalhp.chm",
 /// slashes or backslashes, or a UNC path), up to its first "::", becomes its
-/// host path through the drive mapping (on Windows the path as the system
-/// writes it), and the rest ("::/html/start.htm") is kept after it. Any other
-/// argument, or a path that maps nowhere, is kept as it is.
+/// host path through the drive mapping (on Windows the system's own drive
+/// letter, or KV_DRIVES's), written with forward slashes as DSONLINE writes
+/// it ("D:/APPS/PAY/kvalhp.chm", "//SERVER/SHARE/kvalhp.chm"), and the rest
+/// ("::/html/start.htm") is kept after it. Any other argument, or a path that
+/// maps nowhere, is kept as it is.
 std::string helpArgumentForHost(std::string_view argument, const PathMapper& paths);
 
 }  // namespace kv

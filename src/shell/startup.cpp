@@ -15,6 +15,15 @@ std::string missingSettingsMessage(const WorkingRecord& record) {
            " does not exist. Using default file";
 }
 
+std::string settingsFileText(const WorkingRecord& record) {
+    const std::string_view folder = upToDoubleBlank(record.settingsFile.folder.view());
+    const std::string_view given = upToBlank(record.settingsFile.fileName.view());
+    // A folder that ends in "\" (a drive's root, D:\) takes no second one.
+    const std::string_view separator = folder.ends_with('\\') ? "" : "\\";
+    return std::string(folder) + std::string(separator) +
+           std::string(given.empty() ? suite::kDefaultSettingsFile : given);
+}
+
 namespace {
 
 void prepareDialogBlocks(WorkingRecord& record) {
@@ -81,11 +90,7 @@ void adoptSettingsValue(WorkingRecord& record) {
 void reportMissingSettings(Shell& shell) {
     WorkingRecord& record = shell.record;
     record.settingsFilePath.blank();
-    FieldWriter path(record.settingsFilePath);
-    const std::string_view folder = upToDoubleBlank(record.settingsFile.folder.view());
-    path.append(folder);
-    // A folder that ends in "\" (a drive's root, D:\) takes no second one.
-    if (!path.full()) path.append(folder.ends_with('\\') ? "" : "\\").append(upToBlank(record.settingsFile.fileName.view()));
+    FieldWriter(record.settingsFilePath).append(settingsFileText(record));
     showMessage(shell, {missingSettingsMessage(record)});
 }
 

@@ -70,17 +70,22 @@ TEST_F(StartUpTest, ProgramFolderFromTheSettingsValue) {
 
 TEST_F(StartUpTest, MissingSettingsMessageNamesTheDefaultFile) {
     struct Case {
-        std::string current, reader, message;
+        std::string current, locator, reader, message;
     } cases[] = {
-        {"E:\\APPS\\PAY", "E:\\APPS\\PAY|KV2WIN.INI",
+        {"E:\\APPS\\PAY", "", "E:\\APPS\\PAY|KV2WIN.INI",
          "Default-Path in E:\\APPS\\PAY\\KV2WIN.INI does not exist. Using default file"},
         // A drive's root takes no second backslash.
-        {"D:\\", "D:\\|KV2WIN.INI", "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"},
+        {"D:\\", "", "D:\\|KV2WIN.INI", "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"},
+        // The locator's folder (KV_INI_DIR) keeps the file name blank: the
+        // readers' KV2WIN.INI, named as without it.
+        {"D:\\APPS", "E:\\", "E:\\|", "Default-Path in E:\\KV2WIN.INI does not exist. Using default file"},
+        {"D:\\APPS", "E:\\ETC", "E:\\ETC|", "Default-Path in E:\\ETC\\KV2WIN.INI does not exist. Using default file"},
     };
     for (const Case& c : cases) {
         WorkingRecord fresh;
         record = fresh;
         fake.files.current = c.current;
+        locatorFolder = c.locator;
         const std::size_t before = shownMessages().size();
         startUp(shell);
         EXPECT_EQ(fileSeenByReader, c.reader);

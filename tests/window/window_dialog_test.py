@@ -29,6 +29,11 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
+def help_path(path):
+    """The help file as the viewer gets it: on Wine's drive Z:, forward slashes."""
+    return "Z:" + str(path)
+
+
 def wait_until(what, condition, timeout=WAIT, explain=None):
     """condition's first true value; an error after `timeout` seconds, with
     what `explain` tells of the state things were left in."""
@@ -388,8 +393,9 @@ class WindowDialog(unittest.TestCase):
         shell = self.shell
         shell.keys("alt+p", "F1")
         shell.wait_for("the viewer", shell.help_log, "\n")
-        # The help file as Windows writes it: the drive D: of KV_DRIVES is the data's folder.
-        self.assertIn(windows_path(shell.data / "kvalhp.chm") + "::/html/datapath.htm", shell.text(shell.help_log))
+        # The help file on the system's drive letter, with forward slashes: the
+        # drive D: of KV_DRIVES is the data's folder.
+        self.assertIn(" " + help_path(shell.data / "kvalhp.chm") + "::/html/datapath.htm\n", shell.text(shell.help_log))
         self.assertIn("help: datapath.htm", shell.text(shell.transcript))
         shell.keys("F10")
         self.assertEqual(shell.ended(), 0)
@@ -583,10 +589,10 @@ class AClerksDay(unittest.TestCase):
         shell.keys("Return")
         shell.wait_for_turn(3)
         self.assertEqual(shell.traced_calls()[-1], "call pick-run")
-        # F1 on the folder list: the page reaches the viewer as a Windows path.
+        # F1 on the folder list: the page reaches the viewer on a drive letter, with forward slashes.
         shell.keys("alt+l", "F1")
         shell.wait_for("the viewer", shell.help_log, "\n")
-        self.assertIn(windows_path(shell.data / "kvalhp.chm") + "::/html/folders.htm", shell.text(shell.help_log))
+        self.assertIn(" " + help_path(shell.data / "kvalhp.chm") + "::/html/folders.htm\n", shell.text(shell.help_log))
         # New, then Remove (its question, then drop-set's "Press Enter"), then Change.
         shell.keys("alt+m")
         shell.type("DAY2026")

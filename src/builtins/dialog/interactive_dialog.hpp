@@ -36,8 +36,8 @@ struct InteractiveDialogState {
 InteractiveDialogState interactiveDialogState();
 
 /// The colours and the terminal of the check's line: ", 256 colours" (the
-/// count that the description of TERM gives, or "no colours" below 8),
-/// then ", no terminal" where this run has none.
+/// count that the description of TERM gives, or "no colours" below 8, or
+/// "no colours (NO_COLOR is set)"), then ", no terminal" where this run has none.
 std::string terminalTraits(const TerminalFacts& facts, bool noTerminalHere);
 
 /// The name of the terminal dialog's own help view for KV_HELP_VIEWER.

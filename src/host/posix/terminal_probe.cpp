@@ -37,10 +37,9 @@ int terminfoColours() {
 TerminalFacts probeTerminal() {
     TerminalFacts facts;
     facts.terminals = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
-    const char* noColour = std::getenv("NO_COLOR");
+    facts.coloursRefused = coloursRefused();
     facts.describedColours = std::max(terminfoColours(), 0);  // -1: the entry has no such capability
-    facts.colours = facts.terminals && (noColour == nullptr || *noColour == '\0') &&
-                    facts.describedColours >= kLeastColours;
+    facts.colours = facts.terminals && !facts.coloursRefused && facts.describedColours >= kLeastColours;
     return facts;
 }
 

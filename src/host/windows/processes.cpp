@@ -46,9 +46,9 @@ int SystemProcesses::start(std::string_view commandLine, std::uint32_t flags) {
     const std::vector<std::string> words = splitCommandLine(text);
     if (words.empty()) return 0;
     if (namesHelpViewer(words[0])) {
-        // The help file as the system writes it: the drive letters are the
-        // system's (or KV_DRIVES's), without the pair of slashes a drive's
-        // root gives the help request.
+        // The help file on the system's drive letters (or KV_DRIVES's), in
+        // DSONLINE's form with forward slashes, without the pair of slashes
+        // a drive's root gives the help request.
         text = quotedArgument(helpViewer_ ? *helpViewer_ : words[0]);
         for (std::size_t i = 1; i < words.size(); ++i) {
             text.push_back(' ');

@@ -35,12 +35,26 @@ TEST_F(WindowsProcessesTest, AConfiguredViewerTakesHhExesPlace) {
     EXPECT_EQ(support::readFile(file()), "again\r\n");
 }
 
-TEST_F(WindowsProcessesTest, TheViewerGetsTheHelpFileAsTheSystemWritesIt) {
-    // DSONLINE's command for drive D's root: "D:/" + "/kvalhp.chm", slashes.
+TEST_F(WindowsProcessesTest, TheViewerGetsTheHelpFileWithForwardSlashesOnTheSystemsDrives) {
+    // DSONLINE's commands: the system's own drive letters, or KV_DRIVES's, in
+    // its form with forward slashes ("D://kvalhp.chm" for drive D's root).
     const PathMapper mapped("D=" + temp.path().string(), std::nullopt);
-    SystemProcesses processes(mapped, std::string("cmd.exe"));
-    EXPECT_EQ(processes.start("hh.exe /c echo D://kvalhp.chm::/html/folders.htm> D:/out.txt ", 0), 1);
-    EXPECT_EQ(support::readFile(file()), (temp / "kvalhp.chm").string() + "::/html/folders.htm\r\n");
+    const std::string folder = temp.path().generic_string();
+    const struct {
+        const PathMapper& paths;
+        std::string help;
+        std::string viewerGets;
+    } cases[] = {
+        {paths, "D:/APPS/PAY/kvalhp.chm::/html/start.htm", "D:/APPS/PAY/kvalhp.chm::/html/start.htm"},
+        {paths, "d:/APPS/kvalhp.chm::/html/", "D:/APPS/kvalhp.chm::/html/"},
+        {mapped, "D://kvalhp.chm::/html/folders.htm", folder + "/kvalhp.chm::/html/folders.htm"},
+        {mapped, "D:/APPS/PAY/kvalhp.chm::/html/start.htm", folder + "/APPS/PAY/kvalhp.chm::/html/start.htm"},
+    };
+    for (const auto& c : cases) {
+        SystemProcesses processes(c.paths, std::string("cmd.exe"));
+        EXPECT_EQ(processes.start("hh.exe /c echo " + c.help + "> " + file() + " ", 0), 1);
+        EXPECT_EQ(support::readFile(file()), c.viewerGets + "\r\n") << c.help;
+    }
 }
 
 TEST_F(WindowsProcessesTest, AProgramStartedWithoutWaitingThatFailsIsToldOnce) {

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
-
 namespace kv {
 
 namespace {
@@ -19,8 +17,8 @@ bool isConsole(DWORD which) {
 TerminalFacts probeTerminal() {
     TerminalFacts facts;
     facts.terminals = isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE);
-    const char* noColour = std::getenv("NO_COLOR");
-    facts.colours = facts.terminals && (noColour == nullptr || *noColour == '\0');
+    facts.coloursRefused = coloursRefused();
+    facts.colours = facts.terminals && !facts.coloursRefused;
     return facts;
 }
 

@@ -8,6 +8,7 @@
 #include "builtins/dialog/logic/shortened_text.hpp"
 #include "builtins/dialog/tui/display_text.hpp"
 #include "builtins/dialog/tui/utf8_text.hpp"
+#include "host/system/terminal_probe.hpp"
 
 namespace kv::tui {
 
@@ -15,7 +16,11 @@ namespace {
 
 enum Pair : short { kTitle = 1, kWarning = 2, kHeading = 3 };
 
-attr_t colour(Pair pair) { return has_colors() ? COLOR_PAIR(pair) : A_NORMAL; }
+/// Colours where the terminal has them and NO_COLOR does not refuse them;
+/// elsewhere the dialog stands out by reverse and bold alone.
+bool showsColours() { return has_colors() && !coloursRefused(); }
+
+attr_t colour(Pair pair) { return showsColours() ? COLOR_PAIR(pair) : A_NORMAL; }
 
 void put(int row, int col, std::wstring_view text, attr_t attr = A_NORMAL) {
     attron(attr);
@@ -133,7 +138,7 @@ void drawTooSmall(const Layout& layout) {
 }  // namespace
 
 void initScreenColours() {
-    if (!has_colors()) return;
+    if (!showsColours()) return;
     start_color();
     use_default_colors();
     init_pair(kTitle, COLOR_BLUE, -1);
