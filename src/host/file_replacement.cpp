@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/system/system_text.hpp"
+
 namespace kv {
 
 namespace {
@@ -37,10 +39,11 @@ private:
 
 bool replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps,
                  Durability durability) {
-    const std::string targetName = target.string();
+    // The steps take the system's text (a '?' names no file on Windows).
+    const std::string targetName = shownPathText(target);
     const unsigned mode = steps.modeFor(targetName);
-    TemporaryFile temporary(
-        steps, (target.parent_path() / ('.' + target.filename().string() + ".XXXXXX")).string());
+    const std::filesystem::path temporaryName = hostPath('.' + shownPathText(target.filename()) + ".XXXXXX");
+    TemporaryFile temporary(steps, shownPathText(target.parent_path() / temporaryName));
     return temporary.opened() && steps.write(temporary.fd(), content) &&
            steps.setMode(temporary.fd(), mode) &&
            (durability == Durability::NotFlushed || steps.flush(temporary.fd())) && temporary.close() &&
