@@ -41,4 +41,9 @@ SystemText systemTextFromUtf8(std::string_view utf8);
 /// The system's text as UTF-8.
 std::string utf8FromSystemText(std::string_view text);
 
+/// The system's text as the system's wide characters (UTF-16 on Windows,
+/// for its W functions and the window), and back.
+std::wstring wideFromSystemText(std::string_view text);
+SystemText systemTextFromWide(std::wstring_view wide);
+
 }  // namespace kv

@@ -8,7 +8,7 @@
 
 #include "host/paths/directory_request.hpp"
 #include "host/windows/find_handle.hpp"
-#include "host/windows/wide_text.hpp"
+#include "host/system/system_text.hpp"
 #include "host/paths/windows_path.hpp"
 #include "record/field.hpp"
 

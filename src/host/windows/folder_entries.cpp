@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "host/windows/find_handle.hpp"
-#include "host/windows/wide_text.hpp"
+#include "host/system/system_text.hpp"
 
 namespace kv {
 

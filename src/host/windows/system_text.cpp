@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "host/windows/wide_text.hpp"
-
 namespace kv {
+
+namespace {
 
 std::wstring wideFromCodePage(std::string_view bytes, unsigned codePage) {
     if (bytes.empty()) return {};
@@ -15,8 +15,6 @@ std::wstring wideFromCodePage(std::string_view bytes, unsigned codePage) {
     return wide;
 }
 
-namespace {
-
 std::string inCodePage(std::wstring_view wide, UINT codePage, DWORD flags, const char* fallback, BOOL* defaulted) {
     const int size = static_cast<int>(wide.size());
     const int length = ::WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, fallback, nullptr);
@@ -26,6 +24,8 @@ std::string inCodePage(std::wstring_view wide, UINT codePage, DWORD flags, const
 }
 
 }  // namespace
+
+std::wstring wideFromSystemText(std::string_view text) { return wideFromCodePage(text, CP_ACP); }
 
 SystemText systemTextFromWide(std::wstring_view wide) {
     if (wide.empty()) return {};

@@ -49,7 +49,8 @@ bool storeSetting(const SettingsRequestBlock& request, const SettingsFileBlock& 
     SettingsFileText stored = readSettingsFile(*path);
     if (stored.state == SettingsFileText::State::Unreadable) return false;
     SettingsDocument document(stored.content.text);
-    if (!document.setFirstValue(request.key.trimmed(), withoutTrailingBlanks(request.value())))
+    const std::string value = valueForSettingsText(stored.content, withoutTrailingBlanks(request.value()));
+    if (!document.setFirstValue(request.key.trimmed(), value))
         return false;
     stored.content.text = document.text();
     const std::optional<std::string> bytes = encodeSettingsText(stored.content);
