@@ -61,7 +61,8 @@ public:
     support::ProcessRun run(std::map<std::string, std::string> environment, std::vector<std::string> options = {}) {
         environment["KV_PATH"] = (root / "programs").string();
         environment["KV_TEST_LOG"] = (root / "launches.log").string();
-        environment["KV_HELP_VIEWER"] = "builtin";
+        // Windows has hh.exe; here the terminal's own view stands in.
+        if (!platform::kWindowsPathsAreNative) environment["KV_HELP_VIEWER"] = "builtin";
         return support::runProcess(KV_SHELL_BINARY, start, environment, options);
     }
     support::ProcessRun play(const std::string& script) {
@@ -120,7 +121,7 @@ TEST(SiteEndToEnd, WindowsWithTheSystemsOwnDrivesAndLettersBeyondAToZ) {
     // New, listed and opened as typed; the demo's new-set wrote the master file into it.
     EXPECT_TRUE(fs::is_directory(site.root / "PAYDATA/BOOKS2026"));
     EXPECT_TRUE(fs::is_regular_file(site.root / "PAYDATA/BOOKS2026/master.dat"));
-    EXPECT_TRUE(fs::is_regular_file(site.root.path() / "PAYDATA" / utf8Path(kKuehne) / "master.dat"));
+    EXPECT_THAT(run.output, HasSubstr("PAYDATA/K\xFChne/master.dat."));  // the demo's new-set, in the code page
     EXPECT_THAT(stepOf(text, 8), Not(HasSubstr("error"))) << text;
     EXPECT_THAT(stepOf(text, 10), HasSubstr(": " + std::string(kKuehneListed) + "\n")) << text;
     EXPECT_THAT(stepOf(text, 12), Not(HasSubstr("error"))) << text;
@@ -146,10 +147,12 @@ TEST(SiteEndToEnd, WindowsWithTheSystemsOwnDrivesAndLettersBeyondAToZ) {
     EXPECT_THAT(site.root.read("SITE2/KV2WIN.INI"), HasSubstr("L\xD6HNE"));
 
     // --check on that site: the real settings file, the system's drives, clean.
-    const support::ProcessRun check = site.run({}, {"--check"});
+    // (The window needs a desktop, which these tests do without: the scripted dialog stands in.)
+    const support::ProcessRun check = site.run({{"KV_DIALOG_SCRIPT", (site.root / "run.kvs").string()}}, {"--check"});
     EXPECT_EQ(check.exitCode, 0) << check.output;
     EXPECT_THAT(check.output, HasSubstr("settings file      " + site.windows("SITE2\\KV2WIN.INI")));
     EXPECT_THAT(check.output, HasSubstr("Payroll-Path       " + site.windows(kLoehne)));
+    EXPECT_THAT(check.output, HasSubstr("ok    drives             KV_DRIVES is not set: the system's own drive letters"));
     EXPECT_THAT(check.output, Not(HasSubstr("no mapped drive")));
 }
 

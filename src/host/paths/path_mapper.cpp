@@ -94,6 +94,7 @@ PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
         drives_.try_emplace('Z', fs::path("/"));
     } else if (drives_.empty()) {
         // Where drive letters are the system's own, each names itself unless mapped.
+        systemDrives_ = true;
         for (char letter = 'A'; letter <= 'Z'; ++letter) drives_[letter] = fs::path(std::string{letter, ':', '\\'});
     }
 }
