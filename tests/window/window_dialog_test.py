@@ -563,14 +563,15 @@ class WindowSite(unittest.TestCase):
         self.assertIn("only characters of the system's code page", shell.text(shell.transcript))
         shell.close_note("Error 603")
         self.assertEqual(len([p for p in (shell.data / "PAYROLL").iterdir() if p.is_dir()]), 4)
-        # A data path with a letter beyond a-z, saved in the code page.
+        # A data path with a letter beyond a-z, typed in other letter case than
+        # the folder's (found as Windows finds it), saved in the code page.
         (shell.data / "L\u00d6HNE" / "SOCI\u00c9T\u00c9").mkdir(parents=True)
         shell.keys("alt+p", "ctrl+a")
-        shell.type(shell.site_data + "\\L\u00d6HNE")
+        shell.type(shell.site_data + "\\L\u00f6hne")
         shell.keys("Return")
         shell.wait_for_turn(3)
         self.assertIn("data path status: 0000", shell.last_turn())
-        self.assertIn(b"Payroll-Path=" + shell.site_data.encode() + b"\\L\xd6HNE\r\n",
+        self.assertIn(b"Payroll-Path=" + shell.site_data.encode() + b"\\L\xf6hne\r\n",
                       (shell.data / "KV2WIN.INI").read_bytes())
         shell.keys("F5")
         shell.wait_for_turn(4)
