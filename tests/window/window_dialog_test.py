@@ -547,7 +547,17 @@ class WindowSite(unittest.TestCase):
         shell.wait_for_turn(1)
         self.assertNotIn("error", shell.last_turn())
         self.assertIn(": BOOKS2024\n", shell.last_turn())
+        # A name the code page (1252) cannot hold: refused with a note, nothing
+        # made (first, while no program has run: the window keeps the keyboard).
         shell.keys("alt+m")
+        shell.type("\u0141\u00f3d\u017a")
+        shell.keys("alt+n")
+        shell.dialog_box("Error 603")
+        self.assertIn("only characters of the system's code page", shell.text(shell.transcript))
+        shell.close_note("Error 603")
+        shell.wait_for_focus(shell.window[0])
+        self.assertEqual(len([p for p in (shell.data / "PAYROLL").iterdir() if p.is_dir()]), 3)
+        shell.keys("alt+m", "ctrl+a")
         shell.type("K\u00fchne")
         shell.keys("alt+n")
         shell.wait_for_turn(2)
@@ -555,14 +565,6 @@ class WindowSite(unittest.TestCase):
         self.assertIn(": K\u00dcHNE\n", shell.last_turn())
         self.assertEqual(sorted(p.name for p in (shell.data / "PAYROLL").iterdir() if p.is_dir()),
                          ["ARCHIVE.OLD", "BOOKS2024", "K\u00fchne", "NORTHWIND"])
-        # A name the code page (1252) cannot hold: refused with a note, nothing made.
-        shell.keys("alt+m", "ctrl+a")
-        shell.type("\u0141\u00f3d\u017a")
-        shell.keys("alt+n")
-        shell.dialog_box("Error 603")
-        self.assertIn("only characters of the system's code page", shell.text(shell.transcript))
-        shell.close_note("Error 603")
-        self.assertEqual(len([p for p in (shell.data / "PAYROLL").iterdir() if p.is_dir()]), 4)
         # A data path with a letter beyond a-z, typed in other letter case than
         # the folder's (found as Windows finds it), saved in the code page.
         (shell.data / "L\u00d6HNE" / "SOCI\u00c9T\u00c9").mkdir(parents=True)
