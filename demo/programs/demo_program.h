@@ -123,7 +123,8 @@ static inline void demo_entry_spelling(const char *folder, const char *part, cha
 }
 
 /* The host folder of a Windows path ("D:\PAYROLL\BOOKS2024", quotes
- * allowed) through KV_DRIVES ("D=/srv/pay;E=/home/x", default Z=/), each
+ * allowed) through KV_DRIVES ("D=/srv/pay;E=/home/x", and Z=/ unless Z is
+ * mapped; on Windows without KV_DRIVES each drive is the system's own), each
  * component matched without regard to ASCII case, choosing among case
  * variants as the shell does. 0 when the drive is not mapped or a component
  * climbs with "..". */
@@ -136,9 +137,12 @@ static inline int demo_host_path(const char *windows, char *out, size_t size) {
     while (n > 0 && path[n - 1] == ' ') path[--n] = '\0';
     if (n < 2 || path[1] != ':') return 0;
     const char *drives = getenv("KV_DRIVES");
-    if (!drives || !*drives) drives = "Z=/";
+    if (!drives) drives = "";
     const char *root = NULL;
     size_t rootLength = 0;
+#ifdef _WIN32
+    const char own[4] = {path[0], ':', '/', '\0'}; /* the system's own drive */
+#endif
     for (const char *d = drives; *d;) {
         const char *end = strchr(d, ';');
         size_t length = end ? (size_t)(end - d) : strlen(d);
@@ -148,7 +152,18 @@ static inline int demo_host_path(const char *windows, char *out, size_t size) {
         }
         d += length + (end ? 1 : 0);
     }
-    if (!root || rootLength + 1 >= size) return 0;
+    if (!root) {
+#ifdef _WIN32
+        if (*drives) return 0;
+        root = own;
+        rootLength = 3;
+#else
+        if (toupper((unsigned char)path[0]) != 'Z') return 0;
+        root = "/";
+        rootLength = 1;
+#endif
+    }
+    if (rootLength + 1 >= size) return 0;
     memcpy(out, root, rootLength);
     out[rootLength] = '\0';
     for (char *part = strtok(path + 2, "\\/"); part; part = strtok(NULL, "\\/")) {

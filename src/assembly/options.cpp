@@ -36,7 +36,7 @@ constexpr Variable kVariables[] = {
     {"KV_DRIVES", platform::kWindowsPathsAreNative
                       ? "drive letters to other folders, D=C:\\PAY\\DATA;E=\\\\SERVER\\PAY (default: the "
                         "system's own drives)"
-                      : "drive letters to host folders, D=/srv/accounts;E=/home/pay (default Z=/)"},
+                      : "drive letters to host folders, D=/srv/accounts;E=/home/pay (Z=/ as well unless Z is mapped)"},
     {"KV_UNC_ROOT", platform::kWindowsPathsAreNative
                         ? "folder holding SERVER\\SHARE\\... for \\\\SERVER\\SHARE\\... (default: the "
                           "system's own network paths)"

@@ -1,6 +1,7 @@
 #include "assembly/start_check.hpp"
 
 #include "host/system/file_steps.hpp"
+#include "host/system/system_text.hpp"
 #include "host/platform.hpp"
 
 #include <filesystem>
@@ -108,7 +109,7 @@ std::string hostText(const PathMapper& paths, std::string_view windowsPath) {
 bool mayChangeSettings(const PathMapper& paths, std::string_view file) {
     const std::optional<fs::path> host = paths.toHost(file);
     SystemFileSteps steps;
-    return !host || steps.mayChange(host->string());
+    return !host || steps.mayChange(shownPathText(*host));
 }
 
 /// Runs the shell's own start-up steps on a fresh record: the settings file
@@ -145,11 +146,12 @@ CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notic
 
 CheckSection drives(const PathMapper& paths) {
     CheckSection section{"Drives (KV_DRIVES, KV_UNC_ROOT)", {}};
-    if (paths.drives().empty() && platform::kWindowsPathsAreNative)
+    if (paths.systemDrives())
         section.items.push_back({"drives", State::Ok, "KV_DRIVES is not set: the system's own drive letters"});
-    for (const auto& [letter, folder] : paths.drives())
-        section.items.push_back({std::string(1, letter) + ":", isFolder(folder) ? State::Ok : State::Fault,
-                                 folder.string() + (isFolder(folder) ? "" : ": no such folder")});
+    else
+        for (const auto& [letter, folder] : paths.drives())
+            section.items.push_back({std::string(1, letter) + ":", isFolder(folder) ? State::Ok : State::Fault,
+                                     folder.string() + (isFolder(folder) ? "" : ": no such folder")});
     if (const auto& root = paths.uncRoot())
         section.items.push_back({"\\\\SERVER\\SHARE", isFolder(*root) ? State::Ok : State::Fault,
                                  root->string() + "/SERVER/SHARE" + (isFolder(*root) ? "" : ": no such folder")});

@@ -24,9 +24,13 @@ std::string everythingIn(std::string_view root) {
     return pattern + '*';
 }
 
-bool reachable(Shell& shell, std::string_view root) {
-    return searchFolders(shell.record, shell.host.files, kSearchStart, everythingIn(root)) == kSearchEntry;
+/// The folder can be listed: a search of everything in it finds an entry
+/// ("." at least), as the scan's own search must.
+bool readable(Shell& shell, std::string_view folder) {
+    return searchFolders(shell.record, shell.host.files, kSearchStart, everythingIn(folder)) == kSearchEntry;
 }
+
+bool reachable(Shell& shell, std::string_view root) { return readable(shell, root); }
 
 /// The path names one existing folder: such a path, once saved, lists
 /// nothing at every later start otherwise. A drive root or a share has no
@@ -134,6 +138,11 @@ void changeDataPath(Shell& shell) {
     if (!isOneFolder(shell, typed.path)) {
         showWhyNotAFolder(shell, typed.path);
         record.data.dataPathStatus.setValue(1);
+        return;
+    }
+    // Saved, it would fail every later start's scan.
+    if (!readable(shell, typed.path)) {
+        refuse(shell, typed.path + " cannot be read.");
         return;
     }
     if (storeDataPath(shell, typed.path)) {

@@ -38,8 +38,11 @@ protected:
         });
     }
 
-    /// The search finds the path as a folder.
-    void exists(const std::string& path) { fake.files.searches[path] = {0, {{0, kAttrDirectory, "X"}}}; }
+    /// The search finds the path as a folder, and the folder can be listed.
+    void exists(const std::string& path) {
+        fake.files.searches[path] = {0, {{0, kAttrDirectory, "X"}}};
+        reachable(path + "\\*");
+    }
     /// A drive root or share that can be searched.
     void reachable(const std::string& pattern) { fake.files.searches[pattern] = {0, {{0, kAttrDirectory, "."}}}; }
     void change(const std::string& path) {
@@ -145,6 +148,15 @@ TEST_F(DataPathChangeTest, APathThatIsNotOneFolderIsRefusedWithItsReason) {
         expectUnchanged(c.typed);
     }
     EXPECT_EQ(fake.files.patterns[0], "D:\\NO SUCH");  // the check used the whole path
+    EXPECT_TRUE(rewrites.empty());
+}
+
+TEST_F(DataPathChangeTest, AFolderThatCannotBeListedIsNotSaved) {
+    fake.files.searches["D:\\LOCKED"] = {0, {{0, kAttrDirectory, "LOCKED"}}};  // it exists
+    fake.files.searches["D:\\LOCKED\\*"] = {2, {}};                           // but cannot be read
+    change("D:\\LOCKED");
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"D:\\LOCKED cannot be read."});
+    expectUnchanged("D:\\LOCKED");
     EXPECT_TRUE(rewrites.empty());
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/system/system_text.hpp"
+
 namespace kv {
 
 namespace {
@@ -40,7 +42,7 @@ private:
 };
 
 /// The template's name without its last six characters.
-std::string templateStem(const std::filesystem::path& target) { return '.' + target.filename().string() + '.'; }
+std::string templateStem(const std::filesystem::path& target) { return '.' + shownPathText(target.filename()) + '.'; }
 
 /// A name that the template gives: the stem, then six letters or digits.
 bool isTemporaryName(std::string_view name, std::string_view stem) {
@@ -52,13 +54,14 @@ bool isTemporaryName(std::string_view name, std::string_view stem) {
 
 }  // namespace
 
+// The steps take the system's text (a '?' names no file on Windows).
 std::string temporaryFileTemplate(const std::filesystem::path& target) {
-    return (target.parent_path() / (templateStem(target) + std::string(kTemplateEnd))).string();
+    return shownPathText(target.parent_path() / hostPath(templateStem(target) + std::string(kTemplateEnd)));
 }
 
 FileProblem replaceFile(const std::filesystem::path& target, std::string_view content, FileSteps& steps,
                         Durability durability) {
-    const std::string targetName = target.string();
+    const std::string targetName = shownPathText(target);
     const unsigned mode = steps.modeFor(targetName);
     TemporaryFile temporary(steps, temporaryFileTemplate(target));
     const bool replaced = temporary.opened() && steps.write(temporary.fd(), content) &&
@@ -78,7 +81,8 @@ void removeLeftoverTemporaryFiles(const std::filesystem::path& target, FileSteps
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error))
-        if (isTemporaryName(entry->path().filename().string(), stem)) leftovers.push_back(entry->path().string());
+        if (isTemporaryName(shownPathText(entry->path().filename()), stem))
+            leftovers.push_back(shownPathText(entry->path()));
     for (const std::string& leftover : leftovers) steps.remove(leftover);
 }
 

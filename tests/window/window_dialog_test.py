@@ -106,12 +106,20 @@ class WindowSession:
     starts it, it runs the demo's own programs (the COBOL screens among them),
     which the clerk answers in that console (demo_programs=True runs them in
     the window's session alone); `environment` adds variables;
-    settings_file=False starts it without its settings file."""
+    settings_file=False starts it without its settings file. site=True sets
+    it up as a site does (docs/windows.md): the data on C: of the Wine
+    prefix, no KV_DRIVES, the settings file naming the data path there."""
 
-    def __init__(self, display, wine, console=False, environment=None, settings_file=True, demo_programs=False):
-        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window."))
+    def __init__(self, display, wine, console=False, environment=None, settings_file=True, demo_programs=False,
+                 site=False):
+        drive_c = BUILD / "wine-prefix-window" / "drive_c"
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window.", dir=drive_c if site else None))
         self.data = self.folder / "data"
         shutil.copytree(SOURCE / "demo" / "data", self.data)
+        self.site_data = "C:\\%s\\data" % self.folder.name if site else None
+        if site:
+            (self.data / "KV2WIN.INI").write_bytes(b"[Settings]\r\nPayroll-Path=%s\\PAYROLL\r\n"
+                                                   % self.site_data.encode())
         if not settings_file:
             (self.data / "KV2WIN.INI").unlink()
         shutil.copy(BUILD / "demo-help" / "kvalhp.chm", self.data)
@@ -139,7 +147,7 @@ class WindowSession:
             "KV_HELP_VIEWER": windows_path(BUILD / "help_recorder.exe"),
             "KV_CACHE_DIR": windows_path(self.folder / "cache"),
         })
-        for variable in ("KV_DIALOG_SCRIPT", "KV_INI_DIR", "KV_UNC_ROOT", "TERM"):
+        for variable in ("KV_DIALOG_SCRIPT", "KV_INI_DIR", "KV_UNC_ROOT", "TERM") + (("KV_DRIVES",) if site else ()):
             environment.pop(variable, None)
         environment.update(extra)
         self.display = display
@@ -527,6 +535,56 @@ class WindowHelpViewerFailure(unittest.TestCase):
         wait_until("the failure on the status bar",
                    lambda: shell.probe("status") == "status: The help viewer failed (exit status 3)\n",
                    explain=lambda: shell.probe("status"))
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+
+class WindowSite(unittest.TestCase):
+    """A site as docs/windows.md sets one up: the system's own drives, the
+    data on C:, and folder names in the letters of the system's code page."""
+
+    def test_names_beyond_a_to_z_are_created_listed_and_saved_as_typed(self):
+        display = VirtualDisplay()
+        self.addCleanup(display.close)
+        wine = WineSession(display)
+        self.addCleanup(wine.close)
+        shell = WindowSession(display, wine, site=True)
+        self.addCleanup(shell.close)
+        shell.wait_for_turn(1)
+        self.assertNotIn("error", shell.last_turn())
+        self.assertIn(": BOOKS2024\n", shell.last_turn())
+        # A name the code page (1252) cannot hold: refused with a note, nothing
+        # made (first, while no program has run: the window keeps the keyboard).
+        shell.keys("alt+m")
+        shell.type("\u0141\u00f3d\u017a")
+        shell.keys("alt+n")
+        shell.dialog_box("Error 603")
+        self.assertIn("only characters of the system's code page", shell.text(shell.transcript))
+        shell.close_note("Error 603")
+        shell.wait_for_focus(shell.window[0])
+        self.assertEqual(len([p for p in (shell.data / "PAYROLL").iterdir() if p.is_dir()]), 3)
+        shell.keys("alt+m", "ctrl+a")
+        shell.type("K\u00fchne")
+        shell.keys("alt+n")
+        shell.wait_for_turn(2)
+        self.assertTrue((shell.data / "PAYROLL" / "K\u00fchne").is_dir())
+        self.assertIn(": K\u00dcHNE\n", shell.last_turn())
+        self.assertEqual(sorted(p.name for p in (shell.data / "PAYROLL").iterdir() if p.is_dir()),
+                         ["ARCHIVE.OLD", "BOOKS2024", "K\u00fchne", "NORTHWIND"])
+        # A data path with a letter beyond a-z, typed in other letter case than
+        # the folder's (found as Windows finds it), saved in the code page.
+        (shell.data / "L\u00d6HNE" / "SOCI\u00c9T\u00c9").mkdir(parents=True)
+        shell.keys("alt+p", "ctrl+a")
+        shell.type(shell.site_data + "\\L\u00f6hne")
+        shell.keys("Return")
+        shell.wait_for_turn(3)
+        self.assertIn("data path status: 0000", shell.last_turn())
+        self.assertIn(b"Payroll-Path=" + shell.site_data.encode() + b"\\L\xf6hne\r\n",
+                      (shell.data / "KV2WIN.INI").read_bytes())
+        shell.keys("F5")
+        shell.wait_for_turn(4)
+        self.assertIn(": SOCI\u00c9T\u00c9\n", shell.last_turn())
+        shell.screenshot("site")
         shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/system/file_name_case.hpp"
+#include "host/system/system_text.hpp"
 
 namespace kv {
 
@@ -67,14 +68,14 @@ std::vector<std::string> FolderListings::spellings(const fs::path& path, std::st
 std::optional<fs::path> FolderListings::findFile(const fs::path& folder, std::string_view name) {
     if (!isLookupName(name)) return std::nullopt;
     std::string key = upperFileName(name);
-    fs::path exact = folder / std::string(name);
+    fs::path exact = folder / hostPath(name);
     // A name whose answer is kept needs no look at its exact name first: the
     // answer holds that name when it exists (once the folder's stamp is checked).
     if (!kept(folder, key) && isRegularFile(exact)) return exact;
     const std::vector<std::string> found = spellingsOf(folder, std::move(key));
     if (std::find(found.begin(), found.end(), name) != found.end() && isRegularFile(exact)) return exact;
     for (const std::string& candidate : found)
-        if (candidate != name && isRegularFile(folder / candidate)) return folder / candidate;
+        if (candidate != name && isRegularFile(folder / hostPath(candidate))) return folder / hostPath(candidate);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/system/file_name_case.hpp"
 #include "host/system/folder_entries.hpp"
+#include "host/system/system_text.hpp"
 
 namespace kv {
 
@@ -22,7 +23,7 @@ std::optional<std::string> lowestMatch(const fs::path& folder, std::string_view 
 }  // namespace
 
 std::optional<std::string> existingEntryName(const fs::path& folder, const std::string& name) {
-    if (entryExists(folder / name)) return name;
+    if (entryExists(folder / hostPath(name))) return name;
     return lowestEntryNameIgnoringCase(folder, name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/paths/ascii_case.hpp"
 #include "host/paths/file_lookup.hpp"
+#include "host/system/system_text.hpp"
 #include "host/variables/list_items.hpp"
 #include "host/platform.hpp"
 #include "host/paths/windows_path.hpp"
@@ -58,7 +59,7 @@ std::optional<fs::path> descend(fs::path root, const std::vector<std::string>& p
     for (const std::string& part : kept) {
         std::optional<std::string> name = existing ? existingEntryName(host, part) : std::nullopt;
         existing = name.has_value();
-        host /= name ? *name : part;
+        host /= hostPath(name ? *name : part);
     }
     return host;
 }
@@ -67,7 +68,9 @@ std::optional<fs::path> descend(fs::path root, const std::vector<std::string>& p
 /// Windows paths are native.
 std::optional<std::string> nativeNetworkPath(const fs::path& path) {
     if (!platform::kWindowsPathsAreNative) return std::nullopt;
-    std::string text = path.string();
+    std::optional<std::string> shown = pathText(path);
+    if (!shown) return std::nullopt;
+    std::string text = std::move(*shown);
     for (char& c : text)
         if (c == '/') c = '\\';
     if (!isNetworkPath(text)) return std::nullopt;
@@ -83,11 +86,17 @@ PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
         while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
         entry = withoutTrailingBlanks(entry);
         if (entry.size() > 2 && entry[1] == '=' && isDriveLetter(entry[0]))
-            drives_[upperAscii(entry[0])] = normalFolder(entry.substr(2));
+            drives_[upperAscii(entry[0])] = normalFolder(hostPath(entry.substr(2)));
     }
-    // Where drive letters are the system's own, each names itself unless mapped.
-    if (platform::kWindowsPathsAreNative && drives_.empty())
+    if (!platform::kWindowsPathsAreNative) {
+        // The drive of last resort, as Wine keeps its Z:, so that every
+        // folder (the one a session starts in above all) has a Windows name.
+        drives_.try_emplace('Z', fs::path("/"));
+    } else if (drives_.empty()) {
+        // Where drive letters are the system's own, each names itself unless mapped.
+        systemDrives_ = true;
         for (char letter = 'A'; letter <= 'Z'; ++letter) drives_[letter] = fs::path(std::string{letter, ':', '\\'});
+    }
 }
 
 PathMapper PathMapper::fromVariables(const KvVariables& variables) {
@@ -109,7 +118,7 @@ std::optional<fs::path> PathMapper::uncToHost(const std::vector<std::string>& pa
         if (name == "." || name == "..") return std::nullopt;
     // Without a root, \\SERVER\SHARE is the system's own network path.
     const std::optional<fs::path> share =
-        uncRoot_ ? descend(*uncRoot_, {parts[0], parts[1]}) : fs::path("\\\\" + parts[0] + "\\" + parts[1] + "\\");
+        uncRoot_ ? descend(*uncRoot_, {parts[0], parts[1]}) : hostPath("\\\\" + parts[0] + "\\" + parts[1] + "\\");
     if (!share) return std::nullopt;
     return descend(*share, {parts.begin() + 2, parts.end()});
 }
@@ -129,15 +138,15 @@ std::optional<fs::path> PathMapper::relativeToHost(std::string_view windowsPath)
     return toHost(*windowsCurrent + "\\" + std::string(windowsPath));
 }
 
-std::optional<std::string> PathMapper::toWindows(const fs::path& hostPath) const {
-    if (auto network = nativeNetworkPath(hostPath)) return network;
-    const fs::path path = normalFolder(hostPath);
+std::optional<std::string> PathMapper::toWindows(const fs::path& host) const {
+    if (auto network = nativeNetworkPath(host)) return network;
+    const fs::path path = normalFolder(host);
     const std::pair<const char, fs::path>* best = nullptr;
     fs::path bestRelative;
     for (const auto& drive : drives_) {
         fs::path relative = path.lexically_relative(drive.second);
         if (relative.empty() || *relative.begin() == "..") continue;
-        if (best && drive.second.string().size() <= best->second.string().size()) continue;
+        if (best && drive.second.native().size() <= best->second.native().size()) continue;
         best = &drive;
         bestRelative = std::move(relative);
     }
@@ -145,10 +154,10 @@ std::optional<std::string> PathMapper::toWindows(const fs::path& hostPath) const
     std::string windows{best->first, ':', '\\'};
     if (bestRelative == ".") return windows;
     for (const fs::path& part : bestRelative) {
-        const std::string name = part.string();
-        if (name.find('\\') != std::string::npos) return std::nullopt;
+        const std::optional<std::string> name = pathText(part);
+        if (!name || name->find('\\') != std::string::npos) return std::nullopt;
         if (windows.size() > 3) windows += '\\';
-        windows += name;
+        windows += *name;
     }
     return windows;
 }

@@ -38,6 +38,8 @@ public:
     /// component holds a backslash (its Windows form would name another path).
     std::optional<std::string> toWindows(const std::filesystem::path& hostPath) const;
 
+    /// Whether the drive letters are the system's own (Windows without KV_DRIVES).
+    bool systemDrives() const { return systemDrives_; }
     /// The drive letters (upper case) and their host folders.
     const std::map<char, std::filesystem::path>& drives() const { return drives_; }
     const std::optional<std::filesystem::path>& uncRoot() const { return uncRoot_; }
@@ -48,6 +50,7 @@ private:
 
     std::map<char, std::filesystem::path> drives_;
     std::optional<std::filesystem::path> uncRoot_;
+    bool systemDrives_ = false;
 };
 
 }  // namespace kv

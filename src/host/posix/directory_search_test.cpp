@@ -228,7 +228,13 @@ TEST_F(DirectorySearchTest, ReportsTheCurrentDirectoryThroughItsDrive) {
         EXPECT_EQ(files.currentDirectory(), "D:\\ACCOUNTS");
     }
     const support::CurrentDirectoryScope scope(temp.path());
-    EXPECT_EQ(files.currentDirectory(), std::nullopt) << "no drive holds it";
+    std::string onZ = "Z:" + temp.path().string();
+    for (char& c : onZ)
+        if (c == '/') c = '\\';
+    EXPECT_EQ(files.currentDirectory(), onZ) << "Z=/, the drive of last resort";
+    const PathMapper zMapped("D=" + (temp.path() / "d").string() + ";Z=" + (temp.path() / "d").string(), std::nullopt);
+    SystemFiles zFiles(zMapped);
+    EXPECT_EQ(zFiles.currentDirectory(), std::nullopt) << "no drive holds it";
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST_F(PathMapperTest, RelativePathsStartAtTheCurrentDirectory) {
 
 TEST_F(PathMapperTest, RelativePathsOutsideEveryDriveStayBelowTheCurrentDirectory) {
     const CurrentDirectoryScope scope(temp.path() / "e");
-    const PathMapper paths("D=" + (temp.path() / "d").string(), std::nullopt);
+    // Outside every drive only where KV_DRIVES maps Z too: Z=/ holds every folder otherwise.
+    const PathMapper paths("D=" + (temp.path() / "d").string() + ";Z=" + (temp.path() / "d").string(), std::nullopt);
     EXPECT_EQ(hostOf(paths, "x"), "e/x");
     EXPECT_EQ(hostOf(paths, "..\\x"), "-");
     EXPECT_EQ(hostOf(paths, "\\x"), "-");
@@ -112,7 +113,9 @@ TEST(PathMapper, MapsHostPathsThroughTheLongestDriveFolder) {
         {"D=/x;E=/x/y;Z=/", "/x/a", "D:\\a"},
         {"D=/x/;E=/x/y", "/x/", "D:\\"},
         {"D=/x;Z=/", "/xy", "Z:\\xy"},                  // a prefix by components, not by characters
-        {"D=/x;E=/y", "/z/a", "-"},                      // no drive holds it
+        {"D=/x;E=/y", "/z/a", "Z:\\z\\a"},             // Z=/, the drive of last resort
+        {"D=/x;E=/x/y", "/x/y/z", "E:\\z"},              // a mapped drive before it
+        {"D=/x;Z=/y", "/z/a", "-"},                      // Z mapped elsewhere: no drive holds it
         {"D=/x", "/x/a/../b", "D:\\b"},
         {"D=/x", "/x/a\\b", "-"},                        // a backslash in a host name
         {" d=/x ; bad;1=/q;Q=;E=/y", "/y/a", "E:\\a"},  // malformed entries ignored
@@ -122,6 +125,18 @@ TEST(PathMapper, MapsHostPathsThroughTheLongestDriveFolder) {
         const std::optional<std::string> windows = PathMapper(c.drives, std::nullopt).toWindows(c.host);
         EXPECT_EQ(windows.value_or("-"), c.windows) << c.drives << " " << c.host;
     }
+}
+
+TEST_F(PathMapperTest, AFolderOutsideEveryMappedDriveIsOnZ) {
+    const CurrentDirectoryScope scope(temp.path() / "e");
+    const PathMapper paths("D=" + (temp.path() / "d").string(), std::nullopt);
+    std::string windows = "Z:" + temp.path().string();
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    EXPECT_EQ(paths.toWindows(temp.path() / "e"), windows + "\\e");
+    EXPECT_EQ(hostOf(paths, "x"), "e/x");
+    EXPECT_EQ(hostOf(paths, windows + "\\e\\y"), "e/y");
+    EXPECT_EQ(paths.drives().at('Z'), fs::path("/"));
 }
 
 TEST_F(PathMapperTest, RoundTripsTheCurrentDirectory) {

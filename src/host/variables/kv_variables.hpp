@@ -14,8 +14,9 @@ namespace kv {
 struct KvVariables {
     /// KV_PATH: folders searched for programs and libraries, in order.
     std::vector<std::filesystem::path> programPath;
-    /// KV_DRIVES: "D=/srv/accounts;E=/home/pay"; default "Z=/".
-    std::string drives = "Z=/";
+    /// KV_DRIVES: "D=/srv/accounts;E=/home/pay"; empty when unset (the
+    /// system's own drives on Windows, Z=/ alone elsewhere: PathMapper).
+    std::string drives;
     /// KV_UNC_ROOT: host folder holding SERVER/SHARE/... for \\SERVER\SHARE\...
     std::optional<std::filesystem::path> uncRoot;
     /// KV_INI_DIR: the folder inilocat answers.

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace kv {
@@ -57,10 +56,12 @@ bool worthAnotherMove(DWORD error) { return error == ERROR_SHARING_VIOLATION || 
 /// change by another process may still move its new file over this one.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-/// The lock file of a file: hidden beside it, never taken for a temporary file.
+/// The lock file of a file: hidden beside it, never taken for a temporary
+/// file. Built on the system's text as given, which the C++ library's paths
+/// would read in another code page.
 std::string lockFileOf(const std::string& path) {
-    const std::filesystem::path file(path);
-    return (file.parent_path() / ('.' + file.filename().string() + ".lock")).string();
+    const std::size_t nameStart = path.find_last_of("\\/:") + 1;  // 0 when there is none
+    return path.substr(0, nameStart) + '.' + path.substr(nameStart) + ".lock";
 }
 
 /// Opens the lock file, made if need be. Each handle deletes it when it is

@@ -8,6 +8,7 @@
 
 #include "host/paths/directory_request.hpp"
 #include "host/windows/find_handle.hpp"
+#include "host/system/system_text.hpp"
 #include "host/paths/windows_path.hpp"
 #include "record/field.hpp"
 
@@ -17,17 +18,17 @@ namespace {
 
 /// The host form of a search pattern: its folder through the mapping, its
 /// last component (with the wildcards) as given.
-std::optional<std::string> hostPattern(const PathMapper& paths, std::string_view pattern) {
+std::optional<std::wstring> hostPattern(const PathMapper& paths, std::string_view pattern) {
     const std::size_t lastStart = lastComponentStart(pattern);
     const std::string_view last = pattern.substr(lastStart);
     std::string_view folder = pattern.substr(0, lastStart);
     if (folder.empty()) folder = ".";
     const std::optional<std::filesystem::path> host = paths.toHost(folder);
     if (!host) return std::nullopt;
-    std::string text = host->string();
+    std::wstring text = host->native();
     if (last.empty()) return text;  // "D:\DATA\": the folder itself
-    if (!text.empty() && text.back() != '\\' && text.back() != '/') text += '\\';
-    return text + std::string(last);
+    if (!text.empty() && text.back() != L'\\' && text.back() != L'/') text += L'\\';
+    return text + wideFromSystemText(last);
 }
 
 }  // namespace
@@ -48,17 +49,21 @@ std::uint8_t SystemFiles::startSearch(std::string_view pattern) {
     search_->active = false;
     pattern = withoutTrailingBlanks(pattern);
     if (pattern.empty()) return 2;
-    std::optional<std::string> host = hostPattern(paths_, pattern);
+    std::optional<std::wstring> host = hostPattern(paths_, pattern);
     if (!host) return 2;
-    while (host->size() > 3 && (host->back() == '\\' || host->back() == '/')) host->pop_back();
-    WIN32_FIND_DATAA entry{};
-    const FindHandle search(::FindFirstFileA(host->c_str(), &entry));
+    while (host->size() > 3 && (host->back() == L'\\' || host->back() == L'/')) host->pop_back();
+    WIN32_FIND_DATAW entry{};
+    const FindHandle search(::FindFirstFileW(host->c_str(), &entry));
     if (!search) {
         const DWORD error = ::GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES || error == ERROR_PATH_NOT_FOUND ? 1 : 2;
     }
-    do search_->found.push_back({0, static_cast<std::uint8_t>(entry.dwFileAttributes & 0xFF), entry.cFileName});
-    while (::FindNextFileA(search.get(), &entry));
+    // A name the code page cannot hold is left out: no bytes of the
+    // system's text name it, for the shell or for the suite's programs.
+    do
+        if (SystemText name = systemTextFromWide(entry.cFileName); name.whole)
+            search_->found.push_back({0, static_cast<std::uint8_t>(entry.dwFileAttributes & 0xFF), std::move(name.text)});
+    while (::FindNextFileW(search.get(), &entry));
     search_->active = true;
     return 0;
 }
@@ -76,7 +81,7 @@ std::uint16_t SystemFiles::makeDirectory(std::string_view request) {
     if (path->empty()) return pathNotFound;
     const std::optional<std::filesystem::path> host = paths_.toHost(*path);
     if (!host) return pathNotFound;
-    if (::CreateDirectoryA(host->string().c_str(), nullptr)) return created;
+    if (::CreateDirectoryW(host->c_str(), nullptr)) return created;
     const DWORD error = ::GetLastError();
     switch (error) {
         case ERROR_ALREADY_EXISTS: return alreadyExists;

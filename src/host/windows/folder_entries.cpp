@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "host/windows/find_handle.hpp"
+#include "host/system/system_text.hpp"
 
 namespace kv {
 
@@ -32,7 +33,7 @@ using Handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 /// The folder itself opened for its attributes (a folder needs backup semantics).
 Handle openFolder(const std::filesystem::path& folder) {
-    const HANDLE handle = ::CreateFileA(folder.string().c_str(), FILE_READ_ATTRIBUTES,
+    const HANDLE handle = ::CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
@@ -65,7 +66,7 @@ std::optional<std::uint64_t> volumeOf(const std::filesystem::path& path, HANDLE 
 
 std::optional<WIN32_FILE_ATTRIBUTE_DATA> attributes(const std::filesystem::path& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExA(path.string().c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
     return data;
 }
 
@@ -98,12 +99,14 @@ std::int64_t wallClockNanoseconds() {
 }
 
 bool forEachEntryName(const std::filesystem::path& folder, const std::function<void(std::string_view)>& each) {
-    WIN32_FIND_DATAA entry{};
-    const FindHandle search(::FindFirstFileExA((folder / "*").string().c_str(), FindExInfoBasic, &entry,
+    WIN32_FIND_DATAW entry{};
+    const FindHandle search(::FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &entry,
                                                FindExSearchNameMatch, nullptr, 0));
     if (!search) return false;
-    do each(entry.cFileName);
-    while (::FindNextFileA(search.get(), &entry));
+    // Names in the system's text; one the code page cannot hold has none.
+    do
+        if (const SystemText name = systemTextFromWide(entry.cFileName); name.whole) each(name.text);
+    while (::FindNextFileW(search.get(), &entry));
     return true;
 }
 

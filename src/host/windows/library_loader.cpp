@@ -51,7 +51,7 @@ OpenResult SystemLibraryLoader::open(const std::filesystem::path& absolutePath) 
     // The library's own folder first for its dependencies, and no dialog box
     // when a dependency is missing: the shell reports the failure itself.
     const UINT previousMode = ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    HMODULE module = ::LoadLibraryExA(absolutePath.string().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    HMODULE module = ::LoadLibraryExW(absolutePath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     const DWORD error = ::GetLastError();
     ::SetErrorMode(previousMode);
     if (module == nullptr) return {nullptr, systemMessage(error)};

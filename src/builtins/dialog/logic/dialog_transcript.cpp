@@ -2,6 +2,7 @@
 
 #include "builtins/dialog/logic/transcript_entry.hpp"
 #include "builtins/dialog/logic/widgets.hpp"
+#include "host/system/system_text.hpp"
 
 namespace kv::dialog {
 
@@ -31,7 +32,7 @@ DialogTranscript::DialogTranscript(std::optional<std::filesystem::path> path, No
 
 void DialogTranscript::shown(const DataBlock& block, std::string_view status) {
     if (!file_) return;
-    *file_ << transcriptEntry("turn " + std::to_string(++turns_) + ": shown", block, *notices_);
+    *file_ << utf8FromSystemText(transcriptEntry("turn " + std::to_string(++turns_) + ": shown", block, *notices_));
     notices_->clear();
     if (!status.empty()) line("status: " + std::string(status));
     file_->flush();
@@ -51,7 +52,7 @@ void DialogTranscript::raised(Request request) { line("raise " + std::string(req
 
 void DialogTranscript::line(std::string_view text) {
     if (!file_) return;
-    *file_ << "  " << text << "\n" << std::flush;
+    *file_ << "  " << utf8FromSystemText(text) << "\n" << std::flush;  // UTF-8 on every system
 }
 
 }  // namespace kv::dialog

@@ -27,6 +27,11 @@ constexpr std::string_view kListFull =
     "listed and cannot be opened from here. Move finished years into another folder, or change "
     "the data path to a folder with fewer data folders.";
 
+constexpr std::string_view kFolderNameNotHeld =
+    "A folder name may contain only characters of the system's code page; the name typed holds others.";
+constexpr std::string_view kDataPathNotHeld =
+    "A data path may contain only characters of the system's code page; the path typed holds others.";
+
 /// A note titled with the error code ("Error 603").
 Outcome refusal(std::string_view code, std::string text) {
     return Outcome::note(std::move(text), "Error " + std::string(code));
@@ -45,6 +50,7 @@ std::string typedFolderName(const FormValues& form) { return std::string(without
 
 Outcome checkedNew(const FormValues& form, const FolderSelection& folders) {
     if (blank(form.folderName)) return Outcome::note("Type the name of the new data folder in \"Folder name\" first.");
+    if (!form.folderNameWhole) return refusal(kCreationRefused, std::string(kFolderNameNotHeld));
     const std::string name = typedFolderName(form);
     if (const auto problem = newFolderNameProblem(name)) return refusal(kCreationRefused, std::string(*problem));
     if (folders.listed(name)) return refusal(kCreationRefused, "A data folder " + name + " already exists.");
@@ -53,8 +59,12 @@ Outcome checkedNew(const FormValues& form, const FolderSelection& folders) {
 
 Outcome checkedRemove(FormValues& form, const FolderSelection& folders) {
     // The highlighted folder is the one meant when no name was typed.
-    if (blank(form.folderName) && folders.selectedEntry()) form.folderName = folders.selectedEntry()->name;
+    if (blank(form.folderName) && folders.selectedEntry()) {
+        form.folderName = folders.selectedEntry()->name;
+        form.folderNameWhole = true;
+    }
     if (blank(form.folderName)) return Outcome::note("Type or select the name of the data folder to remove first.");
+    if (!form.folderNameWhole) return refusal(kRemovalRefused, std::string(kFolderNameNotHeld));
     const std::string name = typedFolderName(form);
     if (const auto problem = typedFolderNameProblem(name)) return refusal(kRemovalRefused, std::string(*problem));
     if (!folders.listed(name)) return refusal(kRemovalRefused, "No data folder " + name + " exists.");
@@ -78,6 +88,7 @@ Outcome checkedRequest(WidgetId id, FormValues& form, const FolderSelection& fol
     switch (id) {
     case WidgetId::Change:
         if (form.dataPath.empty()) return Outcome::note("Enter a data path first.");
+        if (!form.dataPathWhole) return Outcome::note(std::string(kDataPathNotHeld));
         break;
     case WidgetId::New: return checkedNew(form, folders);
     case WidgetId::Remove: return checkedRemove(form, folders);

@@ -18,6 +18,11 @@ struct FormValues {
     std::string dataPath;
     std::string folderName;
     std::string functionCode;
+    /// False where the system's code page could not hold every character
+    /// typed (the window's UTF-16 text on Windows): such a name names no
+    /// folder, and is refused.
+    bool dataPathWhole = true;
+    bool folderNameWhole = true;
 };
 
 /// The request of button `id`, or the note that refuses it.

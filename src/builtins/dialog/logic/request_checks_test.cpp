@@ -78,6 +78,13 @@ TEST_F(DialogRequestChecks, RefusalsInTheShellsWordsBeforeAnythingIsRaised) {
          "", {"", "BOOKS2026   ", "0000"}},
         {"remove with two blanks", WidgetId::Remove, {"", "BOOKS2024  X", "0000"}, K::Note, {}, "Error 704",
          "two blanks in a row", {"", "BOOKS2024  X", "0000"}},
+        // Typed characters the system's code page cannot hold ("Łódź" on 1252, '?' in the bytes).
+        {"new, a name the code page cannot hold", WidgetId::New, {"", "?\xF3" "d?", "0000", true, false}, K::Note, {},
+         "Error 603", "only characters of the system's code page", {"", "?\xF3" "d?", "0000"}},
+        {"remove, a name the code page cannot hold", WidgetId::Remove, {"", "?\xF3" "d?", "0000", true, false},
+         K::Note, {}, "Error 704", "only characters of the system's code page", {"", "?\xF3" "d?", "0000"}},
+        {"change, a path the code page cannot hold", WidgetId::Change, {"C:\\?\xD3" "D?", "", "0000", false, true},
+         K::Note, {}, "", "only characters of the system's code page", {"C:\\?\xD3" "D?", "", "0000"}},
     };
     for (const CheckCase& c : cases) {
         FormValues values = c.typed;

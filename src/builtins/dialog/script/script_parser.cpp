@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/system/system_text.hpp"
+
 namespace kv {
 
 namespace {
@@ -28,6 +30,13 @@ std::string_view firstWord(std::string_view text, std::string_view& rest) {
 
 using LineResult = std::optional<std::string>;  // why the line is malformed
 
+/// A script is UTF-8 on every system; the data block holds the system's text.
+void takeValue(std::string_view utf8, ScriptLine& line) {
+    SystemText value = systemTextFromUtf8(utf8);
+    line.value = std::move(value.text);
+    line.whole = value.whole;
+}
+
 LineResult parseFieldValue(std::string_view args, ScriptLine& line) {
     std::string_view value;
     const std::string_view name = firstWord(args, value);
@@ -35,13 +44,13 @@ LineResult parseFieldValue(std::string_view args, ScriptLine& line) {
     line.field = findScriptField(name);
     if (!line.field) return "unknown field '" + std::string(name) + "'";
     if (auto why = checkFieldValue(*line.field, value)) return why;
-    line.value = value;
+    takeValue(value, line);
     return std::nullopt;
 }
 
 LineResult parseSelect(std::string_view args, ScriptLine& line) {
     if (args.empty()) return "a folder name is missing";
-    line.value = args;
+    takeValue(args, line);
     return std::nullopt;
 }
 

@@ -22,7 +22,10 @@ struct ScriptLine {
     int number;                               ///< line number in the script, from 1
     const ScriptField* field = nullptr;       ///< set, expect
     const ScriptRequest* request = nullptr;   ///< raise
-    std::string value;                        ///< set, expect, select
+    std::string value;                        ///< set, expect, select; in the system's text
+    /// False when the system's code page cannot hold every character of the
+    /// script's value (UTF-8): each such character stands as '?'.
+    bool whole = true;
 };
 
 struct ScriptError {

@@ -7,6 +7,7 @@
 
 #include "builtins/dialog/script/script_player.hpp"
 #include "builtins/dialog/script/transcript.hpp"
+#include "host/system/system_text.hpp"
 #include "record/control_block.hpp"
 
 namespace kv {
@@ -77,6 +78,10 @@ private:
                    data);
             return error;
         }
+        for (const ScriptLine& line : script.lines)
+            if (!line.whole)
+                report(std::to_string(line.number) +
+                       ": the system's code page cannot hold every character of the value; each stands as '?'");
         player_.emplace(std::move(script.lines));
         return 0;
     }
@@ -91,7 +96,7 @@ private:
         const std::string entry = transcriptEntry(heading, data, *notices_);
         notices_->clear();
         if (!transcript_) return true;
-        *transcript_ << entry << std::flush;
+        *transcript_ << utf8FromSystemText(entry) << std::flush;  // UTF-8, as the script
         if (*transcript_) return true;
         console_.diagnostic("kvshell: the dialog transcript " + transcriptPath_->string() + " cannot be written.");
         return false;

@@ -1,28 +1,12 @@
 #include "builtins/dialog/windows/wide_text.hpp"
 
-#include <windows.h>
-
 #include "host/paths/ascii_case.hpp"
 
 namespace kv::dialog {
 
-std::wstring wideText(std::string_view bytes) {
-    if (bytes.empty()) return {};
-    const int size = static_cast<int>(bytes.size());
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), length);
-    return wide;
-}
+std::wstring wideText(std::string_view bytes) { return wideFromSystemText(bytes); }
 
-std::string byteText(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    const int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, "?", nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, bytes.data(), length, "?", nullptr);
-    return bytes;
-}
+SystemText byteText(std::wstring_view wide) { return systemTextFromWide(wide); }
 
 std::wstring labelWithMnemonic(std::string_view label, char hotkey) {
     std::wstring text;

@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "host/system/system_text.hpp"
+
 namespace kv::dialog {
 
 std::wstring wideText(std::string_view bytes);
-/// Characters the code page cannot hold become '?'.
-std::string byteText(std::wstring_view wide);
+/// Characters the code page cannot hold become '?', and the text says it is
+/// not whole (no look-alike letter: "Łódź" must not name the folder "Lodz").
+SystemText byteText(std::wstring_view wide);
 /// A part's label with its hotkey letter marked for underlining ("&Open").
 std::wstring labelWithMnemonic(std::string_view label, char hotkey);
 

@@ -398,8 +398,10 @@ private:
         if (!serving_) return;
         if (widget(id).kind != Widget::Kind::Button || takeFocus) focus(id);
         if (widget(id).kind != Widget::Kind::Button) return;
-        FormValues values{parts_.text(WidgetId::DataPath), parts_.text(WidgetId::FolderName),
-                          parts_.text(WidgetId::FunctionCode)};
+        const SystemText dataPath = parts_.typedText(WidgetId::DataPath);
+        const SystemText folderName = parts_.typedText(WidgetId::FolderName);
+        FormValues values{dataPath.text, folderName.text, parts_.text(WidgetId::FunctionCode), dataPath.whole,
+                          folderName.whole};
         const Outcome outcome = checkedRequest(id, values, folders_);
         if (values.folderName != parts_.text(WidgetId::FolderName)) parts_.setText(WidgetId::FolderName, values.folderName);
         if (values.functionCode != parts_.text(WidgetId::FunctionCode))

@@ -238,12 +238,14 @@ std::optional<WidgetId> WindowParts::partOf(HWND control) const {
     return std::nullopt;
 }
 
-std::string WindowParts::text(WidgetId field) const {
+SystemText WindowParts::typedText(WidgetId field) const {
     const HWND control = part(field);
     std::wstring wide(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(::GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
     return byteText(wide);
 }
+
+std::string WindowParts::text(WidgetId field) const { return typedText(field).text; }
 
 void WindowParts::setText(WidgetId field, std::string_view bytes) {
     setTextIfNew(part(field), wideText(bytes));

@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 #include <string>
+
+#include "host/system/system_text.hpp"
 #include <string_view>
 #include <vector>
 
@@ -44,7 +46,10 @@ public:
     /// The part a control belongs to (the control, or one of its children).
     std::optional<WidgetId> partOf(HWND control) const;
 
+    /// A field's text in the data block's bytes.
     std::string text(WidgetId field) const;
+    /// The same, with whether the code page held every character typed.
+    SystemText typedText(WidgetId field) const;
     void setText(WidgetId field, std::string_view bytes);
     void setDecoration(Decoration d, std::string_view bytes);
     void setStatus(std::string_view text);

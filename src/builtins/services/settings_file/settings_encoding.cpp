@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "host/system/system_text.hpp"
+
 namespace kv {
 
 namespace {
@@ -95,6 +97,18 @@ SettingsText decodeUtf16le(std::string_view bytes) {
 }
 
 }  // namespace
+
+bool isUtf8Text(const SettingsText& text) {
+    return text.encoding == SettingsText::Encoding::Utf16le || text.text.starts_with("\xEF\xBB\xBF");
+}
+
+std::string valueFromSettingsText(const SettingsText& text, std::string_view value) {
+    return isUtf8Text(text) ? systemTextFromUtf8(value).text : std::string(value);
+}
+
+std::string valueForSettingsText(const SettingsText& text, std::string_view value) {
+    return isUtf8Text(text) ? utf8FromSystemText(value) : std::string(value);
+}
 
 SettingsText decodeSettingsText(std::string_view bytes) {
     if (!bytes.starts_with(kUtf16leMark)) return {SettingsText::Encoding::EightBit, std::string(bytes), {}};

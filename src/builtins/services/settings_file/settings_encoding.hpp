@@ -22,6 +22,19 @@ struct SettingsText {
     std::string tail;  ///< a UTF-16LE file's odd last byte
 };
 
+/// Whether the text is UTF-8: a UTF-16LE file's, or an 8-bit file that
+/// starts with UTF-8's signature (EF BB BF). Any other 8-bit file is in the
+/// system's text (host/system/system_text.hpp), as the profile functions take it.
+bool isUtf8Text(const SettingsText& text);
+
+/// A value read from the text, in the system's text (the records'); a
+/// character the system's text cannot hold is a '?'.
+std::string valueFromSettingsText(const SettingsText& text, std::string_view value);
+
+/// A value of the system's text, as the text holds it: UTF-8 bytes go into
+/// a UTF-8 file, never a code page's.
+std::string valueForSettingsText(const SettingsText& text, std::string_view value);
+
 /// The text of a file's bytes, in the encoding its first bytes name.
 SettingsText decodeSettingsText(std::string_view bytes);
 

@@ -2,6 +2,8 @@
 
 #include "host/system/whole_file.hpp"
 
+#include "host/system/system_text.hpp"
+
 namespace kv {
 
 namespace fs = std::filesystem;
@@ -24,7 +26,7 @@ std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const P
     const std::optional<fs::path> folder = paths.toHost(block.folder.trimmed());
     if (!folder) return std::nullopt;
     const std::vector<std::string> spellings = folders.spellings(*folder, name);
-    return *folder / (spellings.empty() ? std::string(name) : spellings.front());
+    return *folder / hostPath(spellings.empty() ? std::string(name) : spellings.front());
 }
 
 SettingsFileText readSettingsFile(const fs::path& path) {

@@ -36,9 +36,9 @@ TEST_F(SettingsLocatorTest, HostFolderAnswersItsWindowsForm) {
     EXPECT_EQ(locate(folder.path().string()), support::padded("D:\\", 100));
 }
 
-TEST_F(SettingsLocatorTest, HostFolderOutsideEveryDriveAnswersBlanks) {
+TEST_F(SettingsLocatorTest, HostFolderOutsideTheMappedDrivesAnswersThroughZ) {
     if (platform::kWindowsPathsAreNative) GTEST_SKIP() << "a host folder is a Windows folder here: answered as given";
-    EXPECT_EQ(locate("/somewhere/else"), support::padded("", 100));
+    EXPECT_EQ(locate("/somewhere/else"), support::padded("Z:\\somewhere\\else", 100));
 }
 
 TEST_F(SettingsLocatorTest, WindowsFolderAnswersAsGiven) {

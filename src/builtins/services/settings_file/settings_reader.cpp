@@ -19,7 +19,9 @@ std::optional<std::string> storedValue(const SettingsRequestBlock& request, cons
     if (!path) return std::nullopt;
     const SettingsFileText content = readSettingsFile(*path);
     if (content.state != SettingsFileText::State::Read) return std::nullopt;
-    return SettingsDocument(content.content.text).firstValue(key);
+    const std::optional<std::string> value = SettingsDocument(content.content.text).firstValue(key);
+    if (!value) return std::nullopt;
+    return valueFromSettingsText(content.content, *value);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "host/file_lock.hpp"
 #include "host/file_replacement.hpp"
 #include "host/system/file_steps.hpp"
+#include "host/system/system_text.hpp"
 #include "builtins/services/settings_file/settings_document.hpp"
 #include "builtins/services/settings_file/settings_file.hpp"
 #include "builtins/services/settings_file/settings_locator.hpp"
@@ -65,8 +66,8 @@ std::optional<std::string> changedText(const SettingsRequestBlock& request, cons
     SettingsFileText stored = readSettingsFile(path);
     if (stored.state == SettingsFileText::State::Unreadable) return std::nullopt;
     SettingsDocument document(stored.content.text);
-    if (!document.setFirstValue(request.key.trimmed(), withoutTrailingBlanks(request.value())))
-        return std::nullopt;
+    const std::string value = valueForSettingsText(stored.content, withoutTrailingBlanks(request.value()));
+    if (!document.setFirstValue(request.key.trimmed(), value)) return std::nullopt;
     stored.content.text = document.text();
     return encodeSettingsText(stored.content);
 }
@@ -80,8 +81,10 @@ char storeAt(const SettingsRequestBlock& request, const fs::path& path, FileStep
     using namespace settings_status;
     const std::optional<fs::path> target = replacementTarget(path);
     if (!target) return kNotStored;
-    if (!steps.mayChange(target->string())) return kReadOnly;
-    const FileLock lock(steps, target->string(), lockWait);
+    // The steps take the system's text, as the replacement does.
+    const std::string targetName = shownPathText(*target);
+    if (!steps.mayChange(targetName)) return kReadOnly;
+    const FileLock lock(steps, targetName, lockWait);
     if (!lock.held()) return lock.problem() == FileProblem::InUse ? kLocked : statusFor(lock.problem());
     removeLeftoverTemporaryFiles(*target, steps);
     const std::optional<std::string> bytes = changedText(request, path);
@@ -101,7 +104,7 @@ int storeRequest(BlockList blocks, BuiltinContext& context, FileSteps& steps, st
     file.status.bytes[0] = status;
     if (status != settings_status::kStored && path) {
         file.folder = named.folder;
-        file.fileName.set(path->filename().string());
+        file.fileName.set(shownPathText(path->filename()));
     }
     return 0;
 }

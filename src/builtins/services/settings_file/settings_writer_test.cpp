@@ -8,6 +8,7 @@
 #include "support/block_bytes.hpp"
 #include "support/system_traits.hpp"
 #include "support/utf16_text.hpp"
+#include "host/platform.hpp"
 #include "host/system/file_steps.hpp"
 #include "builtins/services/settings_file/settings_reader.hpp"
 #include "support/settings_fixture.hpp"
@@ -185,6 +186,8 @@ class SettingsWriterRefusal : public SettingsWriterTest, public ::testing::WithP
 
 TEST_P(SettingsWriterRefusal, LeavesTheFileAsItWas) {
     const Refusal& c = GetParam();
+    if (platform::kWindowsPathsAreNative && std::string_view(c.name) == "NotUtf8ForAUtf16leFile")
+        GTEST_SKIP() << "the value is text of the code page there: SettingsWriterTest.ValuesOfTheCodePageGoInAsTheirCharacters";
     folder.file("KV2WIN.INI", c.content);
     EXPECT_EQ(store(c.value), '1');
     EXPECT_EQ(folder.read("KV2WIN.INI"), c.content);
@@ -201,6 +204,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LargerThanASettingsFile", "Payroll-Path=D:\\OLD\n;" + std::string(1 << 20, '-'),
                 "D:\\NEW"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// On Windows the value comes in the ANSI code page (1252 in the tests'
+// prefix); a UTF-16LE or UTF-8 file gets its characters, not its bytes.
+TEST_F(SettingsWriterTest, ValuesOfTheCodePageGoInAsTheirCharacters) {
+    if (!platform::kWindowsPathsAreNative) GTEST_SKIP() << "the system's text is UTF-8 here: nothing to convert";
+    folder.file("KV2WIN.INI", support::utf16leFile("Payroll-Path=D:\\OLD\r\n"));
+    EXPECT_EQ(store("D:\\\xC9T\xC9"), '0');
+    // U+00C9 for each 0xC9 (the Latin-1 letters are their own code units).
+    EXPECT_EQ(folder.read("KV2WIN.INI"), support::utf16leFile("Payroll-Path=D:\\\xC9T\xC9\r\n"));
+    folder.file("KV2WIN.INI", "\xEF\xBB\xBFPayroll-Path=D:\\OLD\r\n");
+    EXPECT_EQ(store("D:\\L\xD6HNE"), '0');
+    EXPECT_EQ(folder.read("KV2WIN.INI"), "\xEF\xBB\xBFPayroll-Path=D:\\L\xC3\x96HNE\r\n");
+}
 
 TEST_F(SettingsWriterTest, BlankKeyIsRefused) {
     folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
