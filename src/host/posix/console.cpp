@@ -1,5 +1,6 @@
 #include "host/system/console.hpp"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -44,6 +45,17 @@ private:
 };
 
 }  // namespace
+
+SystemConsole::SystemConsole(StandardStreams streams)
+    : streams_(streams), startedOnTerminal_(::isatty(streams.input) == 1) {}
+
+bool SystemConsole::gone() {
+    if (!startedOnTerminal_) return false;
+    pollfd input{streams_.input, POLLIN, 0};
+    if (::poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    termios modes{};
+    return tcgetattr(streams_.input, &modes) != 0 && (errno == EIO || errno == EBADF || errno == ENOTTY);
+}
 
 void SystemConsole::writeAt(int line, int column, std::string_view text) {
     if (::isatty(streams_.output))

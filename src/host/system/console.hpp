@@ -17,7 +17,7 @@ struct StandardStreams {
 
 class SystemConsole : public Console {
 public:
-    explicit SystemConsole(StandardStreams streams = {}) : streams_(streams) {}
+    explicit SystemConsole(StandardStreams streams = {});
     /// On a terminal or console the text goes to its line and column;
     /// elsewhere (a pipe, a file) cursor moves would only be noise, so it is
     /// one plain line.
@@ -25,9 +25,14 @@ public:
     /// One byte, without waiting for Enter on a POSIX terminal; '\0' at end of input.
     char readChar() override;
     void diagnostic(std::string_view line) override;
+    /// POSIX: standard input was a terminal at the start and has hung up
+    /// (its controlling side closed, with or without a SIGHUP that reached
+    /// us). Windows: never; the system ends a process whose console closes.
+    bool gone() override;
 
 private:
     StandardStreams streams_;
+    [[maybe_unused]] bool startedOnTerminal_ = false;  // POSIX only
 };
 
 }  // namespace kv

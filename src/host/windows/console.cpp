@@ -32,6 +32,10 @@ HANDLE streamHandle(int descriptor, int usual, DWORD standard) {
 
 }  // namespace
 
+SystemConsole::SystemConsole(StandardStreams streams) : streams_(streams) {}
+
+bool SystemConsole::gone() { return false; }
+
 void SystemConsole::writeAt(int line, int column, std::string_view text) {
     const HANDLE output = streamHandle(streams_.output, 1, STD_OUTPUT_HANDLE);
     if (!isConsole(output)) {

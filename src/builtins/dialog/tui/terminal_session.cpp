@@ -51,6 +51,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
     const char* chosen = std::setlocale(LC_CTYPE, "");
     const std::string terminalLocale = chosen != nullptr ? chosen : outsideLocale;
     SignalDispositions outsideSignals = SignalDispositions::current();
+    const SignalDispositions atStart = outsideSignals;
     armCleanEnding(outsideSignals);  // modes saved before curses changes them
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
@@ -59,6 +60,8 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
     }
     set_term(screen);
     rememberClearText(tigetstr("clear"));  // for an interrupted program's ending
+    rememberScreenEndText(tigetstr("rmcup"), tigetstr("sgr0"), tigetstr("cnorm"));
+    armDialogEnding(atStart);  // in curses' place: its own ends silently, with the dialog left painted
     // Raw: Ctrl+C reaches the dialog as a key (it asks before leaving);
     // while a program runs, the terminal is back in normal mode and Ctrl+C
     // is the program's.
