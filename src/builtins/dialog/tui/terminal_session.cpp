@@ -33,16 +33,20 @@ std::string currentLocale() {
 
 }  // namespace
 
-bool terminalUsable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && terminalKnown(); }
+bool terminalUsable() {
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && describeTerminal() == TerminalDescription::Fit;
+}
 
-bool terminalKnown() {
+TerminalDescription describeTerminal() {
     const char* term = std::getenv("TERM");
-    if (!term || !*term) return false;
+    if (!term || !*term) return TerminalDescription::Unset;
     int status = 0;
-    if (setupterm(term, STDOUT_FILENO, &status) != OK) return false;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK) return TerminalDescription::Unknown;
+    const char* cursorAddress = tigetstr("cup");
+    const bool placesCursor = cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
     del_curterm(cur_term);
     cur_term = nullptr;
-    return true;
+    return placesCursor ? TerminalDescription::Fit : TerminalDescription::NoCursorAddressing;
 }
 
 std::unique_ptr<TerminalSession> TerminalSession::open() {
