@@ -49,6 +49,8 @@ void armCrashEnding() {
     for (const FaultSignal& fault : kFaults) sigaction(fault.signal, &action, nullptr);
 }
 
+void showCrashesInABox() {}  // the terminal keeps the line: it does not close with the process
+
 void endCrashed(int signal) {
     restoreTerminalForEnding(false);  // what the program and its run-time wrote stays
     const char* program = runningProgram();

@@ -17,6 +17,13 @@ namespace kv {
 /// (their message is the run-time's, the ending then this one's).
 void armCrashEnding();
 
+/// From now on a crash is also told in a message box of the system's
+/// (Windows; nothing elsewhere): the window dialog asks for it once it
+/// shows, since a clerk then reads the screen, where a scripted run has
+/// nobody. Not while the process's error mode turns the system's own crash
+/// box off (SEM_NOGPFAULTERRORBOX).
+void showCrashesInABox();
+
 /// The crash ending itself, for a fault signal that a run-time caught
 /// first. POSIX only.
 [[noreturn]] void endCrashed(int signal);

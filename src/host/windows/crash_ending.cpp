@@ -30,6 +30,7 @@ DWORD inputMode = 0;
 DWORD outputMode = 0;
 bool inputKept = false;
 bool outputKept = false;
+bool boxWanted = false;
 
 void addWords(EndingText& text, DWORD code) {
     for (const ExceptionWords& exception : kExceptions)
@@ -72,13 +73,15 @@ LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* exception) {
     how.add(")");
     recordEnding({traced.data(), traced.size()}, {how.data(), how.size()});
     // The system's own crash box is off when the error mode says so (a test, a service): so is this one.
-    if ((::GetErrorMode() & SEM_NOGPFAULTERRORBOX) == 0)
+    if (boxWanted && (::GetErrorMode() & SEM_NOGPFAULTERRORBOX) == 0)
         ::MessageBoxA(nullptr, what.data(), "kvshell", MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
     ::TerminateProcess(::GetCurrentProcess(), code);
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
 }  // namespace
+
+void showCrashesInABox() { boxWanted = true; }
 
 void armCrashEnding() {
     inputKept = ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &inputMode) != 0;

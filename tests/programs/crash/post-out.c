@@ -5,9 +5,11 @@
 
 #include "kv_program.h"
 
+/* Read at run time, so that no compiler sees the bad write coming. */
+static volatile uintptr_t nowhere = 16;
+
 KV_ENTRY int post__out(void *block) {
     (void)block;
-    volatile int *nowhere = (volatile int *)(uintptr_t)16;
-    *nowhere = 1;
+    *(volatile int *)nowhere = 1;
     return 0;
 }
