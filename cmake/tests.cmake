@@ -73,7 +73,8 @@ if(WIN32 AND CMAKE_HOST_UNIX)
     WindowDialog.a_resized_window_is_drawn_whole WindowDialog.the_default_button_is_the_one_enter_presses
     WindowDialog.errors_and_notes_have_their_own_icons
     WindowStartUpNote.the_start_up_message_is_a_note_at_the_first_turn
-    WindowHelpViewerFailure.a_failing_viewer_is_said_on_the_status_bar)
+    WindowHelpViewerFailure.a_failing_viewer_is_said_on_the_status_bar
+    WindowCrash.a_crash_is_named_in_a_box_and_told_at_the_next_start)
   foreach(test ${KV_WINDOW_TESTS})
     string(REPLACE "." ".test_" unittest_name ${test})
     add_test(NAME ${test}
