@@ -19,6 +19,8 @@ std::array<char, kPathRoom> noteFile{};
 std::array<char, kNameRoom> program{};
 std::array<char, kNameRoom> folder{};
 long utcOffsetSeconds = 0;
+std::time_t offsetTakenAt = 0;
+constexpr std::time_t kOffsetRefresh = 60;  ///< seconds: summer time begins and ends on the hour
 
 template <std::size_t N>
 void keep(std::array<char, N>& into, std::string_view text) {
@@ -27,13 +29,15 @@ void keep(std::array<char, N>& into, std::string_view text) {
     if (text.size() < N) std::copy(text.begin(), text.end(), into.begin());
 }
 
-/// Local time minus UTC now, in seconds.
-long localOffset() {
+/// Takes the local time's offset from UTC again when it is older than a minute.
+void refreshLocalOffset(bool always) {
     const std::time_t now = std::time(nullptr);
+    if (!always && now - offsetTakenAt < kOffsetRefresh) return;
     std::tm local = *std::localtime(&now);
     std::tm utc = *std::gmtime(&now);
     utc.tm_isdst = local.tm_isdst;
-    return static_cast<long>(std::difftime(std::mktime(&local), std::mktime(&utc)));
+    utcOffsetSeconds = static_cast<long>(std::difftime(std::mktime(&local), std::mktime(&utc)));
+    offsetTakenAt = now;
 }
 
 /// The calendar date of a day counted from 1970-01-01 (H. Hinnant's
@@ -137,12 +141,12 @@ EndingText& EndingText::addTraceTime() {
 void keepEndingFiles(std::string_view trace, std::string_view note) {
     keep(traceFile, trace);
     keep(noteFile, note);
-    utcOffsetSeconds = localOffset();
+    refreshLocalOffset(true);
 }
 
 void keepRunningProgram(std::string_view name) {
     keep(program, name);
-    utcOffsetSeconds = localOffset();  // a change of summer time since the start
+    refreshLocalOffset(false);  // a change of summer time since the start
 }
 
 void keepFolderInUse(std::string_view name) { keep(folder, name); }

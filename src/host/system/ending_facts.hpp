@@ -36,7 +36,7 @@ private:
 /// Where the ending writes, set once at start; empty: nowhere.
 void keepEndingFiles(std::string_view traceFile, std::string_view noteFile);
 /// The program a call by name is about to run (empty: none, the shell's own
-/// work); the local time's offset is taken again with it.
+/// work); the local time's offset is taken again with it, at most once a minute.
 void keepRunningProgram(std::string_view name);
 /// The data folder whose session runs (empty: none).
 void keepFolderInUse(std::string_view name);
