@@ -198,8 +198,10 @@ class WindowSession:
                    self.last_turn()[-1500:], "".join(self.text(self.trace).splitlines(True)[-8:])))
 
     def traced_calls(self):
-        """The trace's calls in order, as "call NAME"."""
-        return re.findall(r"^(?:kvshell: )?(?:[0-9-]+ [0-9:.]+ )?(call [^:]+):", self.text(self.trace), re.MULTILINE)
+        """The trace's calls in order, as "call NAME": one per call, by the line
+        of its end (a call's start has a line of its own too)."""
+        return re.findall(r"^(?:kvshell: )?(?:[0-9-]+ [0-9:.]+ )?(call [^:]+):(?! started$)", self.text(self.trace),
+                          re.MULTILINE)
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
@@ -611,7 +613,7 @@ class AClerksDay(unittest.TestCase):
         shell.wait_for_console()
         shell.type("clerk")
         shell.keys("Return")
-        shell.wait_for("the payroll screen", shell.trace, "call signon: ")
+        shell.wait_for("the payroll screen", shell.trace, "call payroll: started")
         shell.screenshot("day-sign-on")
         shell.keys("Return")
         shell.wait_for_turn(2)
