@@ -76,7 +76,8 @@ if(WIN32 AND CMAKE_HOST_UNIX)
     WindowDialog.errors_and_notes_have_their_own_icons
     WindowStartUpNote.the_start_up_message_is_a_note_at_the_first_turn
     WindowSite.names_beyond_a_to_z_are_created_listed_and_saved_as_typed
-    WindowHelpViewerFailure.a_failing_viewer_is_said_on_the_status_bar)
+    WindowHelpViewerFailure.a_failing_viewer_is_said_on_the_status_bar
+    WindowCrash.a_crash_is_named_in_a_box_and_told_at_the_next_start)
   foreach(test ${KV_WINDOW_TESTS})
     string(REPLACE "." ".test_" unittest_name ${test})
     add_test(NAME ${test}

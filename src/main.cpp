@@ -8,6 +8,7 @@
 #include "assembly/check_report.hpp"
 #include "assembly/options.hpp"
 #include "assembly/real_process.hpp"
+#include "assembly/session_endings.hpp"
 #include "assembly/start_check.hpp"
 #include "assembly/startup_notices.hpp"
 #include "host/runtime/trace_file.hpp"
@@ -27,6 +28,7 @@ int runShell() {
     // What the start-up says waits for the dialog's first turn, where the
     // clerk looks; standard error only when no dialog of ours shows it.
     kv::holdNoticesForTheDialog(process.programs, process.notices);
+    kv::armSessionEndings(process);
     if (process.variables.traceFile)
         if (const auto problem = kv::traceFileProblem(*process.variables.traceFile))
             process.shellConsole.note("KV_TRACE: " + *problem + "; no trace is kept");

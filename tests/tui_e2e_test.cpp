@@ -1,7 +1,9 @@
 // The terminal dialog end to end: the real kvshell on a copy of the demo,
 // inside a private tmux server, driven by keys and read from the screen.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,9 +15,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "builtins/dialog/logic/widgets.hpp"
 #include "support/eventually.hpp"
@@ -80,7 +84,11 @@ class ShellInTmux {
 public:
     using Environment = std::map<std::string, std::string>;
 
-    ShellInTmux(const DemoCopy& demo, int cols, int rows, const Environment& extra = {}) {
+    /// `before`: shell commands of the pane's shell before kvshell starts
+    /// ("trap '' HUP; ", as a start script that ignores hang-ups).
+    /// `arguments`: kvshell's, as the pane's shell reads them ("--check").
+    ShellInTmux(const DemoCopy& demo, int cols, int rows, const Environment& extra = {},
+                const std::string& before = "", const std::string& arguments = "") {
         static std::atomic<int> counter{0};
         tmux_ = "tmux -L kvtui-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + " -f /dev/null ";
         Environment environment = {
@@ -95,11 +103,13 @@ public:
         environment = kv::support::runEnvironment(environment, cache_.path());
         // Only the variables of the demo: a KV_DIALOG_SCRIPT of the caller would replace the terminal dialog.
         // The pane's shell outlives a Ctrl+C that ends kvshell, to show how it ended.
-        std::string shell = "trap true INT; ";
+        std::string shell = "trap true INT; " + before;
         shell += unsetInheritedKvVariables() + "cd '" + demo.path().string() + "' &&";
         for (const auto& [name, value] : environment) shell += " " + name + "='" + value + "'";
         // "\\$?": the pane's shell expands it, not the one that starts tmux.
-        shell += " '" + std::string(KV_SHELL_BINARY) + "'; echo KVSHELL-EXIT=\\$?; exec cat";
+        // The status also in a file, for a test whose terminal is gone when kvshell ends.
+        shell += " '" + std::string(KV_SHELL_BINARY) + "' " + arguments + "; status=\\$?; echo KVSHELL-EXIT=\\$status; echo \\$status > '" +
+                 (cache_.path() / "exit-status").string() + "'; exec cat";
         run(tmux_ + "new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " \"" +
             shell + "\"");
     }
@@ -116,6 +126,20 @@ public:
     std::string screen() const { return run(tmux_ + "capture-pane -p -t main"); }
     /// The screen with its attributes and colours as escape sequences.
     std::string screenWithAttributes() const { return run(tmux_ + "capture-pane -e -p -t main"); }
+    /// kvshell's exit status as the pane's shell wrote it; empty until it has ended.
+    std::string exitStatus() const {
+        const std::string text = kv::support::readFile(cache_.path() / "exit-status");
+        return text.substr(0, text.find('\n'));
+    }
+    /// The process id of kvshell, the pane shell's child; empty when none runs.
+    std::string shellPid() const {
+        const std::string pane = run(tmux_ + "display -p -t main '#{pane_pid}'");
+        const std::string id = pane.substr(0, pane.find('\n'));
+        const std::string children = kv::support::readFile(fs::path("/proc") / id / "task" / id / "children");
+        return children.substr(0, children.find(' '));
+    }
+    /// Closes the terminal: the tmux server and its pane's terminal go, as when a clerk closes the window.
+    void closeTerminal() const { run(tmux_ + "kill-server 2>/dev/null"); }
     /// Keys by tmux name ("F5", "M-n", "Enter"), separated by blanks.
     void keys(const std::string& keys) const { run(tmux_ + "send-keys -t main " + keys); }
     /// Text typed as it stands.
@@ -822,3 +846,136 @@ TEST(TerminalDialogHelpCheck, TheCheckNamesTheTerminalDialogsOwnHelpView) {
 }
 
 }  // namespace
+
+/// The lines of a trace file.
+std::vector<std::string> traceLines(const fs::path& trace) {
+    std::vector<std::string> lines;
+    std::istringstream text(kv::support::readFile(trace));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+/// The terminal's normal modes are back: what is typed is echoed, and the
+/// pane's `cat` gets it by lines (so "sane" shows twice).
+bool terminalSane(const ShellInTmux& shell) {
+    shell.type("sane");
+    shell.keys("Enter");
+    return shell.waitFor("sane\nsane");
+}
+
+TEST_F(TerminalDialogEndToEnd, AProgramThatCrashesIsNamedAndTheNextStartSaysHowTheLastSessionEnded) {
+    const kv::support::TemporaryFolder cache;
+    const kv::support::TemporaryFolder logs;
+    const fs::path trace = logs.path() / "trace.log";
+    const ShellInTmux::Environment environment = {
+        {"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/crash:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
+        {"KV_TRACE", trace.string()},
+        {"KV_CACHE_DIR", cache.path().string()}};
+    {
+        ShellInTmux shell(demo, 80, 24, environment);
+        ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+        shell.keys("M-u");  // Post out: the program writes through a bad pointer
+        ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=139")) << shell.screen();
+        EXPECT_TRUE(shell.waitFor("kvshell: the program post-out crashed (segmentation fault); kvshell ends\n"))
+            << shell.screen();
+        EXPECT_EQ(shell.screen().find("[Exit]"), std::string::npos) << "the dialog's screen is gone\n" << shell.screen();
+        EXPECT_TRUE(terminalSane(shell)) << shell.screen();
+    }
+    const std::vector<std::string> lines = traceLines(trace);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines[lines.size() - 2], ::testing::EndsWith(" call post-out: started"));
+    EXPECT_THAT(lines.back(), ::testing::EndsWith(" call post-out: crashed (segmentation fault); kvshell ends (exit status 139)"));
+    EXPECT_THAT(kv::support::readFile(cache.path() / "last-ending.txt"),
+                ::testing::MatchesRegex("The last session ended when post-out crashed \\(segmentation fault\\) at "
+                                        "[0-2][0-9]:[0-5][0-9]\\."));
+
+    ShellInTmux next(demo, 80, 24, environment);
+    ASSERT_TRUE(next.waitFor("The last session ended when")) << next.screen();
+    EXPECT_TRUE(next.waitFor("post-out crashed (segmentation")) << next.screen();  // the box wraps the rest
+    next.keys("Enter");
+    ASSERT_TRUE(next.waitForDialog()) << next.screen();
+    EXPECT_TRUE(next.waitUntilGone("The last session")) << next.screen();
+    EXPECT_FALSE(fs::exists(cache.path() / "last-ending.txt"));  // told once
+    next.keys("F10");
+    EXPECT_TRUE(next.waitFor("KVSHELL-EXIT=0")) << next.screen();
+}
+
+/// A start script that ignores hang-ups (`trap '' HUP`, as nohup-like starts
+/// do): when the terminal goes, no further program starts, and kvshell ends
+/// with a hang-up's code.
+TEST_F(TerminalDialogEndToEnd, ATerminalThatIsGoneStopsTheDayEvenWithHangUpsIgnored) {
+    struct Row {
+        bool signOnUp;  ///< the terminal goes while signon reads the name, else while the dialog waits
+        std::string after;
+    };
+    for (const Row& row : {Row{true, "signon"}, Row{false, "dsgrun"}}) {
+        const kv::support::TemporaryFolder logs;
+        const fs::path trace = logs.path() / "trace.log";
+        ShellInTmux shell(demo, 80, 24,
+                          {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/hangup:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
+                           {"KV_TRACE", trace.string()}},
+                          "trap '' HUP; ");
+        ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+        if (row.signOnUp) {
+            shell.keys("M-l End Enter");
+            ASSERT_TRUE(shell.waitFor("User name:")) << shell.screen();
+            shell.type("CLER");  // no Enter
+            ASSERT_TRUE(shell.waitFor("User name: CLER")) << shell.screen();
+        }
+        const std::string pid = shell.shellPid();
+        ASSERT_FALSE(pid.empty());
+        shell.closeTerminal();
+        ASSERT_TRUE(eventually([&] { return processEnded(pid); })) << row.after;
+        EXPECT_TRUE(eventually([&] { return !shell.exitStatus().empty(); })) << row.after;
+        EXPECT_EQ(shell.exitStatus(), "129") << row.after;
+        const std::vector<std::string> lines = traceLines(trace);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_THAT(lines.back(), ::testing::EndsWith(" the terminal is gone after " + row.after +
+                                                      ": no further program starts; kvshell ends (exit status 129)"));
+        const std::string all = kv::support::readFile(trace);
+        for (const char* never : {"call usebegin", "call payroll", "call useend", "Dialog System Error"})
+            EXPECT_EQ(all.find(never), std::string::npos) << never << "\n" << all;
+    }
+}
+
+TEST_F(TerminalDialogEndToEnd, SigtermAndSighupWithTheDialogUpEndItCleanlyAndSaySo) {
+    struct Row {
+        int signal;
+        std::string name;
+        std::string status;
+    };
+    for (const Row& row : {Row{SIGTERM, "SIGTERM", "143"}, Row{SIGHUP, "SIGHUP", "129"}}) {
+        ShellInTmux shell(demo, 80, 24);
+        ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+        const std::string pid = shell.shellPid();
+        ASSERT_FALSE(pid.empty());
+        ASSERT_EQ(kill(std::atoi(pid.c_str()), row.signal), 0);
+        ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=" + row.status)) << row.name << "\n" << shell.screen();
+        EXPECT_TRUE(shell.waitFor("kvshell: ended by " + row.name + "\n")) << shell.screen();
+        EXPECT_EQ(shell.screen().find("[Exit]"), std::string::npos) << "the dialog's screen is gone\n" << shell.screen();
+        EXPECT_TRUE(terminalSane(shell)) << shell.screen();
+    }
+}
+
+/// A terminal whose description cannot place the cursor is refused as one
+/// that terminfo does not know: what is wrong, what to set, and a key asked for.
+TEST_F(TerminalDialogEndToEnd, ATerminalThatCannotShowTheDialogIsRefusedWithWhatToSet) {
+    struct Row {
+        std::string term;
+        std::string wrong;
+    };
+    for (const Row& row : {Row{"dumb", "TERM=dumb cannot place the cursor, which the dialog needs"},
+                           Row{"no-such-terminal", "TERM=no-such-terminal is a terminal this system does not know"},
+                           Row{"", "TERM is not set"}}) {
+        ShellInTmux shell(demo, 200, 30, {{"TERM", row.term}});
+        ASSERT_TRUE(shell.waitFor("no terminal for the dialog: " + row.wrong + "; set TERM to the terminal's type"))
+            << shell.screen();
+        ASSERT_TRUE(shell.waitFor("Dialog System Error = 0001 Press a key.")) << shell.screen();
+        shell.keys("x");
+        EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=1")) << shell.screen();
+    }
+    ShellInTmux check(demo, 250, 40, {{"TERM", "dumb"}}, "", "--check");
+    ASSERT_TRUE(check.waitFor("KVSHELL-EXIT=1")) << check.screen();
+    EXPECT_TRUE(check.waitFor("FAULT terminal dialog    no terminal for the dialog: TERM=dumb cannot place the cursor"))
+        << check.screen();
+}

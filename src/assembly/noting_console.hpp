@@ -18,6 +18,7 @@ public:
     char readChar() override { return system_.readChar(); }
     void diagnostic(std::string_view line) override { system_.diagnostic(line); }
     void note(std::string_view text) override { notices_.post({Notice::Kind::Note, "", std::string(text)}); }
+    bool gone() override { return system_.gone(); }
 
 private:
     Console& system_;

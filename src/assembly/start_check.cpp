@@ -196,7 +196,7 @@ CheckSection dialog(RealProcess& process) {
         section.items.push_back({"terminal dialog", State::Note,
                                  "not checked here (no terminal): the clerks' terminals need a TERM that "
                                  "terminfo knows and 80x24 at least; here " +
-                                     terminal.terminal + (terminal.terminalKnown ? "" : ", not known")});
+                                     terminal.terminal + terminal.descriptionLacks});
     } else {
         section.items.push_back({terminal.name, State::Fault,
                                  noInteractiveDialogReason() + " (" + terminal.terminal +

@@ -6,7 +6,9 @@
 #include "folders/directory_search_call.hpp"
 #include "folders/folder_path.hpp"
 #include "folders/folder_steps.hpp"
+#include "context/gone_terminal.hpp"
 #include "launch/folder_session.hpp"
+#include "record/suite_names.hpp"
 #include "context/module_calls.hpp"
 #include "record/field_writer.hpp"
 
@@ -56,6 +58,10 @@ void selectAndSignOn(Shell& shell) {
     }
     record.selectedFolderName = *entry;
     prepareSignOn(shell);
+    if (stoppedForGoneTerminal(shell, suite::kSignOn)) {
+        record.goBack.set(true);  // what signon read from a terminal that went away is nobody's
+        return;
+    }
     // 1 is the sign-on program's refusal; the generic launch has set go-back
     // already when signon could not be found.
     if (record.launch.functionCode.is(1)) record.goBack.set(true);

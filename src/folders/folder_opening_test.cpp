@@ -137,6 +137,47 @@ TEST_F(FolderOpening, ChainStopsWhereItMust) {
     }
 }
 
+/// The terminal goes while one program of the chain runs: none after it starts.
+TEST_F(FolderOpening, ATerminalGoneDuringAProgramStopsTheChainAfterIt) {
+    struct Case {
+        std::string goneIn;
+        Strings launched;
+        Strings inUse;  ///< what the endings were told of the folder in use
+        std::string how;
+    };
+    const Case cases[] = {
+        {"signon", {"signon"}, {}, "ended when its terminal was gone after signon"},
+        {"usebegin", {"signon", "usebegin"}, {}, "ended when its terminal was gone after usebegin"},
+        {"payroll", {"signon", "usebegin", "payroll"}, {"BOOKS2024"}, "ended when its terminal was gone after payroll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goneIn);
+        fake.programs.clearEvents();
+        fake.programs.foldersInUse.clear();
+        fake.programs.endings.clear();
+        fake.console.terminalGone = false;
+        record.terminalGone = false;
+        record.goBack.lower();
+        ChainCase chain{c.goneIn, {{c.goneIn, [this](void*) { fake.console.terminalGone = true; }}}, {}, {}, '0', '0'};
+        defineChain(kOpeningChain, chain);
+        open();
+        EXPECT_EQ(launched(), c.launched);
+        EXPECT_EQ(fake.programs.foldersInUse, c.inUse);  // never taken back: useend did not run
+        EXPECT_EQ(record.returnCode, 129);
+        EXPECT_TRUE(record.terminalGone);
+        ASSERT_EQ(fake.programs.endings.size(), 1u);
+        EXPECT_EQ(fake.programs.endings[0], "the terminal is gone after " + c.goneIn +
+                                                ": no further program starts; kvshell ends (exit status 129) | " + c.how);
+    }
+}
+
+TEST_F(FolderOpening, AWholeSessionTellsTheFolderInUseAndTakesItBack) {
+    defineChain(kOpeningChain, {});
+    open();
+    EXPECT_EQ(fake.programs.foldersInUse, (Strings{"BOOKS2024", ""}));
+    EXPECT_TRUE(fake.programs.endings.empty());
+}
+
 TEST_F(FolderOpening, MissingProgramIsNamedInTheReport) {
     programs({"signon", "usebegin"});
     open();

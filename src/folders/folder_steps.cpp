@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "context/gone_terminal.hpp"
 #include "folders/folder_path.hpp"
 #include "launch/folder_session.hpp"
 #include "launch/launch_routines.hpp"
@@ -68,6 +69,7 @@ void setUpFolder(Shell& shell) {
     FieldWriter(launch.yearField.bytes, launch.yearField.size).append("00").append(record.data.currentYear.view());
 
     launchByName(shell, suite::kNewSet);
+    if (stoppedForGoneTerminal(shell, suite::kNewSet)) return;
     if (record.goBack.raised()) {
         // The folder stays where the creation put it; the clerk should know.
         shell.host.console.note("the new folder " + std::string(upToDoubleBlank(record.selectedFolderName.view())) +
@@ -92,7 +94,7 @@ void removeFolder(Shell& shell) {
     launch.dataFolderName = record.data.folderName;
     launch.functionCode.zero();
     launchByName(shell, suite::kUseCheck);
-    if (record.goBack.raised()) return;
+    if (stoppedForGoneTerminal(shell, suite::kUseCheck) || record.goBack.raised()) return;
     if (launch.functionCode.is(0))
         launchByName(shell, suite::kDropSet);
     else

@@ -36,6 +36,15 @@ public:
     /// Before the shell's own dialog shows something while a program runs:
     /// the screens that programs' run-times hold are handed back.
     virtual void handBackScreens() {}
+    /// The data folder whose session runs now (blank: none), so that an
+    /// ending the shell cannot reach (a crash, a signal) can say that the
+    /// folder's useend did not run.
+    virtual void folderInUse(std::string_view /*name*/) {}
+    /// The shell ends the day for a reason the clerk did not give (the
+    /// terminal gone): `traced` is the trace's line of it (KV_TRACE), `how`
+    /// the next start's note ("The last session " how " at 10:32."), as a
+    /// crash's are.
+    virtual void recordEnding(std::string_view /*traced*/, std::string_view /*how*/) {}
 };
 
 /// One answer of a directory search.
@@ -85,6 +94,10 @@ public:
     /// it was looked for): in the dialog where one is shown, else a
     /// diagnostic line.
     virtual void note(std::string_view text) { diagnostic("kvshell: " + std::string(text)); }
+    /// Whether the terminal or console the clerk works at has gone (hung up,
+    /// its input at an end, its output failing): no program is started for
+    /// nobody. A process that never had one has none to lose.
+    virtual bool gone() { return false; }
 };
 
 class Processes {

@@ -1,6 +1,8 @@
 #include "launch/folder_session.hpp"
 
+#include "context/gone_terminal.hpp"
 #include "launch/launch_routines.hpp"
+#include "record/field_writer.hpp"
 #include "record/suite_names.hpp"
 
 namespace kv {
@@ -17,14 +19,21 @@ void runFolderSession(Shell& shell, MainProgramChoice mainProgram) {
     // A function code that is not digits is not 0: the chain stops as on refusal.
     if (record.launch.functionCode.is(0)) {
         launchByName(shell, suite::kUseBegin);
-        if (record.goBack.raised()) return;
-        if (record.launch.functionCode.is(0)) record.folderOpen.set(true);
+        if (stoppedForGoneTerminal(shell, suite::kUseBegin) || record.goBack.raised()) return;
+        if (record.launch.functionCode.is(0)) {
+            record.folderOpen.set(true);
+            shell.host.programs.folderInUse(upToDoubleBlank(record.selectedFolderName.view()));
+        }
     }
     if (record.launch.functionCode.is(0)) {
-        launchByName(shell, mainProgram(record.launch));
-        if (record.goBack.raised()) return;
+        const std::string_view program = mainProgram(record.launch);
+        launchByName(shell, program);
+        if (stoppedForGoneTerminal(shell, program) || record.goBack.raised()) return;
     }
-    if (record.folderOpen.raised()) launchByName(shell, suite::kUseEnd);
+    if (record.folderOpen.raised()) {
+        launchByName(shell, suite::kUseEnd);
+        shell.host.programs.folderInUse("");
+    }
 }
 
 }  // namespace kv

@@ -19,7 +19,8 @@ std::string_view mainProgramForAccessLevel(const LaunchBlock& launch);
 
 /// While the launch block's function code is 0: "usebegin" (function code
 /// still 0 makes the folder open), then the main program; "useend" when the
-/// folder is open. A failed launch stops the chain.
+/// folder is open. A failed launch stops the chain, and so does a terminal
+/// found gone after a program (useend then does not run either).
 void runFolderSession(Shell& shell, MainProgramChoice mainProgram);
 
 }  // namespace kv

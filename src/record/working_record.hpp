@@ -38,6 +38,7 @@ struct WorkingRecord {
     Text<76> notFoundText;          // template with a nine-character name slot
     std::array<std::uintptr_t, suite::kPreloadedLibraryCount> moduleHandles{};
     char reply = ' ';               // console reply after a dialog failure; never read
+    bool terminalGone = false;      // the clerk's terminal went away: the day stops
 
     // Blocks handed to other components.
     ControlBlock control;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/dispatch_table.hpp"
+#include "context/gone_terminal.hpp"
 #include "context/module_calls.hpp"
 #include "record/suite_names.hpp"
 
@@ -60,7 +61,9 @@ void runDialogLoop(Shell& shell) {
             shell.record.returnCode = kDialogMissingExitCode;
             return;
         }
-        if (!handleDialogReturn(shell)) return;
+        // A dialog whose terminal went away fails, and nobody would read its error.
+        if (stoppedForGoneTerminal(shell, suite::kDialog)) return;
+        if (!handleDialogReturn(shell) || stoppedForGoneTerminal(shell, "the request")) return;
     }
 }
 

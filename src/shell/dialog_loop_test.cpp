@@ -141,6 +141,48 @@ TEST_F(DialogLoopTest, DialogFailureShowsTheCodeReadsOneCharacterAndEnds) {
     EXPECT_EQ(fake.programs.calls(), std::vector<std::string>{"dsgrun"});  // no request acted on
 }
 
+TEST_F(DialogLoopTest, ADialogWhoseTerminalWentAwayEndsTheDayWithoutItsErrorOrAnotherRequest) {
+    struct Case {
+        std::string title;
+        bool failed;  ///< the dialog failed (its input ended), else it raised a request
+        std::string after;
+    };
+    for (const Case& c : {Case{"failed", true, "dsgrun"}, Case{"a request", false, "dsgrun"}}) {
+        SCOPED_TRACE(c.title);
+        calls = 0;
+        fake.programs.clearEvents();
+        fake.console.writes.clear();
+        fake.programs.endings.clear();
+        record.terminalGone = false;
+        fake.console.terminalGone = false;
+        returns = {[this, c](ControlBlock& control, DataBlock& data) {
+            fake.console.terminalGone = true;
+            if (c.failed) control.dialogErrorCode.setValue(3);
+            data.documentRequest.set(true);
+        }};
+        runDialogLoop(shell);
+        EXPECT_EQ(record.returnCode, 129);
+        EXPECT_TRUE(fake.console.writes.empty());  // no "Dialog System Error" for nobody, no key waited for
+        EXPECT_EQ(fake.console.reads, 0);
+        EXPECT_EQ(fake.programs.calls(), std::vector<std::string>{"dsgrun"});  // docoutpt never starts
+        ASSERT_EQ(fake.programs.endings.size(), 1u);
+        EXPECT_EQ(fake.programs.endings[0].find("the terminal is gone after " + c.after + ": "), 0u);
+    }
+}
+
+TEST_F(DialogLoopTest, ATerminalGoneDuringARequestsProgramEndsTheDayBeforeTheNextDialogCall) {
+    fake.programs.define("docoutpt", [this](BlockList) {
+        fake.console.terminalGone = true;
+        return 0;
+    });
+    returns = {[](ControlBlock&, DataBlock& data) { data.documentRequest.set(true); }};
+    runDialogLoop(shell);
+    EXPECT_EQ(record.returnCode, 129);
+    EXPECT_EQ(fake.programs.calls(), (std::vector<std::string>{"dsgrun", "docoutpt"}));
+    ASSERT_EQ(fake.programs.endings.size(), 1u);
+    EXPECT_EQ(fake.programs.endings[0].find("the terminal is gone after the request: "), 0u);
+}
+
 TEST_F(DialogLoopTest, MissingDialogRunTimeEndsWithAClearMessage) {
     fake.programs.remove("dsgrun");
     runDialogLoop(shell);

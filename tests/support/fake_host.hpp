@@ -40,8 +40,16 @@ public:
     CallOutcome call(std::string_view name, BlockList blocks) override;
     void unload(std::string_view name) override;
     std::string searchedPlaces(std::string_view) const override { return "the fake host"; }
+    void folderInUse(std::string_view name) override { foldersInUse.emplace_back(name); }
+    void recordEnding(std::string_view traced, std::string_view how) override {
+        endings.push_back(std::string(traced) + " | " + std::string(how));
+    }
 
     std::vector<ProgramEvent> events;
+    /// Every folderInUse name, in order ("" when none).
+    std::vector<std::string> foldersInUse;
+    /// Every recordEnding: "traced | how".
+    std::vector<std::string> endings;
     /// Names of the calls that found their program, in order.
     std::vector<std::string> calls() const;
     /// Names unloaded, in order.
@@ -111,6 +119,8 @@ public:
     }
     char readChar() override;
     void diagnostic(std::string_view line) override { diagnostics.emplace_back(line); }
+    bool gone() override { return terminalGone; }
+    bool terminalGone = false;  ///< what gone() answers
 };
 
 class FakeProcesses : public Processes {

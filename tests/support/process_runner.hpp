@@ -15,6 +15,7 @@ namespace kv::support {
 struct ProcessRun {
     bool exited = false;  ///< false: killed by a signal, stopped after the time limit, or not waited for
     int exitCode = -1;
+    int signal = 0;  ///< POSIX: the signal that ended it, 0 when none did
     std::string output;  ///< standard output
     std::string errors;  ///< standard error
 };

@@ -211,8 +211,10 @@ class WindowSession:
                    self.last_turn()[-1500:], "".join(self.text(self.trace).splitlines(True)[-8:])))
 
     def traced_calls(self):
-        """The trace's calls in order, as "call NAME"."""
-        return re.findall(r"^(?:kvshell: )?(?:[0-9-]+ [0-9:.]+ )?(call [^:]+):", self.text(self.trace), re.MULTILINE)
+        """The trace's calls in order, as "call NAME": one per call, by the line
+        of its end (a call's start has a line of its own too)."""
+        return re.findall(r"^(?:kvshell: )?(?:[0-9-]+ [0-9:.]+ )?(call [^:]+):(?! started$)", self.text(self.trace),
+                          re.MULTILINE)
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
@@ -611,6 +613,48 @@ class WindowStartUpNote(unittest.TestCase):
         self.assertEqual(shell.ended(), 0)
 
 
+class WindowCrash(unittest.TestCase):
+    """A program that crashes is named in a message box of the system's, on
+    standard error and in the trace; kvshell.exe ends with the exception's
+    code; the next start says at its first turn how the last session ended."""
+
+    def test_a_crash_is_named_in_a_box_and_told_at_the_next_start(self):
+        display = VirtualDisplay()
+        self.addCleanup(display.close)
+        wine = WineSession(display)
+        self.addCleanup(wine.close)
+        programs = {"KV_PATH": windows_path(BUILD / "test-programs" / "crash") + ";" +
+                    windows_path(BUILD / "demo-programs" / "suite")}
+        shell = WindowSession(display, wine, environment=programs)
+        self.addCleanup(shell.close)
+        shell.wait_for_turn(1)
+        shell.keys("alt+u")  # Post out: the program writes through a bad pointer
+        shell.dialog_box("kvshell")
+        shell.screenshot("crash")
+        shell.keys("Return")
+        code = shell.ended()
+        said = shell.process.stdout.read().decode(errors="replace")
+        line = "the program post-out crashed (access violation); kvshell ends"
+        self.assertIn("kvshell: " + line, said)
+        trace = shell.text(shell.trace).splitlines()
+        self.assertTrue(trace[-2].endswith(" call post-out: started"), trace[-2:])
+        self.assertTrue(trace[-1].endswith(" call post-out: crashed (access violation); kvshell ends"
+                                           " (exit code 0xC0000005)"), trace[-1:])
+        # Wine hands a Linux parent the code's low byte.
+        self.assertIn(code, (0xC0000005, 0xC0000005 & 0xFF))
+
+        cache = {"KV_CACHE_DIR": windows_path(shell.folder / "cache")}
+        next_start = WindowSession(display, wine, environment={**programs, **cache})
+        self.addCleanup(next_start.close)
+        next_start.dialog_box("Note")
+        self.assertRegex(next_start.text(next_start.transcript),
+                         r"The last session ended when post-out crashed \(access violation\) at \d\d:\d\d\.")
+        next_start.close_note("Note")
+        next_start.wait_for_focus(next_start.window[0])
+        next_start.keys("alt+x")
+        self.assertEqual(next_start.ended(), 0)
+
+
 class AClerksDay(unittest.TestCase):
     """A whole day by keys alone, in a console of its own as the demo's
     Start-menu entry gives, with TERM set as Git Bash and Cygwin set it."""
@@ -633,7 +677,7 @@ class AClerksDay(unittest.TestCase):
         shell.wait_for_console()
         shell.type("clerk")
         shell.keys("Return")
-        shell.wait_for("the payroll screen", shell.trace, "call signon: ")
+        shell.wait_for("the payroll screen", shell.trace, "call payroll: started")
         shell.screenshot("day-sign-on")
         shell.keys("Return")
         shell.wait_for_turn(2)

@@ -18,8 +18,8 @@ namespace kv {
 /// (standard input and output are not a usable terminal; no window station).
 std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context);
 
-/// Why no interactive dialog can run, for the line on standard error when
-/// there is no script either.
+/// Why no interactive dialog can run and what to set, for the line on
+/// standard error when there is no script either and for the check.
 std::string noInteractiveDialogReason();
 
 /// What kvshell --check says of the interactive dialog.
@@ -30,7 +30,9 @@ struct InteractiveDialogState {
     /// Standard input or output is no terminal (a script, a pipe): the check
     /// runs where no clerk's dialog does, so it can only say what one needs.
     bool noTerminalHere = false;
-    bool terminalKnown = false;  ///< terminfo knows the terminal TERM names
+    /// What the description of TERM lacks, as the check's line adds it
+    /// (", not known", ", cannot place the cursor"); empty when nothing.
+    std::string descriptionLacks;
     std::string terminal;    ///< where it shows: "TERM=xterm, 120x40, colours"
 };
 InteractiveDialogState interactiveDialogState();

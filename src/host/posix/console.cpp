@@ -1,5 +1,6 @@
 #include "host/system/console.hpp"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,7 +44,29 @@ private:
     bool active_ = false;
 };
 
+char readOneByte(int descriptor) {
+    SingleKeyMode mode(descriptor);
+    char c = '\0';
+    for (;;) {
+        const ssize_t got = ::read(descriptor, &c, 1);
+        if (got == 1) return c;
+        if (got < 0 && errno == EINTR) continue;
+        return '\0';
+    }
+}
+
 }  // namespace
+
+SystemConsole::SystemConsole(StandardStreams streams)
+    : streams_(streams), startedOnTerminal_(::isatty(streams.input) == 1) {}
+
+bool SystemConsole::gone() {
+    if (!startedOnTerminal_) return false;
+    pollfd input{streams_.input, POLLIN, 0};
+    if (::poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    termios modes{};
+    return tcgetattr(streams_.input, &modes) != 0 && (errno == EIO || errno == EBADF || errno == ENOTTY);
+}
 
 void SystemConsole::writeAt(int line, int column, std::string_view text) {
     if (::isatty(streams_.output))
@@ -53,14 +76,12 @@ void SystemConsole::writeAt(int line, int column, std::string_view text) {
 }
 
 char SystemConsole::readChar() {
-    SingleKeyMode mode(streams_.input);
-    char c = '\0';
-    for (;;) {
-        const ssize_t got = ::read(streams_.input, &c, 1);
-        if (got == 1) return c;
-        if (got < 0 && errno == EINTR) continue;
-        return '\0';
-    }
+    // Someone is there to press one; a pipe or a file answers at once.
+    const bool person = ::isatty(streams_.input) == 1;
+    if (person) writeAll(streams_.output, std::string(" ") + std::string(kPressAKey));
+    const char c = readOneByte(streams_.input);
+    if (person) writeAll(streams_.output, "\r\n");  // what follows starts a line of its own
+    return c;
 }
 
 void SystemConsole::diagnostic(std::string_view line) { writeAll(streams_.error, std::string(line) + "\n"); }

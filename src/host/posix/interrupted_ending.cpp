@@ -8,6 +8,9 @@
 #include <array>
 #include <cstring>
 
+#include "host/system/crash_ending.hpp"
+#include "host/system/ending_facts.hpp"
+
 namespace kv {
 
 namespace {
@@ -16,6 +19,7 @@ namespace {
 termios normalModes{};
 bool haveNormalModes = false;
 std::array<char, 64> clearText{};
+std::array<char, 96> screenEndText{};
 int realErrorOutput = -1;  ///< standard error while the run-time's message goes nowhere
 int nowhere = -1;          ///< /dev/null, opened in advance
 constexpr std::array<int, 4> kChained = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
@@ -32,6 +36,11 @@ void writeAll(int fd, const char* text, std::size_t size) {
 
 void writeText(int fd, const char* text) { writeAll(fd, text, std::strlen(text)); }
 
+/// A terminfo string, when it is one.
+bool present(const char* capability) {
+    return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
 /// What happened to the program, in the words of the line.
 const char* whatHappened(int signal) {
     switch (signal) {
@@ -43,17 +52,18 @@ const char* whatHappened(int signal) {
     }
 }
 
-/// The exit status a shell shows for a process ended by `signal`.
-void writeStatus(int fd, int signal) {
-    const int status = 128 + signal;
-    const char digits[] = {static_cast<char>('0' + status / 100), static_cast<char>('0' + status / 10 % 10),
-                           static_cast<char>('0' + status % 10)};
-    writeAll(fd, digits, sizeof digits);
+const char* signalName(int signal) { return signal == SIGHUP ? "SIGHUP" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+
+unsigned long statusOf(int signal) { return 128UL + static_cast<unsigned>(signal); }
+
+bool isFault(int signal) {
+    return signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL || signal == SIGABRT;
 }
 
 /// The last step of the COBOL run-time's ending, after it closed its files.
 extern "C" void afterCobolEnding(int signal) {
     if (realErrorOutput >= 0) dup2(realErrorOutput, STDERR_FILENO);
+    if (isFault(signal)) endCrashed(signal);  // the run-time's message stays, the program is named after it
     endInterrupted(signal);
 }
 
@@ -73,22 +83,36 @@ void rememberNormalModes() { haveNormalModes = tcgetattr(STDIN_FILENO, &normalMo
 
 void rememberClearText(const char* clear) {
     clearText.fill('\0');
-    if (clear != nullptr && clear != reinterpret_cast<const char*>(-1) && std::strlen(clear) < clearText.size())
-        std::strcpy(clearText.data(), clear);
+    if (present(clear) && std::strlen(clear) < clearText.size()) std::strcpy(clearText.data(), clear);
 }
 
-void endInterrupted(int signal) {
+void rememberScreenEndText(const char* normalScreen, const char* plainLetters, const char* cursorShown) {
+    screenEndText.fill('\0');
+    std::size_t used = 0;
+    for (const char* piece : {normalScreen, plainLetters, cursorShown}) {
+        if (!present(piece)) continue;
+        const std::size_t size = std::strlen(piece);
+        if (used + size >= screenEndText.size()) continue;
+        std::memcpy(screenEndText.data() + used, piece, size);
+        used += size;
+    }
+}
+
+void restoreTerminalForEnding(bool clear) {
     if (haveNormalModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &normalModes);
+    if (!isatty(STDOUT_FILENO)) {
+        writeText(STDERR_FILENO, "\r\n");
+        return;
+    }
+    writeText(STDOUT_FILENO, screenEndText.data());
     // The line starts a line of its own: at the top of a cleared screen, or below the program's last.
-    if (isatty(STDOUT_FILENO) && clearText[0] != '\0')
+    if (clear && clearText[0] != '\0')
         writeText(STDOUT_FILENO, clearText.data());
     else
         writeText(STDERR_FILENO, "\r\n");
-    writeText(STDERR_FILENO, "kvshell: the program was ");
-    writeText(STDERR_FILENO, whatHappened(signal));
-    writeText(STDERR_FILENO, "; kvshell ended (exit status ");
-    writeStatus(STDERR_FILENO, signal);
-    writeText(STDERR_FILENO, ").\r\n");
+}
+
+void endBySignal(int signal) {
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigaction(signal, &fallback, nullptr);
@@ -97,7 +121,35 @@ void endInterrupted(int signal) {
     sigemptyset(&only);
     sigaddset(&only, signal);
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    _exit(128 + signal);  // a signal whose default is not to end the process
+    _exit(static_cast<int>(statusOf(signal)));  // a signal whose default is not to end the process
+}
+
+void endInterrupted(int signal) {
+    restoreTerminalForEnding(true);
+    EndingText line;
+    line.add("kvshell: the program was ").add(whatHappened(signal));
+    line.add("; kvshell ended (exit status ").addNumber(statusOf(signal)).add(").\r\n");
+    writeEndingError(line);
+    EndingText traced;
+    if (runningProgram()[0] != '\0') traced.add("call ").add(runningProgram()).add(": ");
+    traced.add(whatHappened(signal)).add("; kvshell ended (exit status ").addNumber(statusOf(signal)).add(")");
+    EndingText how;
+    how.add("was ").add(whatHappened(signal));
+    recordEnding({traced.data(), traced.size()}, {how.data(), how.size()});
+    endBySignal(signal);
+}
+
+void endWithDialogUp(int signal) {
+    restoreTerminalForEnding(true);
+    EndingText line;
+    line.add("kvshell: ended by ").add(signalName(signal)).add("\r\n");
+    writeEndingError(line);
+    EndingText traced;
+    traced.add("ended by ").add(signalName(signal)).add(" with the dialog up (exit status ").addNumber(statusOf(signal)).add(")");
+    EndingText how;
+    how.add("was ended by ").add(signalName(signal));
+    recordEnding({traced.data(), traced.size()}, {how.data(), how.size()});
+    endBySignal(signal);
 }
 
 void chainCobolInterruptions(void (*registerLast)(void (*)(int))) {

@@ -5,6 +5,7 @@
 
 #include "host/runtime/entry_call.hpp"
 #include "host/system/console_modes.hpp"
+#include "host/system/ending_facts.hpp"
 #include "host/lookup/folder_listings.hpp"
 #include "host/platform.hpp"
 #include "host/runtime/symbol_name.hpp"
@@ -219,9 +220,14 @@ CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList block
     std::optional<LaunchConsoleModes> launchModes;
     if (depth_ == 0) launchModes.emplace();
     if (watch_) watch_(name, resolved.origin == kBuiltinOrigin);
+    // Said before it runs: a crash, a hang or a kill leaves its name as the trace's last line.
+    trace([&] { return "call " + name + ": started"; });
+    const std::string outer = runningProgram();
+    keepRunningProgram(name);  // for a crash's or an interruption's line
     ++depth_;
     const int value = resolved.program->call(blocks);
     --depth_;
+    keepRunningProgram(outer);
     trace([&] { return "call " + name + ": " + resolved.origin + ": returned " + std::to_string(value); });
     if (depth_ == 0 && language_ != nullptr) language_->handBackScreen();
     return {true, value};
@@ -382,6 +388,13 @@ ProgramRuntime::EntryLookup ProgramRuntime::entryForCall(std::string_view name, 
 
 void ProgramRuntime::handBackScreens() {
     if (language_ != nullptr) language_->handBackScreen();
+}
+
+void ProgramRuntime::folderInUse(std::string_view name) { keepFolderInUse(trimmed(name)); }
+
+void ProgramRuntime::recordEnding(std::string_view traced, std::string_view how) {
+    trace([&] { return std::string(traced); });
+    noteEnding(how);
 }
 
 std::string ProgramRuntime::searchedPlaces(std::string_view name) const {

@@ -95,6 +95,8 @@ public:
     void unload(std::string_view name) override;
     std::string searchedPlaces(std::string_view name) const override;
     void handBackScreens() override;
+    void folderInUse(std::string_view name) override;
+    void recordEnding(std::string_view traced, std::string_view how) override;
 
 private:
     /// A library loaded by file name; it stays loaded until the run-time ends.

@@ -272,7 +272,9 @@ TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
     EXPECT_EQ(trace_, (std::vector<std::string>{
                           "load module5.dll: not found: no file module5.dll" + orProgramFile("module5.dll") + " (searched " +
                               folder_.string() + ")",
+                          "call signon: started",
                           "call signon: " + support::programFileKind() + " " + so + ", entry signon: returned 2",
+                          "call errnote: started",
                           "call errnote: built-in: returned 0",
                           "call hrsub: not found: no entry hrsub in a loaded library or module, no file " + programFile("hrsub") +
                               ", no built-in program "
@@ -287,7 +289,7 @@ TEST_F(ProgramRuntimeTest, TheCallWatchIsToldBeforeEachCallWhetherABuiltInRuns) 
     runtime({returning("errnote", 0), returning("dsgrun", 0)});
     std::vector<std::string> told;
     runtime_->watchCalls([&](std::string_view name, bool builtin) {
-        // Before the call: the program has not run yet, so its trace line is not there.
+        // Before the call: the program has not run yet, so neither its start's line nor its return's is there.
         told.push_back(std::string(name) + (builtin ? " built-in" : " not built-in") + " after " +
                        std::to_string(trace_.size()) + " lines");
     });
@@ -296,8 +298,8 @@ TEST_F(ProgramRuntimeTest, TheCallWatchIsToldBeforeEachCallWhetherABuiltInRuns) 
     callWithOneBlock("dsgrun");                          // a site's file in place of the built-in
     callWithOneBlock("PAY-CALC");
     callWithOneBlock("hrsub");                           // not found: nothing runs
-    EXPECT_EQ(told, (std::vector<std::string>{"errnote built-in after 1 lines", "dsgrun not built-in after 2 lines",
-                                              "PAY-CALC not built-in after 3 lines"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"errnote built-in after 1 lines", "dsgrun not built-in after 3 lines",
+                                              "PAY-CALC not built-in after 5 lines"}));
 }
 
 TEST_F(ProgramRuntimeTest, AnEntryOfALoadedModuleIsFoundBeforeAFileAndKeepsTheModuleOpen) {

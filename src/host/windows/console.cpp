@@ -32,6 +32,10 @@ HANDLE streamHandle(int descriptor, int usual, DWORD standard) {
 
 }  // namespace
 
+SystemConsole::SystemConsole(StandardStreams streams) : streams_(streams) {}
+
+bool SystemConsole::gone() { return false; }
+
 void SystemConsole::writeAt(int line, int column, std::string_view text) {
     const HANDLE output = streamHandle(streams_.output, 1, STD_OUTPUT_HANDLE);
     if (!isConsole(output)) {
@@ -46,6 +50,8 @@ char SystemConsole::readChar() {
     const HANDLE input = streamHandle(streams_.input, 0, STD_INPUT_HANDLE);
     DWORD mode = 0;
     const bool console = ::GetConsoleMode(input, &mode) != 0;
+    // Someone is there to press one; a pipe or a file answers at once.
+    if (console) writeAll(streamHandle(streams_.output, 1, STD_OUTPUT_HANDLE), std::string(" ") + std::string(kPressAKey));
     // One key, without waiting for Enter, as on a terminal elsewhere.
     if (console) ::SetConsoleMode(input, mode & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT));
     char c = '\0';

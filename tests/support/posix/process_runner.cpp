@@ -84,6 +84,7 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
     const std::optional<int> status = waitFor(child);
     run.exited = status && WIFEXITED(*status);
     run.exitCode = run.exited ? WEXITSTATUS(*status) : -1;
+    run.signal = status && WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;
     run.output = readFile(out);
     run.errors = readFile(err);
     return run;

@@ -18,15 +18,42 @@ std::string terminalTraits(const TerminalFacts& facts, bool noTerminalHere) {
     return ", " + colours + (noTerminalHere ? ", no terminal" : "");
 }
 
+namespace {
+
+constexpr std::string_view kWhatToSet = "set TERM to the terminal's type (such as xterm-256color, linux or vt100)";
+
+std::string termText() {
+    const char* term = std::getenv("TERM");
+    return "TERM=" + std::string(term ? term : "");
+}
+
+}  // namespace
+
 std::string noInteractiveDialogReason() {
-    return "no terminal for the dialog: standard input and output must be a terminal that TERM names";
+    const std::string lead = "no terminal for the dialog: ";
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        return lead + "standard input and output must be a terminal that TERM names";
+    switch (tui::describeTerminal()) {
+        case tui::TerminalDescription::Unset: return lead + "TERM is not set; " + std::string(kWhatToSet);
+        case tui::TerminalDescription::Unknown:
+            return lead + termText() + " is a terminal this system does not know; " + std::string(kWhatToSet);
+        case tui::TerminalDescription::NoCursorAddressing:
+            return lead + termText() + " cannot place the cursor, which the dialog needs; " + std::string(kWhatToSet);
+        case tui::TerminalDescription::Fit: break;
+    }
+    return lead + "the terminal cannot be opened";
 }
 
 InteractiveDialogState interactiveDialogState() {
     InteractiveDialogState state;
     state.usable = tui::terminalUsable();
     state.noTerminalHere = !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
-    state.terminalKnown = tui::terminalKnown();
+    switch (tui::describeTerminal()) {
+        case tui::TerminalDescription::Unset:
+        case tui::TerminalDescription::Unknown: state.descriptionLacks = ", not known"; break;
+        case tui::TerminalDescription::NoCursorAddressing: state.descriptionLacks = ", cannot place the cursor"; break;
+        case tui::TerminalDescription::Fit: break;
+    }
     const char* term = std::getenv("TERM");
     state.terminal = "TERM=" + std::string(term ? term : "");
     winsize size{};

@@ -17,6 +17,12 @@ void SignalDispositions::replaceDefaults(void (*handler)(int), std::initializer_
             }
 }
 
+bool SignalDispositions::isDefault(int signal) const {
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        if (kSignals[i] == signal) return actions_[i].sa_handler == SIG_DFL;
+    return false;
+}
+
 void SignalDispositions::install() const {
     for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &actions_[i], nullptr);
 }

@@ -33,16 +33,20 @@ std::string currentLocale() {
 
 }  // namespace
 
-bool terminalUsable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && terminalKnown(); }
+bool terminalUsable() {
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && describeTerminal() == TerminalDescription::Fit;
+}
 
-bool terminalKnown() {
+TerminalDescription describeTerminal() {
     const char* term = std::getenv("TERM");
-    if (!term || !*term) return false;
+    if (!term || !*term) return TerminalDescription::Unset;
     int status = 0;
-    if (setupterm(term, STDOUT_FILENO, &status) != OK) return false;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK) return TerminalDescription::Unknown;
+    const char* cursorAddress = tigetstr("cup");
+    const bool placesCursor = cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
     del_curterm(cur_term);
     cur_term = nullptr;
-    return true;
+    return placesCursor ? TerminalDescription::Fit : TerminalDescription::NoCursorAddressing;
 }
 
 std::unique_ptr<TerminalSession> TerminalSession::open() {
@@ -51,6 +55,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
     const char* chosen = std::setlocale(LC_CTYPE, "");
     const std::string terminalLocale = chosen != nullptr ? chosen : outsideLocale;
     SignalDispositions outsideSignals = SignalDispositions::current();
+    const SignalDispositions atStart = outsideSignals;
     armCleanEnding(outsideSignals);  // modes saved before curses changes them
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
@@ -59,6 +64,8 @@ std::unique_ptr<TerminalSession> TerminalSession::open() {
     }
     set_term(screen);
     rememberClearText(tigetstr("clear"));  // for an interrupted program's ending
+    rememberScreenEndText(tigetstr("rmcup"), tigetstr("sgr0"), tigetstr("cnorm"));
+    armDialogEnding(atStart);  // in curses' place: its own ends silently, with the dialog left painted
     // Raw: Ctrl+C reaches the dialog as a key (it asks before leaving);
     // while a program runs, the terminal is back in normal mode and Ctrl+C
     // is the program's.

@@ -16,10 +16,17 @@ struct screen;
 
 namespace kv::tui {
 
-/// Standard input and output are terminals and TERM names a known terminal.
+/// What the description of the terminal that TERM names says of the dialog.
+enum class TerminalDescription {
+    Fit,                 ///< terminfo knows it, and it can place the cursor
+    Unset,               ///< TERM is not set, or empty
+    Unknown,             ///< terminfo has no such terminal
+    NoCursorAddressing,  ///< it cannot place the cursor ("dumb" and its kind): no dialog can be drawn
+};
+TerminalDescription describeTerminal();
+
+/// Standard input and output are terminals and TERM names a terminal fit for the dialog.
 bool terminalUsable();
-/// TERM names a terminal that terminfo knows.
-bool terminalKnown();
 
 class TerminalSession {
 public:

@@ -14,6 +14,7 @@
 #include "builtins/dialog/windows/program_console.hpp"
 #include "builtins/dialog/windows/wide_text.hpp"
 #include "builtins/dialog/windows/window_parts.hpp"
+#include "host/system/crash_ending.hpp"
 
 namespace kv::dialog {
 
@@ -42,6 +43,7 @@ public:
 
     bool open() override {
         if (!window_ && !createWindow()) return false;
+        showCrashesInABox();  // a clerk is at the window: the console may close with a crash
         // A new dialog: every field empty, the focus on the folder list.
         for (const Widget& w : widgets()) {
             if (w.kind != Widget::Kind::Field) continue;
