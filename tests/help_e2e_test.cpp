@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "host/platform.hpp"
 #include "support/eventually.hpp"
 #include "support/process_runner.hpp"
 #include "support/temporary_folder.hpp"
@@ -51,18 +53,19 @@ TEST(HelpEndToEnd, TheViewerGetsTheHelpFileWithForwardSlashes) {
         const fs::path log = temp / "viewer.log";
         std::string folder = c.folder;
         std::replace(folder.begin(), folder.end(), '\\', '/');
-        // Drive D is the test's folder: the viewer gets it on the system's
-        // own drive letter (on Linux its host folder).
-        const support::ProcessRun run = support::runProcess(
-            KV_SHELL_BINARY, temp.folder(folder),
-            {{"KV_DRIVES", "D=" + temp.path().string()},
-             {"KV_PATH", (fs::path(KV_TEST_PROGRAMS_DIR) / "help-site").string()},
-             {"KV_HELP_VIEWER", recordingViewer(temp).string()},
-             {"KV_TEST_HELP_LOG", log.string()},
-             {"KV_TEST_HELP_TOPIC", c.topic}});
+        // On Linux drive D is the test's folder, and the viewer gets its host
+        // folder; on Windows the site's own drives, as a site has them.
+        std::map<std::string, std::string> environment{
+            {"KV_PATH", (fs::path(KV_TEST_PROGRAMS_DIR) / "help-site").string()},
+            {"KV_HELP_VIEWER", recordingViewer(temp).string()},
+            {"KV_TEST_HELP_LOG", log.string()},
+            {"KV_TEST_HELP_TOPIC", c.topic}};
+        if (!platform::kWindowsPathsAreNative) environment.emplace("KV_DRIVES", "D=" + temp.path().string());
+        const support::ProcessRun run = support::runProcess(KV_SHELL_BINARY, temp.folder(folder), environment);
         ASSERT_TRUE(run.exited) << run.errors;
-        // DSONLINE returns the length of the current directory, D:\APPS\PAY's 11.
-        EXPECT_EQ(run.exitCode, static_cast<int>(std::string_view("D:\\").size() + std::string_view(c.folder).size()))
+        // DSONLINE returns the length of the current directory (D:\APPS\PAY's 11).
+        const std::size_t root = platform::kWindowsPathsAreNative ? temp.path().string().size() + 1 : 3;
+        EXPECT_EQ(run.exitCode, static_cast<int>(root + std::string_view(c.folder).size()))
             << c.folder << "\n" << run.errors;
         const std::string expected = std::string(" ").append(temp.path().generic_string()).append(c.argument).append("\n");
         EXPECT_TRUE(support::eventually([&] { return support::readFile(log).ends_with(expected); }))
