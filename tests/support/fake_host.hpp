@@ -40,6 +40,8 @@ public:
     CallOutcome call(std::string_view name, BlockList blocks) override;
     void unload(std::string_view name) override;
     std::string searchedPlaces(std::string_view) const override { return "the fake host"; }
+    /// Every call of a defined program counts as a launch.
+    void watchLaunches(LaunchWatch watch) override { launchWatch_ = std::move(watch); }
 
     std::vector<ProgramEvent> events;
     /// Names of the calls that found their program, in order.
@@ -53,6 +55,7 @@ public:
 private:
     std::map<std::string, Body, std::less<>> bodies_;
     std::set<std::string, std::less<>> libraries_;
+    LaunchWatch launchWatch_;
 };
 
 /// A scripted search: the start status and the answers of continue requests.

@@ -95,6 +95,7 @@ public:
     void unload(std::string_view name) override;
     std::string searchedPlaces(std::string_view name) const override;
     void handBackScreens() override;
+    void watchLaunches(LaunchWatch watch) override { launchWatch_ = std::move(watch); }
 
 private:
     /// A library loaded by file name; it stays loaded until the run-time ends.
@@ -134,6 +135,8 @@ private:
     Library* openLibrary(std::string_view fileName, std::string& why);
     CallOutcome callLibrary(const std::string& fileName);
     CallOutcome callProgram(const std::string& name, BlockList blocks);
+    /// Just before a launch: typed-ahead keys discarded, the launch watch told.
+    void launching(const std::string& name);
     Resolved resolve(const std::string& name, std::string& why);
     Resolved fromLibraries(const std::string& symbol) const;
     Resolved fromModules(const std::string& symbol) const;
@@ -152,6 +155,7 @@ private:
     std::vector<BuiltinProgram> builtins_;
     TraceSink trace_;
     CallWatch watch_;
+    LaunchWatch launchWatch_;
     std::vector<Library> libraries_;  ///< in load order
     std::vector<Module> modules_;     ///< in load order
     FolderListings& listings_;        ///< the KV_PATH folders' names, kept between look-ups
