@@ -10,6 +10,7 @@
 #include "assembly/real_process.hpp"
 #include "assembly/start_check.hpp"
 #include "assembly/startup_notices.hpp"
+#include "builtins/dialog/interactive_dialog.hpp"
 #include "host/runtime/trace_file.hpp"
 #include "host/system/terminal_text.hpp"
 #include "record/working_record.hpp"
@@ -27,6 +28,8 @@ int runShell() {
     // What the start-up says waits for the dialog's first turn, where the
     // clerk looks; standard error only when no dialog of ours shows it.
     kv::holdNoticesForTheDialog(process.programs, process.notices);
+    // The window shows while this thread loads the start libraries.
+    kv::showInteractiveDialogAhead(process.context);
     if (process.variables.traceFile)
         if (const auto problem = kv::traceFileProblem(*process.variables.traceFile))
             process.shellConsole.note("KV_TRACE: " + *problem + "; no trace is kept");

@@ -137,6 +137,10 @@ private:
 
 }  // namespace
 
+// A terminal has one screen: the dialog takes it only at its first call.
+void showInteractiveDialogAhead(const BuiltinContext&) {}
+void withdrawInteractiveDialogAhead() {}
+
 std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context) {
     if (!terminalUsable()) return nullptr;
     return dialog::makeMainDialog(context, std::make_unique<TerminalFrontEnd>(context));
