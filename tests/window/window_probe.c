@@ -6,6 +6,11 @@
  *   window_probe size W H  sizes the window to W x H pixels, as dragging its
  *                          edge does
  *   window_probe repaint   has the whole window drawn anew
+ *   window_probe move X Y  moves the window to X, Y, as dragging its title does
+ *   window_probe answer    asks the window for an answer, as the system does
+ *                          (SendMessageTimeout, 1 s): "answered" or
+ *                          "no answer", then ", hung" when the system takes
+ *                          it for hung (IsHungAppWindow)
  * Exit status 0, or 1 when there is no main window. */
 #include <stdio.h>
 #include <stdlib.h>
@@ -47,10 +52,16 @@ int main(int argc, char **argv) {
         printf("status: %s\n", text);
     } else if (argc == 4 && strcmp(argv[1], "size") == 0) {
         SetWindowPos(window, NULL, 0, 0, atoi(argv[2]), atoi(argv[3]), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (argc == 4 && strcmp(argv[1], "move") == 0) {
+        SetWindowPos(window, NULL, atoi(argv[2]), atoi(argv[3]), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (argc == 2 && strcmp(argv[1], "answer") == 0) {
+        DWORD_PTR result = 0;
+        const LRESULT answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result);
+        printf("%s%s\n", answered ? "answered" : "no answer", IsHungAppWindow(window) ? ", hung" : "");
     } else if (argc == 2 && strcmp(argv[1], "repaint") == 0) {
         RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     } else {
-        fprintf(stderr, "usage: window_probe default | status | size W H | repaint\n");
+        fprintf(stderr, "usage: window_probe default | status | size W H | move X Y | answer | repaint\n");
         return 2;
     }
     fflush(stdout);
