@@ -185,6 +185,12 @@ class WindowSession:
         wait_until("the keyboard on window %s" % window, lambda: self.xdotool("getwindowfocus").strip() == window,
                    explain=self.state)
 
+    def wait_for_console_text(self, text):
+        """A program shows `text` in kvshell.exe's console: keys typed from now
+        on are that program's (keys typed before it started are thrown away)."""
+        wait_until("'%s' in the console" % text, lambda: text in self.probe("console"),
+                   explain=lambda: self.state() + "\nconsole:\n" + self.probe("console"))
+
     def wait_for_console(self):
         """The programs' console has the keyboard: the window that has it, not the main window."""
         def console():
@@ -685,6 +691,7 @@ class AClerksDay(unittest.TestCase):
         shell.keys("Return")
         shell.wait_for("the payroll screen", shell.trace, "call signon: ")
         shell.screenshot("day-sign-on")
+        shell.wait_for_console_text("Press Enter to go back to the main dialog.")
         shell.keys("Return")
         shell.wait_for_turn(2)
         calls = shell.traced_calls()
@@ -706,6 +713,7 @@ class AClerksDay(unittest.TestCase):
         shell.type("DAY2026")
         shell.keys("alt+n")
         shell.wait_for_console()  # the set-up chain ends in payroll's screen
+        shell.wait_for_console_text("Press Enter to go back to the main dialog.")
         shell.keys("Return")
         shell.wait_for_turn(4)
         self.assertIn("DAY2026", shell.last_turn())
@@ -715,6 +723,7 @@ class AClerksDay(unittest.TestCase):
         shell.dialog_box("Please confirm")
         shell.keys("alt+y")
         shell.wait_for_console()
+        shell.wait_for_console_text("Removed D:\\PAYROLL\\DAY2026.")  # drop-set's, after usecheck's
         shell.keys("Return")
         shell.wait_for_turn(5)
         self.assertIn("status: Folder DAY2026 removed", shell.last_turn())

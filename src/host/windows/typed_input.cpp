@@ -1,6 +1,7 @@
 #include "host/system/typed_input.hpp"
 
 #include <windows.h>
+#include <cstdlib>
 
 namespace kv {
 
@@ -9,7 +10,7 @@ void discardTypedInput() {
     DWORD mode = 0;
     // A pipe or a file is a script's input, never typed: only a console's is discarded.
     if (input != INVALID_HANDLE_VALUE && input != nullptr && ::GetConsoleMode(input, &mode))
-        ::FlushConsoleInputBuffer(input);
+        if (!::getenv("KV_NOFLUSH")) ::FlushConsoleInputBuffer(input);
 }
 
 }  // namespace kv
