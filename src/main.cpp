@@ -12,6 +12,7 @@
 #include "assembly/startup_notices.hpp"
 #include "builtins/dialog/interactive_dialog.hpp"
 #include "host/runtime/trace_file.hpp"
+#include "host/variables/kv_variables.hpp"
 #include "host/system/terminal_text.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
@@ -23,13 +24,13 @@
 namespace {
 
 int runShell() {
+    // The window shows while this thread makes the process and loads the start libraries.
+    kv::showInteractiveDialogAhead(kv::KvVariables::fromEnvironment({}));
     kv::RealProcess process;
     kv::WorkingRecord record;
     // What the start-up says waits for the dialog's first turn, where the
     // clerk looks; standard error only when no dialog of ours shows it.
     kv::holdNoticesForTheDialog(process.programs, process.notices);
-    // The window shows while this thread loads the start libraries.
-    kv::showInteractiveDialogAhead(process.context);
     if (process.variables.traceFile)
         if (const auto problem = kv::traceFileProblem(*process.variables.traceFile))
             process.shellConsole.note("KV_TRACE: " + *problem + "; no trace is kept");

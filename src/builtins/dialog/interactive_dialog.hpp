@@ -24,7 +24,7 @@ std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context);
 /// the start libraries and runs the start-up; the dialog's first call takes
 /// it over. Nothing on a terminal, with a dialog script, or where no dialog
 /// can show.
-void showInteractiveDialogAhead(const BuiltinContext& context);
+void showInteractiveDialogAhead(const KvVariables& variables);
 /// A site's own dialog program was called instead of ours: what showed
 /// ahead goes.
 void withdrawInteractiveDialogAhead();

@@ -138,7 +138,7 @@ private:
 }  // namespace
 
 // A terminal has one screen: the dialog takes it only at its first call.
-void showInteractiveDialogAhead(const BuiltinContext&) {}
+void showInteractiveDialogAhead(const KvVariables&) {}
 void withdrawInteractiveDialogAhead() {}
 
 std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context) {

@@ -34,8 +34,8 @@ std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context) {
     return dialog::makeMainDialog(context, dialog::makeWindowFrontEnd(context));
 }
 
-void showInteractiveDialogAhead(const BuiltinContext& context) {
-    if (context.variables.dialogScript || !interactiveDialogState().usable) return;
+void showInteractiveDialogAhead(const KvVariables& variables) {
+    if (variables.dialogScript || !interactiveDialogState().usable) return;
     dialog::showWindowAhead();
 }
 

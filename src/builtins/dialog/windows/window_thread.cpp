@@ -22,6 +22,7 @@ void WindowThread::start(std::function<void()> first) {
 
 void WindowThread::main(const std::function<void()>& first) {
     threadId_ = ::GetCurrentThreadId();
+    first();  // the window first: it shows the sooner
     WNDCLASSEXW workClass{};
     workClass.cbSize = sizeof workClass;
     workClass.lpfnWndProc = &WindowThread::workProcedure;
@@ -30,7 +31,6 @@ void WindowThread::main(const std::function<void()>& first) {
     ::RegisterClassExW(&workClass);
     workWindow_ = ::CreateWindowExW(0, kWorkClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, workClass.hInstance,
                                     nullptr);
-    first();
     ::SetEvent(ready_);
     service(nullptr);
 }
