@@ -6,7 +6,11 @@ maximum of RUNS starts each, and kvshell.exe's ratio to each. The window's
 test harness starts kvshell.exe; bench_bare_window.exe (built beside it)
 shows one empty window, bench_bare_dialog.exe a window of the main window's
 kinds and number of parts and nothing of the shell; the X server's
-MapNotify of each says when.
+MapNotify of each says when. kvshell.exe's window shows while the shell
+starts; its first turn (the dialog waiting for the clerk, as its transcript
+says, looked at every 2 ms) is timed too. The goal is kvshell.exe's window
+against the bare dialog's; the bare window's ratio and the first turn's are
+figures without a goal.
 
 Usage: bench/window_start.py BUILD-WINDOWS [RUNS]
 """
@@ -25,7 +29,7 @@ sys.path.insert(0, str(HERE.parent / "tests" / "window"))
 sys.argv = [sys.argv[0], sys.argv[1], str(HERE.parent), *sys.argv[2:]]
 import window_dialog_test as harness  # noqa: E402  (reads BUILD and SOURCE from argv)
 
-GOAL = 1.2  # kvshell.exe's start at most this many times a bare program's
+GOAL = 1.1  # kvshell.exe's window shown at most this many times the bare dialog's
 
 
 class MapWatch:
@@ -87,8 +91,19 @@ def bare_start(wine, watch, program="bench_bare_window.exe", title="bare window"
     return shown
 
 
+def first_turn(session):
+    """When the dialog first waits for the clerk: its transcript's first turn."""
+    deadline = time.monotonic() + 150
+    while time.monotonic() < deadline:
+        if ": shown\n" in session.text(session.transcript):
+            return time.monotonic()
+        time.sleep(0.002)
+    raise AssertionError("no first turn")
+
+
 def shell_start(display, wine, watch, cache):
-    """Seconds from starting kvshell.exe to its window shown; then Exit."""
+    """Seconds from starting kvshell.exe to its window shown and to its
+    first turn; then Exit."""
     watch.forget()
     # No trace: a site runs without one. The lookup cache lasts from one
     # start to the next, as a clerk's does from one day to the next.
@@ -96,12 +111,13 @@ def shell_start(display, wine, watch, cache):
                                     environment={"KV_TRACE": "", "KV_CACHE_DIR": harness.windows_path(cache)})
     try:
         shown = watch.shown(harness.TITLE) - session.started
+        turn = first_turn(session) - session.started
         session.wait_for_turn(1)
         session.keys("alt+x")
         session.ended()
     finally:
         session.close()
-    return shown
+    return shown, turn
 
 
 def line(name, times):
@@ -115,7 +131,7 @@ def main():
     watch = MapWatch(display)
     wine = harness.WineSession(display)
     wine.run("wineserver", "-p")  # kept between the starts
-    bare, dialog, shell = [], [], []
+    bare, dialog, shell, turn = [], [], [], []
     cache = tempfile.TemporaryDirectory(prefix="kvshell-bench-cache-")
     try:
         bare_start(wine, watch)  # the session's first window waits for its desktop: not counted
@@ -123,7 +139,9 @@ def main():
         for _ in range(runs):
             bare.append(bare_start(wine, watch))
             dialog.append(bare_start(wine, watch, "bench_bare_dialog.exe", "bare dialog"))
-            shell.append(shell_start(display, wine, watch, cache.name))
+            shown, first = shell_start(display, wine, watch, cache.name)
+            shell.append(shown)
+            turn.append(first)
     finally:
         wine.close()
         watch.close()
@@ -133,9 +151,13 @@ def main():
     print("  " + line("bare Win32 window", bare))
     print("  " + line("bare dialog of the same parts", dialog))
     print("  " + line("kvshell.exe to its window", shell))
-    for name, times in (("the bare window", bare), ("the bare dialog", dialog)):
-        ratio = statistics.median(shell) / statistics.median(times)
-        print("  kvshell.exe %.2fx %s (goal <= %.1f): %s" % (ratio, name, GOAL, "met" if ratio <= GOAL else "not met"))
+    print("  " + line("kvshell.exe to its first turn", turn))
+    ratio = statistics.median(shell) / statistics.median(dialog)
+    print("  kvshell.exe's window %.2fx the bare dialog's (goal <= %.1f): %s"
+          % (ratio, GOAL, "met" if ratio <= GOAL else "not met"))
+    print("  kvshell.exe's window %.2fx the bare window's" % (statistics.median(shell) / statistics.median(bare)))
+    print("  kvshell.exe's first turn %.2fx the bare dialog's window"
+          % (statistics.median(turn) / statistics.median(dialog)))
 
 if __name__ == "__main__":
     main()

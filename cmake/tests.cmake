@@ -73,7 +73,10 @@ if(WIN32 AND CMAKE_HOST_UNIX)
     WindowDialog.a_bad_data_path_is_marked WindowDialog.f1_opens_the_focused_parts_page
     WindowDialog.what_cannot_be_kept_is_stopped_or_refused WindowDialog.every_launch_says_a_program_is_running
     WindowDialog.a_resized_window_is_drawn_whole WindowDialog.the_default_button_is_the_one_enter_presses
-    WindowDialog.errors_and_notes_have_their_own_icons
+    WindowDialog.errors_and_notes_have_their_own_icons WindowDialog.a_new_folder_is_selected_in_the_list
+    WindowDialog.a_refused_open_shows_no_program_running
+    WindowWhileAProgramWorks.the_window_answers_and_repaints_and_takes_no_input
+    WindowWhileAProgramWorks.keys_typed_while_a_program_works_never_reach_the_next_one
     WindowStartUpNote.the_start_up_message_is_a_note_at_the_first_turn
     WindowSite.names_beyond_a_to_z_are_created_listed_and_saved_as_typed
     WindowHelpViewerFailure.a_failing_viewer_is_said_on_the_status_bar

@@ -11,7 +11,9 @@
 #include "assembly/session_endings.hpp"
 #include "assembly/start_check.hpp"
 #include "assembly/startup_notices.hpp"
+#include "builtins/dialog/interactive_dialog.hpp"
 #include "host/runtime/trace_file.hpp"
+#include "host/variables/kv_variables.hpp"
 #include "host/system/terminal_text.hpp"
 #include "record/working_record.hpp"
 #include "shell/entry.hpp"
@@ -23,6 +25,8 @@
 namespace {
 
 int runShell() {
+    // The window shows while this thread makes the process and loads the start libraries.
+    kv::showInteractiveDialogAhead(kv::KvVariables::fromEnvironment({}));
     kv::RealProcess process;
     kv::WorkingRecord record;
     // What the start-up says waits for the dialog's first turn, where the

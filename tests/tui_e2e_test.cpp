@@ -351,6 +351,8 @@ TEST_F(TerminalDialogEndToEnd, NewAndRemoveRefreshTheListAndTheStatusLineSaysWha
     ASSERT_TRUE(backToDialog(shell)) << shell.screen();
     EXPECT_TRUE(shell.waitFor("Folder WESTWIND created")) << shell.screen();
     EXPECT_TRUE(listed(shell.screen(), "WESTWIND")) << shell.screen();
+    // The folder made is the one the list shows chosen, as the folder name field does.
+    EXPECT_NE(shell.screen().find("\u2502>WESTWIND"), std::string::npos) << shell.screen();
 
     shell.keys("M-v");
     ASSERT_TRUE(shell.waitFor("Remove the data folder WESTWIND")) << shell.screen();
@@ -500,6 +502,38 @@ TEST_F(TerminalDialogEndToEnd, AResizeAfterAScreenProgramDoesNotCutTheNextProgra
     EXPECT_EQ(kv::support::readFile(log), "north\n");
     // Nothing of the line reached the dialog's data path field.
     EXPECT_TRUE(shell.screen().find("Data path [D:\\PAYROLL ") != std::string::npos) << shell.screen();
+}
+
+// A clerk types while a program works (a name, Enter, Enter): none of it
+// reaches the dialog once it is back, nor the next program's prompt; what is
+// typed at that prompt does.
+TEST_F(TerminalDialogEndToEnd, KeysTypedWhileAProgramWorksNeverReachTheNextOne) {
+    const kv::support::TemporaryFolder folder;
+    const fs::path log = folder.path() / "lines";
+    const fs::path release = folder.path() / "done";
+    ShellInTmux shell(demo, 80, 24,
+                      {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/terminal:" + KV_TEST_PROGRAMS_DIR + "/watch:" +
+                                       KV_DEMO_PROGRAMS_DIR + "/suite"},
+                       {"KV_TEST_LOG", log.string()},
+                       {"KV_TEST_WORKER", "kv1kv2"},
+                       {"KV_TEST_WORK_UNTIL", release.string()}});
+    ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
+    shell.keys("M-k");  // kv1kv2 works until the test lets it end
+    ASSERT_TRUE(eventually([&] { return kv::support::readFile(log) == "kv1kv2 working\n"; })) << shell.screen();
+    shell.type("xyz");
+    shell.keys("Enter Enter");
+    std::ofstream(release) << "done\n";
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    shell.keys("M-i");
+    ASSERT_TRUE(shell.waitFor("pick-run: type a line")) << shell.screen();
+    shell.type("fresh");
+    shell.keys("Enter");
+    ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
+    EXPECT_EQ(kv::support::readFile(log), "kv1kv2 working\nfresh\n");
+    // Nothing typed meanwhile reached the dialog: the first folder is still chosen.
+    EXPECT_NE(shell.screen().find("\u2502>BOOKS2024"), std::string::npos) << shell.screen();
+    shell.keys("F10");
+    EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
 }
 
 TEST_F(TerminalDialogEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScreen) {

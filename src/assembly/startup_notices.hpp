@@ -4,7 +4,8 @@
 // to standard error when it cannot open. A site's own dialog program shows
 // no notices of ours: the moment it is called they go to standard error, as
 // they did before any dialog showed them, so that one that ends the process
-// (exit, a COBOL STOP RUN) loses none.
+// (exit, a COBOL STOP RUN) loses none; and our window, if it showed while
+// the shell started, goes.
 
 #include "host/runtime/program_runtime.hpp"
 #include "builtins/services/notice_board.hpp"

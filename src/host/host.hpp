@@ -5,6 +5,7 @@
 // tests/support. The shell never calls the system itself.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,13 @@ public:
     /// the next start's note ("The last session " how " at 10:32."), as a
     /// crash's are.
     virtual void recordEnding(std::string_view /*traced*/, std::string_view /*how*/) {}
+    /// Told just before each launch: a program that the shell itself calls
+    /// (not a call from inside a program) and that is not one of kvshell's
+    /// built-ins. What shows a program's run (the window's console and its
+    /// running note) shows only when one really starts.
+    using LaunchWatch = std::function<void(std::string_view name)>;
+    /// Replaces the launch watch (empty: none).
+    virtual void watchLaunches(LaunchWatch watch) { (void)watch; }
 };
 
 /// One answer of a directory search.

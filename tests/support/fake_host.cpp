@@ -21,6 +21,7 @@ CallOutcome FakePrograms::call(std::string_view name, BlockList blocks) {
         return {false, 0};
     }
     events.push_back({ProgramEvent::Kind::Call, std::string(name)});
+    if (launchWatch_) launchWatch_(name);
     // Copy the body: it may redefine itself while it runs.
     Body body = it->second;
     return {true, body(blocks)};

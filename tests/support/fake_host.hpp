@@ -44,6 +44,8 @@ public:
     void recordEnding(std::string_view traced, std::string_view how) override {
         endings.push_back(std::string(traced) + " | " + std::string(how));
     }
+    /// Every call of a defined program counts as a launch.
+    void watchLaunches(LaunchWatch watch) override { launchWatch_ = std::move(watch); }
 
     std::vector<ProgramEvent> events;
     /// Every folderInUse name, in order ("" when none).
@@ -61,6 +63,7 @@ public:
 private:
     std::map<std::string, Body, std::less<>> bodies_;
     std::set<std::string, std::less<>> libraries_;
+    LaunchWatch launchWatch_;
 };
 
 /// A scripted search: the start status and the answers of continue requests.

@@ -111,7 +111,7 @@ class WindowSession:
     prefix, no KV_DRIVES, the settings file naming the data path there."""
 
     def __init__(self, display, wine, console=False, environment=None, settings_file=True, demo_programs=False,
-                 site=False):
+                 site=False, test_programs=None):
         drive_c = BUILD / "wine-prefix-window" / "drive_c"
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-window.", dir=drive_c if site else None))
         self.data = self.folder / "data"
@@ -133,7 +133,10 @@ class WindowSession:
         # first turn. In a console of its own, the demo's programs alone.
         suite = windows_path(BUILD / "demo-programs" / "suite")
         tests = ";".join(windows_path(BUILD / "test-programs" / name) for name in ("watch", "reliab"))
-        programs = suite if console or demo_programs else tests + ";" + suite
+        if test_programs:  # these folders of the test programs first, then the demo suite's
+            programs = ";".join([windows_path(BUILD / "test-programs" / name) for name in test_programs] + [suite])
+        else:
+            programs = suite if console or demo_programs else tests + ";" + suite
         extra = environment or {}
         environment = dict(wine.environment)
         environment.update({
@@ -194,6 +197,12 @@ class WindowSession:
         wait_until("the keyboard on window %s" % window, lambda: self.xdotool("getwindowfocus").strip() == window,
                    explain=self.state)
 
+    def wait_for_console_text(self, text):
+        """A program shows `text` in kvshell.exe's console: keys typed from now
+        on are that program's (keys typed before it started are thrown away)."""
+        wait_until("'%s' in the console" % text, lambda: text in self.probe("console"),
+                   explain=lambda: self.state() + "\nconsole:\n" + self.probe("console"))
+
     def wait_for_console(self):
         """The programs' console has the keyboard: the window that has it, not the main window."""
         def console():
@@ -209,6 +218,13 @@ class WindowSession:
         return ("the keyboard on window %s (%s); kvshell.exe %s\nlast turn:\n%s\ntrace's end:\n%s"
                 % (focused, self.xdotool("getwindowname", focused).strip() if focused else "none", running,
                    self.last_turn()[-1500:], "".join(self.text(self.trace).splitlines(True)[-8:])))
+
+    def index_of(self, name):
+        """The list's 1-based entry of that folder at the last turn."""
+        found = re.search(r"^    (\d+): " + re.escape(name) + "$", self.last_turn(), re.MULTILINE)
+        if not found:
+            raise AssertionError("%s not listed at the last turn:\n%s" % (name, self.last_turn()))
+        return int(found[1])
 
     def traced_calls(self):
         """The trace's calls in order, as "call NAME": one per call, by the line
@@ -485,6 +501,37 @@ class WindowDialog(unittest.TestCase):
         shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
 
+    def test_a_new_folder_is_selected_in_the_list(self):
+        shell = self.shell
+        shell.keys("alt+m")
+        shell.type("BOOKS2026")
+        shell.keys("alt+n")
+        shell.wait_for_turn(2)
+        self.assertIn("status: Folder BOOKS2026 created", shell.last_turn())
+        made = shell.index_of("BOOKS2026")
+        shell.keys("alt+o")  # Open: the folder the list shows chosen
+        shell.wait_for("the chain", shell.log, "useend\n")
+        shell.wait_for_turn(3)
+        self.assertIn("list index: %04d" % made, shell.last_turn())
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+    def test_a_refused_open_shows_no_program_running(self):
+        shell = self.shell
+        (shell.data / "PAYROLL" / ("Z" * 45)).mkdir()
+        shell.keys("F5")
+        shell.wait_for_turn(2)
+        shell.keys("alt+l", "End", "alt+o")
+        shell.dialog_box("Message")
+        self.assertNotIn("A program is running", shell.probe("status"))
+        shell.close_note("Message")
+        shell.wait_for_turn(3)
+        self.assertIn("longer than 40 characters", shell.last_turn())
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+        self.assertEqual(shell.text(shell.log), "")  # the sign-on chain never started
+        self.assertEqual(shell.text(shell.window_log), "")
+
     def test_errors_and_notes_have_their_own_icons(self):
         shell = self.shell
 
@@ -517,6 +564,78 @@ class WindowDialog(unittest.TestCase):
         self.assertGreater(blue, 50)
         self.assertLess(red, blue // 4)
         shell.close_note("Note")
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+
+
+class WindowWhileAProgramWorks(unittest.TestCase):
+    """A program that works for a while (until the test lets it end): the
+    window stays serviced meanwhile, and takes none of the clerk's input."""
+
+    def setUp(self):
+        self.display = VirtualDisplay()
+        self.addCleanup(self.display.close)
+        self.wine = WineSession(self.display)
+        self.addCleanup(self.wine.close)
+        self.release = pathlib.Path(tempfile.mkdtemp(prefix="kvshell-release.")) / "done"
+        self.addCleanup(shutil.rmtree, self.release.parent, ignore_errors=True)
+        self.addCleanup(self.release.touch)  # a failed test does not leave the program waiting
+
+    def start(self, worker, **options):
+        self.shell = WindowSession(self.display, self.wine, environment={
+            "KV_TEST_WORKER": worker, "KV_TEST_WORK_UNTIL": windows_path(self.release)}, **options)
+        self.addCleanup(self.shell.close)
+        self.shell.wait_for_turn(1)
+        return self.shell
+
+    def test_the_window_answers_and_repaints_and_takes_no_input(self):
+        shell = self.start("pick-run")
+        window = shell.window[0]
+        shell.keys("alt+i")  # Pick run
+        shell.wait_for("the program at work", shell.log, "pick-run working\n")
+        # The system's own question, as Windows asks it before it calls a
+        # window "Not Responding": answered each time, within a second.
+        for _ in range(3):
+            self.assertEqual(shell.probe("answer"), "answered\n")
+        self.assertEqual(shell.probe("status"), "status: A program is running. The dialog comes back when it ends.\n")
+        # Moved, it is drawn where it now stands, as it was.
+        before = shell.settled_picture(window)
+        shell.probe("move", "150", "90")
+        self.assertEqual(shell.settled_picture(window), before)
+        shell.screenshot("while-a-program-works")
+        # Keys and clicks meanwhile act on nothing: not now, not once the dialog is back.
+        shell.xdotool("windowfocus", window)
+        shell.keys("Return", "Return", "alt+o", "alt+x")
+        shell.xdotool("mousemove", "--window", window, "300", "200", "click", "1")
+        self.assertEqual(shell.probe("answer"), "answered\n")
+        self.release.touch()
+        shell.wait_for_turn(2)
+        shell.keys("F5")  # the first request after the run is the clerk's next one
+        shell.wait_for_turn(3)
+        after_run = shell.text(shell.transcript).split("turn 2: shown\n", 1)[1]
+        self.assertEqual(re.findall(r"^  raise .*$", after_run, re.MULTILINE), ["  raise Refresh"])
+        shell.keys("alt+x")
+        self.assertEqual(shell.ended(), 0)
+        self.assertEqual(shell.text(shell.log), "pick-run working\n")  # no Open, no sign-on
+
+    def test_keys_typed_while_a_program_works_never_reach_the_next_one(self):
+        # In a console of its own; pick-run reads a line there and logs it.
+        shell = self.start("kv1kv2", console=True, test_programs=["terminal", "watch"])
+        shell.keys("alt+k")  # kv1kv2 works; the clerk types meanwhile
+        shell.wait_for("the program at work", shell.log, "kv1kv2 working\n")
+        shell.wait_for_console()
+        shell.type("xyz")
+        shell.keys("Return", "Return")
+        self.release.touch()
+        shell.wait_for_turn(2)
+        shell.keys("alt+i")  # Pick run: its line is the one typed at its prompt
+        shell.wait_for_console()
+        shell.type("fresh")
+        shell.keys("Return")
+        shell.wait_for_turn(3)
+        self.assertEqual(shell.text(shell.log), "kv1kv2 working\nfresh\n")
+        self.assertEqual(re.findall(r"^  raise .*$", shell.text(shell.transcript), re.MULTILINE),
+                         ["  raise KV1KV2", "  raise Pick run"])
         shell.keys("alt+x")
         self.assertEqual(shell.ended(), 0)
 
@@ -679,6 +798,7 @@ class AClerksDay(unittest.TestCase):
         shell.keys("Return")
         shell.wait_for("the payroll screen", shell.trace, "call payroll: started")
         shell.screenshot("day-sign-on")
+        shell.wait_for_console_text("Press Enter to go back to the main dialog.")
         shell.keys("Return")
         shell.wait_for_turn(2)
         calls = shell.traced_calls()
@@ -700,6 +820,7 @@ class AClerksDay(unittest.TestCase):
         shell.type("DAY2026")
         shell.keys("alt+n")
         shell.wait_for_console()  # the set-up chain ends in payroll's screen
+        shell.wait_for_console_text("Press Enter to go back to the main dialog.")
         shell.keys("Return")
         shell.wait_for_turn(4)
         self.assertIn("DAY2026", shell.last_turn())
@@ -709,6 +830,7 @@ class AClerksDay(unittest.TestCase):
         shell.dialog_box("Please confirm")
         shell.keys("alt+y")
         shell.wait_for_console()
+        shell.wait_for_console_text("Removed D:\\PAYROLL\\DAY2026.")  # drop-set's, after usecheck's
         shell.keys("Return")
         shell.wait_for_turn(5)
         self.assertIn("status: Folder DAY2026 removed", shell.last_turn())

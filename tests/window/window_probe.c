@@ -6,6 +6,13 @@
  *   window_probe size W H  sizes the window to W x H pixels, as dragging its
  *                          edge does
  *   window_probe repaint   has the whole window drawn anew
+ *   window_probe console   the text that kvshell.exe's console shows, its
+ *                          rows as lines (what its programs wrote there)
+ *   window_probe move X Y  moves the window to X, Y, as dragging its title does
+ *   window_probe answer    asks the window for an answer, as the system does
+ *                          (SendMessageTimeout, 1 s): "answered" or
+ *                          "no answer", then ", hung" when the system takes
+ *                          it for hung (IsHungAppWindow)
  * Exit status 0, or 1 when there is no main window. */
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,6 +36,35 @@ static BOOL CALLBACK print_default_button(HWND control, LPARAM unused) {
     return TRUE;
 }
 
+/* The rows of the console of the process that owns `window`, as UTF-8 lines. */
+static int print_console(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    FreeConsole();
+    if (!AttachConsole(process)) return 1;
+    HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                OPEN_EXISTING, 0, NULL);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    static char text[200 * 100 * 4];
+    size_t used = 0;
+    if (screen != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(screen, &info)) {
+        for (SHORT row = info.srWindow.Top; row <= info.srWindow.Bottom && used + 1024 < sizeof text; ++row) {
+            wchar_t wide[512];
+            DWORD read = 0;
+            const COORD at = {info.srWindow.Left, row};
+            const DWORD width = (DWORD)(info.srWindow.Right - info.srWindow.Left + 1);
+            ReadConsoleOutputCharacterW(screen, wide, width < 512 ? width : 511, at, &read);
+            while (read > 0 && wide[read - 1] == L' ') --read;
+            used += (size_t)WideCharToMultiByte(CP_UTF8, 0, wide, (int)read, text + used, 1000, NULL, NULL);
+            text[used++] = '\n';
+        }
+    }
+    if (screen != INVALID_HANDLE_VALUE) CloseHandle(screen);
+    FreeConsole();
+    fwrite(text, 1, used, stdout);
+    return 0;
+}
+
 int main(int argc, char **argv) {
     HWND window = FindWindowW(L"kvshellMainDialog", NULL);
     if (window == NULL) return 1;
@@ -47,10 +83,18 @@ int main(int argc, char **argv) {
         printf("status: %s\n", text);
     } else if (argc == 4 && strcmp(argv[1], "size") == 0) {
         SetWindowPos(window, NULL, 0, 0, atoi(argv[2]), atoi(argv[3]), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (argc == 4 && strcmp(argv[1], "move") == 0) {
+        SetWindowPos(window, NULL, atoi(argv[2]), atoi(argv[3]), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (argc == 2 && strcmp(argv[1], "answer") == 0) {
+        DWORD_PTR result = 0;
+        const LRESULT answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result);
+        printf("%s%s\n", answered ? "answered" : "no answer", IsHungAppWindow(window) ? ", hung" : "");
+    } else if (argc == 2 && strcmp(argv[1], "console") == 0) {
+        if (print_console(window) != 0) return 1;
     } else if (argc == 2 && strcmp(argv[1], "repaint") == 0) {
         RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     } else {
-        fprintf(stderr, "usage: window_probe default | status | size W H | repaint\n");
+        fprintf(stderr, "usage: window_probe default | status | size W H | move X Y | answer | console | repaint\n");
         return 2;
     }
     fflush(stdout);

@@ -18,6 +18,17 @@ namespace kv {
 /// (standard input and output are not a usable terminal; no window station).
 std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context);
 
+/// Where the interactive dialog can show before its first call (the window,
+/// on a thread of the dialog run-time's own), it shows now, saying that the
+/// shell is starting and taking no input, while the shell's thread loads
+/// the start libraries and runs the start-up; the dialog's first call takes
+/// it over. Nothing on a terminal, with a dialog script, or where no dialog
+/// can show.
+void showInteractiveDialogAhead(const KvVariables& variables);
+/// A site's own dialog program was called instead of ours: what showed
+/// ahead goes.
+void withdrawInteractiveDialogAhead();
+
 /// Why no interactive dialog can run and what to set, for the line on
 /// standard error when there is no script either and for the check.
 std::string noInteractiveDialogReason();

@@ -6,6 +6,7 @@
 #include "host/runtime/entry_call.hpp"
 #include "host/system/console_modes.hpp"
 #include "host/system/ending_facts.hpp"
+#include "host/system/typed_input.hpp"
 #include "host/lookup/folder_listings.hpp"
 #include "host/platform.hpp"
 #include "host/runtime/symbol_name.hpp"
@@ -217,9 +218,13 @@ CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList block
     }
     // A launch (a call from the shell, not from a program) leaves the
     // console's modes as it found them, after its screens are handed back.
+    const bool builtin = resolved.origin == kBuiltinOrigin;
     std::optional<LaunchConsoleModes> launchModes;
-    if (depth_ == 0) launchModes.emplace();
-    if (watch_) watch_(name, resolved.origin == kBuiltinOrigin);
+    if (depth_ == 0) {
+        if (!builtin) launching(name);
+        launchModes.emplace();
+    }
+    if (watch_) watch_(name, builtin);
     // Said before it runs: a crash, a hang or a kill leaves its name as the trace's last line.
     trace([&] { return "call " + name + ": started"; });
     const std::string outer = runningProgram();
@@ -231,6 +236,15 @@ CallOutcome ProgramRuntime::callProgram(const std::string& name, BlockList block
     trace([&] { return "call " + name + ": " + resolved.origin + ": returned " + std::to_string(value); });
     if (depth_ == 0 && language_ != nullptr) language_->handBackScreen();
     return {true, value};
+}
+
+void ProgramRuntime::launching(const std::string& name) {
+    // What was typed before this launch (while the last program ran, or at a
+    // finished program's console) is no answer to this program's prompts.
+    // Discarded before the console is brought to the clerk: what is typed
+    // once it is there is this program's.
+    discardTypedInput();
+    if (launchWatch_) launchWatch_(name);
 }
 
 ProgramRuntime::Resolved ProgramRuntime::resolve(const std::string& name, std::string& why) {

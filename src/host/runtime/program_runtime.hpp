@@ -97,6 +97,7 @@ public:
     void handBackScreens() override;
     void folderInUse(std::string_view name) override;
     void recordEnding(std::string_view traced, std::string_view how) override;
+    void watchLaunches(LaunchWatch watch) override { launchWatch_ = std::move(watch); }
 
 private:
     /// A library loaded by file name; it stays loaded until the run-time ends.
@@ -136,6 +137,8 @@ private:
     Library* openLibrary(std::string_view fileName, std::string& why);
     CallOutcome callLibrary(const std::string& fileName);
     CallOutcome callProgram(const std::string& name, BlockList blocks);
+    /// Just before a launch: typed-ahead keys discarded, the launch watch told.
+    void launching(const std::string& name);
     Resolved resolve(const std::string& name, std::string& why);
     Resolved fromLibraries(const std::string& symbol) const;
     Resolved fromModules(const std::string& symbol) const;
@@ -154,6 +157,7 @@ private:
     std::vector<BuiltinProgram> builtins_;
     TraceSink trace_;
     CallWatch watch_;
+    LaunchWatch launchWatch_;
     std::vector<Library> libraries_;  ///< in load order
     std::vector<Module> modules_;     ///< in load order
     FolderListings& listings_;        ///< the KV_PATH folders' names, kept between look-ups

@@ -1,6 +1,7 @@
 /* What the shell's main window shows while a program runs, as its clerk sees
- * it: a program runs on the window's own thread, so it asks the window
- * directly. With KV_TEST_WINDOW_LOG set, watch_window(NAME) appends
+ * it: the program runs in the shell's process, on the shell's thread, while
+ * the window lives on a thread of its own; it asks the window directly,
+ * which answers as it is serviced meanwhile. With KV_TEST_WINDOW_LOG set, watch_window(NAME) appends
  * "NAME: enabled|disabled: STATUS TEXT" to that file; off Windows, or with
  * no main window, it does nothing. */
 #ifndef WINDOW_WATCH_H
@@ -14,7 +15,10 @@
 
 static BOOL CALLBACK find_main_window(HWND window, LPARAM found) {
     wchar_t name[64];
-    if (GetClassNameW(window, name, 64) && lstrcmpW(name, L"kvshellMainDialog") == 0) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && GetClassNameW(window, name, 64) &&
+        lstrcmpW(name, L"kvshellMainDialog") == 0) {
         *(HWND *)found = window;
         return FALSE;
     }
@@ -25,7 +29,7 @@ static void watch_window(const char *program) {
     const char *log = getenv("KV_TEST_WINDOW_LOG");
     HWND window = NULL;
     if (log == NULL) return;
-    EnumThreadWindows(GetCurrentThreadId(), find_main_window, (LPARAM)&window);
+    EnumWindows(find_main_window, (LPARAM)&window);
     if (window == NULL) return;
     HWND status = FindWindowExW(window, NULL, L"msctls_statusbar32", NULL);
     wchar_t wide[512] = L"";

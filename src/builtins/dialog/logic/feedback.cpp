@@ -18,6 +18,12 @@ void Feedback::clerkRaised(Request request, const DataBlock& block) {
                                               : std::string(upToDoubleBlank(block.folderName.view()));
 }
 
+std::optional<std::string> Feedback::createdFolder(const DataBlock& block) const {
+    if (request_ != Request::NewFolder || noticeShown_ || subject_.empty() || !listed(block, subject_))
+        return std::nullopt;
+    return subject_;
+}
+
 std::string Feedback::settle(const DataBlock& block) {
     const std::optional<Request> request = request_;
     request_.reset();

@@ -21,6 +21,9 @@ public:
     /// When the dialog waits for the clerk again (after any request it
     /// raised by itself): what to say about the clerk's last request, once.
     std::string settle(const DataBlock& block);
+    /// Before settle(): the folder that the clerk's New made, now listed;
+    /// nothing after any other request, or a New that failed.
+    std::optional<std::string> createdFolder(const DataBlock& block) const;
 
 private:
     std::optional<Request> request_;

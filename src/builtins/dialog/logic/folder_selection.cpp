@@ -39,6 +39,14 @@ void FolderSelection::select(std::size_t position) {
     if (position < entries_.size()) selected_ = position;
 }
 
+bool FolderSelection::selectNamed(std::string_view name) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [name](const Entry& entry) { return equalFileNames(entry.name, name); });
+    if (found == entries_.end()) return false;
+    selected_ = static_cast<std::size_t>(found - entries_.begin());
+    return true;
+}
+
 bool FolderSelection::listed(std::string_view name) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [name](const Entry& entry) { return equalFileNames(entry.name, name); });

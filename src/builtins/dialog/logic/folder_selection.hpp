@@ -37,6 +37,9 @@ public:
     std::optional<std::size_t> selected() const { return selected_; }
     const Entry* selectedEntry() const { return selected_ ? &entries_[*selected_] : nullptr; }
     void select(std::size_t position);
+    /// The selection on the entry of that name, in any letter case; false
+    /// (the selection as it was) when none is listed so.
+    bool selectNamed(std::string_view name);
     /// Whether a folder of that name is listed, in any letter case.
     bool listed(std::string_view name) const;
 

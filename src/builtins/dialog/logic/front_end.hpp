@@ -31,8 +31,22 @@ public:
     /// the shell is about to end.
     virtual void leave(bool last) = 0;
     /// A note of the shell's (error report, message panel), shown while the
-    /// shell works between two dialog calls.
-    virtual void showNotice(std::string_view title, std::string_view text) = 0;
+    /// shell works between two dialog calls; `error`: it tells of an error,
+    /// and looks like one (the window's error icon).
+    virtual void showNotice(std::string_view title, std::string_view text, bool error) = 0;
+    /// After leave(): the shell really starts a program (not for a request
+    /// it refused, nor one that runs only kvshell's own steps); said once per
+    /// hand-over, before the first. The window shows its console and says a
+    /// program runs.
+    virtual void programsStart() {}
+    /// Before show(), when programs ran since the last turn: what the clerk
+    /// typed meanwhile and nothing read is thrown away (the terminal's input,
+    /// the window's queued keys and clicks, its console's input), so that it
+    /// cannot act on the dialog.
+    virtual void discardTypedInput() = 0;
+    /// The list's selection on the folder of that name (New made it), and
+    /// the folder name field with it, as when the clerk chooses it.
+    virtual void selectFolder(std::string_view name) = 0;
 
     /// Where the front end's notes, questions and help calls are kept, when
     /// a transcript is.
@@ -41,6 +55,8 @@ public:
 protected:
     /// The outcome shown through this front end's prompts (settleOutcome).
     std::optional<Request> settle(const Outcome& outcome) { return settleOutcome(outcome, *this, transcript_); }
+    /// Where notes, questions and help calls are kept; null when no transcript is.
+    DialogTranscript* transcript() const { return transcript_; }
 
 private:
     DialogTranscript* transcript_ = nullptr;

@@ -24,6 +24,14 @@ std::string noticeTitle(const Notice& notice) {
     return "Note";
 }
 
+/// An error report, or a message that says it is one ("Error - PDFtk free
+/// download  site is not available.", "Error Occured on Rewrite."): its
+/// text stays as the program gave it, its look is an error's.
+bool tellsOfError(const Notice& notice) {
+    return notice.kind == Notice::Kind::Error ||
+           (notice.kind == Notice::Kind::Message && notice.text.starts_with("Error"));
+}
+
 class MainDialog : public Program {
 public:
     MainDialog(BuiltinContext& context, std::unique_ptr<FrontEnd> frontEnd)
@@ -31,11 +39,15 @@ public:
           frontEnd_(std::move(frontEnd)),
           transcript_(context.variables.dialogTranscript, context.notices) {
         frontEnd_->keepTranscript(transcript_);
+        context_.host.programs.watchLaunches([this](std::string_view) { programLaunched(); });
     }
 
     ~MainDialog() override {
+        context_.host.programs.watchLaunches({});
         if (opened_) context_.notices.setDisplay({});
     }
+    MainDialog(const MainDialog&) = delete;
+    MainDialog& operator=(const MainDialog&) = delete;
 
     int call(BlockList blocks) override {
         if (!hasBlocks(blocks, 2)) return kMissingBlocks;
@@ -61,7 +73,10 @@ public:
             raiseRequest(data, *request);
             return 0;
         }
+        const std::optional<std::string> created = feedback_.createdFolder(data);
         const std::string status = feedback_.settle(data);
+        if (created) frontEnd_->selectFolder(*created);
+        if (std::exchange(programsRan_, false)) frontEnd_->discardTypedInput();
         frontEnd_->show(status);
         transcript_.shown(data, status);
         noteStartUp();
@@ -94,6 +109,12 @@ private:
         return true;
     }
 
+    /// A launch while the shell has the screen: said to the front end once.
+    void programLaunched() {
+        if (std::exchange(programsRan_, true)) return;
+        frontEnd_->programsStart();
+    }
+
     void raiseForClerk(DataBlock& data, Request request) {
         raiseRequest(data, request);
         feedback_.clerkRaised(request, data);
@@ -112,7 +133,7 @@ private:
 
     void showNotice(const Notice& notice) {
         feedback_.noticeShown();
-        frontEnd_->showNotice(noticeTitle(notice), textFor(notice));
+        frontEnd_->showNotice(noticeTitle(notice), textFor(notice), tellsOfError(notice));
     }
 
     /// What the shell said before the dialog opened, as notes at its first
@@ -132,6 +153,8 @@ private:
     FolderRecheck recheck_;
     const DataBlock* data_ = nullptr;
     bool opened_ = false;
+    /// A program was launched since the dialog last waited for the clerk.
+    bool programsRan_ = false;
     /// What the shell said before the dialog opened: shown at its first turn.
     std::vector<Notice> fromStartUp_;
 };

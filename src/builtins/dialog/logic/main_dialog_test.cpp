@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -42,9 +43,12 @@ public:
     }
     void store(DataBlock& block) const override { block.folderName.set(typed); }
     void leave(bool last) override { log.push_back(last ? "leave last" : "leave"); }
-    void showNotice(std::string_view title, std::string_view text) override {
-        log.push_back("notice " + std::string(title) + ": " + std::string(text));
+    void showNotice(std::string_view title, std::string_view text, bool error) override {
+        log.push_back(std::string(error ? "error notice " : "notice ") + std::string(title) + ": " + std::string(text));
     }
+    void programsStart() override { log.push_back("programs start"); }
+    void discardTypedInput() override { log.push_back("discard typed input"); }
+    void selectFolder(std::string_view name) override { log.push_back("select " + std::string(name)); }
     void note(std::string_view title, std::string_view text) override {
         log.push_back("note " + std::string(title) + ": " + std::string(text));
         notes.emplace_back(text);
@@ -72,6 +76,7 @@ protected:
         return Request::Exit;
     }
     ScriptedFrontEnd& start() {
+        dialog.reset();  // the one before, and its launch watch, gone first
         auto owned = std::make_unique<ScriptedFrontEnd>();
         ScriptedFrontEnd& front = *owned;
         dialog = makeMainDialog(world.context, std::move(owned));
@@ -120,7 +125,7 @@ TEST_F(DialogMainDialog, ExitLeavesForGoodAndNoticesReachTheFrontEnd) {
     call();
     call();
     world.notices.post(Notice{Notice::Kind::Error, "603", "the program folder cannot be read"});
-    EXPECT_EQ(front.log.back(), "notice Error 603: the program folder cannot be read");
+    EXPECT_EQ(front.log.back(), "error notice Error 603: the program folder cannot be read");
     call();
     EXPECT_EQ(raised(), Request::Exit);
     EXPECT_EQ(front.log.back(), "leave last");
@@ -286,6 +291,83 @@ TEST_F(DialogMainDialog, RemoveActsOnlyOnAFolderStillListed) {
             EXPECT_TRUE(front.notes.empty());
         }
     }
+}
+
+/// What the front end was told from the last "leave" on.
+std::vector<std::string> sinceLeave(const std::vector<std::string>& log) {
+    const auto last = std::find(log.rbegin(), log.rend(), "leave");
+    return {last.base() - 1, log.end()};
+}
+
+// The console and the running note show only for a program really started:
+// not for a request the shell refused, not for kvshell's own steps; once per
+// hand-over. What was typed while programs ran is thrown away before the
+// dialog shows again, and only then.
+TEST_F(DialogMainDialog, OnlyAProgramReallyStartedIsShownAndItsTypedAheadKeysAreDiscarded) {
+    const struct {
+        std::vector<std::string> launched;  ///< programs the shell starts between the two turns
+        std::vector<std::string> told;      ///< what the front end hears, from the hand-over on
+    } rows[] = {
+        {{}, {"leave", "load D:\\PAYROLL", "show ''"}},  // refused (a folder name too long), or the shell's own step
+        {{"signon", "usebegin", "payroll"},
+         {"leave", "programs start", "load D:\\PAYROLL", "discard typed input", "show ''"}},
+    };
+    for (const auto& row : rows) {
+        SetUp();
+        listFolders(data, {"TYPED"});
+        ScriptedFrontEnd& front = start();
+        front.answers = {Request::OpenFolder, Request::Exit};
+        for (const std::string& name : row.launched) world.fake.programs.defineReturning(name, 0);
+        for (int i = 0; i < 4; ++i) call();  // the start, the clerk's Open, its fresh list
+        EXPECT_EQ(raised(), Request::OpenFolder);
+        for (const std::string& name : row.launched) world.fake.programs.call(name, {});
+        call();
+        std::vector<std::string> told = sinceLeave(front.log);
+        told.resize(std::min(told.size(), row.told.size()));
+        EXPECT_EQ(told, row.told);
+    }
+}
+
+TEST_F(DialogMainDialog, ANewFolderMadeIsSelectedAndANewThatFailedSelectsNothing) {
+    const struct {
+        std::vector<const char*> afterNew;
+        bool selected;
+    } rows[] = {
+        {{"BOOKS2024", "TYPED", "ZETA"}, true},
+        {{"BOOKS2024", "ZETA"}, false},
+    };
+    for (const auto& row : rows) {
+        SetUp();
+        listFolders(data, {"BOOKS2024", "ZETA"});
+        ScriptedFrontEnd& front = start();
+        front.answers = {Request::NewFolder, Request::Exit};
+        for (int i = 0; i < 3; ++i) call();
+        EXPECT_EQ(raised(), Request::NewFolder);
+        call();
+        EXPECT_EQ(raised(), Request::FolderList);  // the list after New
+        listFolders(data, {});
+        std::size_t n = 0;
+        for (const char* name : row.afterNew) data.folderList[n++].set(name);
+        data.folderCount.setValue(n);
+        call();
+        const bool selected = std::find(front.log.begin(), front.log.end(), "select TYPED") != front.log.end();
+        EXPECT_EQ(selected, row.selected);
+        if (selected) {
+            EXPECT_EQ(*(std::find(front.log.begin(), front.log.end(), "select TYPED") + 1),
+                      "show 'Folder TYPED created'");
+        }
+    }
+}
+
+TEST_F(DialogMainDialog, AMessageThatTellsOfAnErrorLooksLikeOne) {
+    ScriptedFrontEnd& front = start();
+    front.answers = {Request::Exit};
+    call();
+    call();
+    world.notices.post(Notice{Notice::Kind::Message, "", "Error - PDFtk free download  site is not available."});
+    EXPECT_EQ(front.log.back(), "error notice Message: Error - PDFtk free download  site is not available.");
+    world.notices.post(Notice{Notice::Kind::Message, "", "D:\\NOPE does not exist."});
+    EXPECT_EQ(front.log.back(), "notice Message: D:\\NOPE does not exist.");
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ void MainForm::moveFocus(int step) {
     setFocus(static_cast<WidgetId>((static_cast<int>(focus_) + step + n) % n));
 }
 
+void MainForm::chooseFolder(std::string_view name) {
+    if (folders_.selectNamed(name)) selectFolder(*folders_.selected());
+}
+
 void MainForm::selectFolder(std::size_t position) {
     folders_.select(position);
     // The chosen folder is also the one New and Remove act on.

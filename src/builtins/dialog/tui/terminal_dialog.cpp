@@ -54,7 +54,7 @@ public:
 
     /// Notices come while the shell works between dialog calls, so the
     /// terminal is in normal mode: show the box, then hand the terminal back.
-    void showNotice(std::string_view title, std::string_view text) override {
+    void showNotice(std::string_view title, std::string_view text, bool) override {
         const bool wasActive = session_->active();
         if (!wasActive) context_.host.programs.handBackScreens();  // a program's screen may be up
         session_->enter();
@@ -62,6 +62,10 @@ public:
         runModalBox(title, text, false, [this] { drawBehind(); });
         if (!wasActive) session_->leave();
     }
+
+    void discardTypedInput() override { session_->discardTypedKeys(); }
+
+    void selectFolder(std::string_view name) override { form_.chooseFolder(name); }
 
     void note(std::string_view title, std::string_view text) override {
         drawBehind();  // at the first turn, the dialog is not yet drawn
@@ -132,6 +136,10 @@ private:
 };
 
 }  // namespace
+
+// A terminal has one screen: the dialog takes it only at its first call.
+void showInteractiveDialogAhead(const KvVariables&) {}
+void withdrawInteractiveDialogAhead() {}
 
 std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context) {
     if (!terminalUsable()) return nullptr;

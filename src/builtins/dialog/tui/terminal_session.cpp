@@ -113,6 +113,8 @@ void TerminalSession::enter() {
     outsideScreen_ = previous != screen_ ? previous : nullptr;
     takeSize();
     reset_prog_mode();
+    if (discardTyped_) flushinp();  // tcflush and curses' queue: nothing typed before the screen shows acts
+    discardTyped_ = false;
     clearok(curscr, TRUE);
     refresh();
     active_ = true;
@@ -129,6 +131,13 @@ void TerminalSession::leave() {
     outsideSignals_.install();
     std::setlocale(LC_CTYPE, outsideLocale_.c_str());
     active_ = false;
+}
+
+void TerminalSession::discardTypedKeys() {
+    if (active_)
+        flushinp();
+    else
+        discardTyped_ = true;
 }
 
 void TerminalSession::takeSize() {

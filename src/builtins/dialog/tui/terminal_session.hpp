@@ -42,6 +42,10 @@ public:
     void enter();
     /// Hands the terminal back in normal mode (def_prog_mode, endwin).
     void leave();
+    /// What was typed at the terminal and not read (keys typed while a
+    /// program ran) is discarded, the terminal's input and curses' own: at
+    /// once in curses mode, else at the next enter(), before anything shows.
+    void discardTypedKeys();
     /// The last hand-back before the shell ends: afterwards the normal screen
     /// is cleared, so that no program's screen stays behind the prompt.
     void leaveForGood() { clearOnLeave_ = true; }
@@ -62,6 +66,7 @@ private:
     ExtendedKeys extendedKeys_;
     bool active_ = true;
     bool clearOnLeave_ = false;
+    bool discardTyped_ = false;
 };
 
 }  // namespace kv::tui

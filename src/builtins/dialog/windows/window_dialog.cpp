@@ -34,6 +34,13 @@ std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context) {
     return dialog::makeMainDialog(context, dialog::makeWindowFrontEnd(context));
 }
 
+void showInteractiveDialogAhead(const KvVariables& variables) {
+    if (variables.dialogScript || !interactiveDialogState().usable) return;
+    dialog::showWindowAhead();
+}
+
+void withdrawInteractiveDialogAhead() { dialog::withdrawWindowAhead(); }
+
 std::string noInteractiveDialogReason() {
     return "no desktop for the dialog: the main window needs a visible desktop (under Wine, an X display)";
 }

@@ -1,486 +1,126 @@
 #include "builtins/dialog/windows/window_front_end.hpp"
 
-#include <windows.h>
-#include <commctrl.h>
-
-#include <array>
-#include <string>
-
-#include "builtins/dialog/logic/help_request.hpp"
-#include "builtins/dialog/logic/request_checks.hpp"
-#include "builtins/dialog/logic/screen_texts.hpp"
-#include "builtins/dialog/logic/typed_digits.hpp"
-#include "builtins/dialog/windows/foreground.hpp"
-#include "builtins/dialog/windows/program_console.hpp"
-#include "builtins/dialog/windows/wide_text.hpp"
-#include "builtins/dialog/windows/window_parts.hpp"
+#include "builtins/dialog/windows/main_window.hpp"
+#include "builtins/dialog/windows/window_thread.hpp"
 #include "host/system/crash_ending.hpp"
 
 namespace kv::dialog {
 
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"kvshellMainDialog";
-constexpr int kCreationAttempts = 10;
-constexpr DWORD kCreationPauseMilliseconds = 200;
-constexpr UINT_PTR kViewerWatch = 1;
-constexpr UINT kViewerWatchMilliseconds = 500;
-/// Once the programs' console is hidden, the window's focus is given again.
-constexpr UINT_PTR kFocusAgain = 2;
-constexpr UINT kFocusAgainMilliseconds = 250;
-constexpr std::string_view kHints = "F1 Help    F5 Refresh    Alt+underlined letter    Enter Choose    F10 Exit";
+/// The process's one main window and the thread it lives on. Made at the
+/// first ask (at the process's start, so that the window shows while the
+/// shell starts; else at the dialog's first call) and kept until the
+/// process ends: a dialog run-time unloaded and made anew finds the same
+/// window, and no thread is left to be ended while the process exits.
+struct WindowStation {
+    WindowThread thread;
+    MainWindow window{thread};
+    bool made = false;  ///< the window's thread has tried to make the window
+};
 
-std::size_t slot(WidgetId id) { return static_cast<std::size_t>(id); }
+WindowStation& station() {
+    static auto* const made = new WindowStation;
+    return *made;
+}
 
+WindowStation& startedStation() {
+    WindowStation& s = station();
+    s.thread.start([&s] { s.made = s.window.create(); });
+    return s;
+}
+
+/// The dialog's calls, each handed to the window's thread.
 class WindowFrontEnd : public FrontEnd {
 public:
-    explicit WindowFrontEnd(BuiltinContext& context) : context_(context) {}
+    explicit WindowFrontEnd(BuiltinContext& context) : context_(context), station_(startedStation()) {}
     ~WindowFrontEnd() override {
-        if (window_) ::DestroyWindow(window_);
+        if (attached_) on([this] { window().detach(); });
     }
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
     bool open() override {
-        if (!window_ && !createWindow()) return false;
-        showCrashesInABox();  // a clerk is at the window: the console may close with a crash
-        // A new dialog: every field empty, the focus on the folder list.
-        for (const Widget& w : widgets()) {
-            if (w.kind != Widget::Kind::Field) continue;
-            loaded_[slot(w.id)].clear();
-            parts_.setText(w.id, "");
+        bool made = false;
+        on([&] {
+            made = station_.made;
+            if (!made) return;
+            window().attach(context_, transcript());
+            window().open();
+        });
+        if (!made) {
+            // Said before the dialog's error, so that the reason is not lost with the window.
+            context_.host.console.diagnostic("kvshell: " + window().creationFailure());
+            return false;
         }
-        folders_ = FolderSelection();
-        focus_ = WidgetId::FolderList;
+        showCrashesInABox();  // a clerk is at the window: the console may close with a crash
+        attached_ = true;
         return true;
     }
-
     void load(const DataBlock& block) override {
-        filling_ = true;
-        parts_.setDecoration(Decoration::Today, todayText(block));
-        parts_.setDecoration(Decoration::Release, std::string(block.versionText.trimmed()) + "   " +
-                                                      std::string(block.versionDateText.trimmed()) + "   " +
-                                                      std::string(block.releaseText.trimmed()));
-        loadField(WidgetId::DataPath, block.dataPath.trimmed());
-        loadField(WidgetId::FolderName, block.folderName.trimmed());
-        loadField(WidgetId::FunctionCode, block.functionCode.view());
-        loadField(WidgetId::DialogNumber, block.dialogNumber.view());
-        folders_.load(block);
-        parts_.showFolders(folders_);
-        parts_.showWarning(block.dataPathStatus.is(1));
-        filling_ = false;
+        on([&] { window().load(block); });
     }
-
     void show(std::string status) override {
-        setStatus(std::move(status));
-        ::EnableWindow(window_, TRUE);
-        serving_ = true;
-        if (!shown_) {
-            ::ShowWindow(window_, SW_SHOWNORMAL);
-            shown_ = true;
-        }
-        // The keyboard comes back from the programs' console while the
-        // console still has it, and only then is the console hidden: a
-        // console hidden first drops the keyboard to no window, and under
-        // Wine that drop may reach the X server after the window's own,
-        // earlier dated, request for it, which the server then ignores.
-        takeKeyboard();
-        MSG pending{};
-        ::PeekMessageW(&pending, nullptr, 0, 0, PM_NOREMOVE);  // Wine sends its X requests while it looks
-        console_.hide();
-        // Asked again once the console's hiding has long been done, with a
-        // fresh date: whatever order the two reached the server in, the
-        // window ends with the keyboard. Not once the clerk has typed or
-        // clicked: the keyboard is here then, and a request dated after a key
-        // still on its way would make the X server ignore the one of a box
-        // that key opens.
-        clerkActed_ = false;
-        ::SetTimer(window_, kFocusAgain, kFocusAgainMilliseconds, nullptr);
-        ::UpdateWindow(window_);
-        // A help viewer runs beside the window: its failure shows when it ends.
-        ::SetTimer(window_, kViewerWatch, kViewerWatchMilliseconds, nullptr);
+        on([&] { window().show(std::move(status)); });
     }
-
-    /// The window in front with the keyboard, in the part that had it.
-    /// Under Wine without a window manager the X keyboard focus follows only
-    /// a focus given to the window itself, not to one of its parts.
-    void takeKeyboard() {
-        bringToFront(window_);
-        ::SetFocus(window_);
-        focus(focus_);
-    }
-
-    /// The same once more, where the clerk may have begun to type: the part
-    /// that has the keyboard keeps it, and what it holds is not selected.
-    void takeKeyboardAgain() {
-        const HWND part = ::GetFocus();
-        bringToFront(window_);
-        ::SetFocus(window_);
-        ::SetFocus(part != nullptr && ::IsChild(window_, part) ? part : parts_.part(focus_));
-    }
-
     std::optional<Request> serve() override {
-        raised_.reset();
-        MSG message{};
-        while (!raised_) {
-            const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-            if (got == 0 || got == -1) break;  // the session ends
-            if ((message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
-                (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST && message.message != WM_MOUSEMOVE))
-                clerkActed_ = true;
-            if (!preTranslate(message) && !::IsDialogMessageW(window_, &message)) {
-                ::TranslateMessage(&message);
-                ::DispatchMessageW(&message);
-            }
-            markDefaultButton();
-        }
-        if (const auto focused = focusedPart()) focus_ = *focused;
-        return raised_;
+        std::optional<Request> request;
+        on([&] { request = window().serve(); });
+        return request;
     }
-
     void store(DataBlock& block) const override {
-        if (changed(WidgetId::DataPath)) block.dataPath.set(parts_.text(WidgetId::DataPath));
-        if (changed(WidgetId::FolderName)) block.folderName.set(parts_.text(WidgetId::FolderName));
-        if (changed(WidgetId::FunctionCode)) storeTypedDigits(block.functionCode, parts_.text(WidgetId::FunctionCode));
-        if (changed(WidgetId::DialogNumber)) storeTypedDigits(block.dialogNumber, parts_.text(WidgetId::DialogNumber));
-        folders_.store(block);
+        on([&] { window().store(block); });
     }
-
     void leave(bool last) override {
-        serving_ = false;
-        ::KillTimer(window_, kViewerWatch);
-        ::KillTimer(window_, kFocusAgain);
-        if (last) {
-            ::ShowWindow(window_, SW_HIDE);
-            return;
-        }
-        const bool programs = raised_ && launchesPrograms(*raised_);
-        raised_.reset();
-        if (programs) parts_.setStatus(kProgramRunning);
-        // The shell works on this thread: the window takes no input meanwhile,
-        // and paints nothing unless painted now, status line included.
-        ::EnableWindow(window_, FALSE);
-        ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        if (!programs) return;
-        // A program that shows a window of its own (a viewer, a PDF tool) may take the front.
-        ::AllowSetForegroundWindow(ASFW_ANY);
-        console_.show();
+        on([&] { window().leave(last); });
     }
-
-    void showNotice(std::string_view title, std::string_view text) override { messageBox(title, text, MB_OK); }
-
-    void note(std::string_view title, std::string_view text) override { messageBox(title, text, MB_OK); }
-
+    void showNotice(std::string_view title, std::string_view text, bool error) override {
+        on([&] { window().showNotice(title, text, error); });
+    }
+    void programsStart() override {
+        on([&] { window().programsStart(); });
+    }
+    void discardTypedInput() override {
+        on([&] { window().discardTypedInput(); });
+    }
+    void selectFolder(std::string_view name) override {
+        on([&] { window().selectFolder(name); });
+    }
+    void note(std::string_view title, std::string_view text) override {
+        on([&] { window().note(title, text); });
+    }
     bool ask(std::string_view title, std::string_view text) override {
-        return messageBox(title, text, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) == IDYES;
+        bool yes = false;
+        on([&] { yes = window().ask(title, text); });
+        return yes;
     }
-
     void help(std::string_view topic) override {
-        if (const auto why = helpUnavailable(context_)) {
-            setStatus(*why);
-            return;
-        }
-        requestHelp(context_, topic);
+        on([&] { window().help(topic); });
     }
 
 private:
-    bool createWindow() {
-        const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = &WindowFrontEnd::procedure;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
-        if (!windowClass.hIcon) windowClass.hIcon = ::LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
-        windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = kWindowClass;
-        ::RegisterClassExW(&windowClass);  // a second dialog finds it registered
-        // The window stays as it stands while the shell runs a program, rather
-        // than being replaced by the system's "not responding" ghost.
-        ::DisableProcessWindowsGhosting();
-        // The first window of a new session may find the session's desktop
-        // still starting (seen under Wine): a few more tries before the
-        // dialog gives up.
-        for (int attempt = 0; attempt < kCreationAttempts && !window_; ++attempt) {
-            if (attempt > 0) ::Sleep(kCreationPauseMilliseconds);
-            window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText(kDialogTitle).c_str(),
-                                        WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr,
-                                        nullptr, instance, this);
-        }
-        if (!window_) {
-            // Said before the dialog's error, so that the reason is not lost with the window.
-            context_.host.console.diagnostic("kvshell: the main window could not be created (Windows error " +
-                                             std::to_string(::GetLastError()) + ")");
-            return false;
-        }
-        parts_.prepare(window_);
-        sizeToFit();
-        parts_.create();  // at the size fitted: no control moves before the window shows
-        created_ = true;
-        return true;
-    }
-
-    /// A little more than the minimum, so that the list shows a fair number of folders.
-    void sizeToFit() {
-        const SIZE minimum = parts_.minimumClientSize();
-        RECT frame{0, 0, minimum.cx + minimum.cx / 8, minimum.cy + minimum.cy / 4};
-        ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
-        ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-        if (message == WM_NCCREATE) {
-            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
-            ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        }
-        auto* self = reinterpret_cast<WindowFrontEnd*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (self && self->created_) return self->handle(message, w, l);
-        return ::DefWindowProcW(window, message, w, l);
-    }
-
-    LRESULT handle(UINT message, WPARAM w, LPARAM l) {
-        switch (message) {
-        case WM_SIZE: parts_.place(); return 0;
-        case WM_GETMINMAXINFO: {
-            const SIZE minimum = parts_.minimumClientSize();
-            RECT frame{0, 0, minimum.cx, minimum.cy};
-            ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
-            auto* info = reinterpret_cast<MINMAXINFO*>(l);
-            info->ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
-            return 0;
-        }
-        case WM_DPICHANGED: {
-            parts_.applyFont();
-            const auto* suggested = reinterpret_cast<const RECT*>(l);
-            ::SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                           suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-            return 0;
-        }
-        case WM_CTLCOLORSTATIC:
-            if (reinterpret_cast<HWND>(l) == parts_.decoration(Decoration::Warning)) {
-                const auto dc = reinterpret_cast<HDC>(w);
-                ::SetTextColor(dc, RGB(192, 0, 0));
-                ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
-                return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
-            }
-            break;
-        case WM_COMMAND:
-            if (HIWORD(w) == BN_CLICKED) {
-                if (const auto id = partWithId(LOWORD(w))) activate(*id, true);
-                return 0;
-            }
-            if (HIWORD(w) == EN_MAXTEXT) {  // typing stopped at the field's limit: said, not silent
-                if (const auto id = partWithId(LOWORD(w))) setStatus(fieldFullNote(*id));
-                return 0;
-            }
-            break;
-        case WM_NOTIFY: return notified(*reinterpret_cast<const NMHDR*>(l));
-        case WM_TIMER:
-            if (w == kViewerWatch && serving_)
-                if (auto failed = helpViewerFailure(context_)) setStatus(std::move(*failed));
-            if (w == kFocusAgain) {
-                ::KillTimer(window_, kFocusAgain);
-                const bool inputWaiting = HIWORD(::GetQueueStatus(QS_INPUT)) != 0;
-                if (serving_ && !clerkActed_ && !inputWaiting && ::GetForegroundWindow() == window_)
-                    takeKeyboardAgain();
-            }
-            return 0;
-        case WM_ACTIVATE:
-            if (LOWORD(w) == WA_INACTIVE) {
-                if (const auto focused = focusedPart()) focus_ = *focused;
-            } else if (serving_) {
-                ::SetFocus(parts_.part(focus_));
-            }
-            return 0;
-        case DM_GETDEFID:  // asked by the dialog keys' handling when the keyboard moves
-            if (const auto focused = focusedPart())
-                if (const auto button = enterPresses(*focused))
-                    return MAKELRESULT(kFirstPartId + static_cast<int>(*button), DC_HASDEFID);
-            return 0;
-        case WM_CLOSE:  // the close box and Alt+F4 are Exit
-            if (serving_) raised_ = Request::Exit;
-            return 0;
-        default: break;
-        }
-        return ::DefWindowProcW(window_, message, w, l);
-    }
-
-    LRESULT notified(const NMHDR& header) {
-        if (header.hwndFrom != parts_.part(WidgetId::FolderList)) return 0;
-        if (header.code == LVN_ITEMCHANGED) {
-            const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
-            if (!filling_ && (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED)) folderChosen();
-        } else if (header.code == NM_DBLCLK) {
-            if (parts_.selectedFolder()) activate(WidgetId::Open, false);
-        }
-        return 0;
-    }
-
-    /// Keys that mean the same here as in the terminal dialog; true when taken.
-    bool preTranslate(const MSG& message) {
-        if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
-        // Alt+letter is taken as the character it makes, after the system has
-        // seen the key go down: taken earlier, the Alt key's release alone
-        // would open the window menu.
-        if (message.message == WM_SYSCHAR) return hotkey(static_cast<unsigned>(message.wParam));
-        if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
-        const auto key = static_cast<unsigned>(message.wParam);
-        if (key >= VK_F1 && key <= VK_F12) return functionKey(static_cast<int>(key - VK_F1 + 1));
-        if (message.message == WM_SYSKEYDOWN) return false;
-        if (key == VK_RETURN) {
-            setStatus({});
-            enterKey();
-            return true;
-        }
-        if (key == VK_ESCAPE) return true;  // nothing to close: notes close themselves
-        if (key != VK_TAB && key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU) setStatus({});
-        return false;
-    }
-
-    bool functionKey(int number) {
-        setStatus({});
-        if (number == 1) {
-            act(helpFor(focusedPart().value_or(focus_), folders_));
-            return true;
-        }
-        if (const auto id = widgetForFunctionKey(number)) {
-            activate(*id, false);
-            return true;
-        }
-        return false;
-    }
-
-    bool hotkey(unsigned character) {
-        if (character > 0x7F) return false;
-        const auto id = widgetForHotkey(static_cast<char32_t>(character));
-        if (!id) return false;
-        setStatus({});
-        activate(*id, false);
-        return true;
-    }
-
-    void enterKey() {
-        const auto focused = focusedPart();
-        if (!focused) return;
-        if (const auto button = enterPresses(*focused))
-            activate(*button, *button == *focused);
-        else
-            ::SendMessageW(window_, WM_NEXTDLGCTL, 0, FALSE);  // a field without a button: the next part
-    }
-
-    /// The button Enter presses while `focused` has the keyboard, if any.
-    static std::optional<WidgetId> enterPresses(WidgetId focused) {
-        switch (widget(focused).kind) {
-        case Widget::Kind::Field: return appliedBy(focused);
-        case Widget::Kind::List: return WidgetId::Open;
-        case Widget::Kind::Button: return focused;
-        }
-        return std::nullopt;
-    }
-
-    /// Only the button that Enter presses looks like the default one (none in
-    /// the function code field); drawn anew when the keyboard moves.
-    void markDefaultButton() {
-        const HWND focusedControl = ::GetFocus();
-        if (focusedControl == markedFocus_) return;
-        markedFocus_ = focusedControl;
-        const auto focused = parts_.partOf(focusedControl);
-        const std::optional<WidgetId> pressed = focused ? enterPresses(*focused) : std::nullopt;
-        for (const Widget& w : widgets()) {
-            if (w.kind != Widget::Kind::Button) continue;
-            const LONG_PTR style = w.id == pressed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-            ::SendMessageW(parts_.part(w.id), BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
-        }
-    }
-
-    /// A button pressed (its request, checked first) or a part entered.
-    void activate(WidgetId id, bool takeFocus) {
-        if (!serving_) return;
-        if (widget(id).kind != Widget::Kind::Button || takeFocus) focus(id);
-        if (widget(id).kind != Widget::Kind::Button) return;
-        const SystemText dataPath = parts_.typedText(WidgetId::DataPath);
-        const SystemText folderName = parts_.typedText(WidgetId::FolderName);
-        FormValues values{dataPath.text, folderName.text, parts_.text(WidgetId::FunctionCode), dataPath.whole,
-                          folderName.whole};
-        const Outcome outcome = checkedRequest(id, values, folders_);
-        if (values.folderName != parts_.text(WidgetId::FolderName)) parts_.setText(WidgetId::FolderName, values.folderName);
-        if (values.functionCode != parts_.text(WidgetId::FunctionCode))
-            parts_.setText(WidgetId::FunctionCode, values.functionCode);
-        act(outcome);
-    }
-
-    void act(const Outcome& outcome) {
-        if (const auto request = settle(outcome)) raised_ = request;
-    }
-
-    /// The clerk chose a folder in the list: it is also the one New and Remove act on.
-    void folderChosen() {
-        const auto row = parts_.selectedFolder();
-        if (!row) return;
-        folders_.select(*row);
-        if (const auto* entry = folders_.selectedEntry()) parts_.setText(WidgetId::FolderName, entry->name);
-    }
-
-    void focus(WidgetId id) {
-        const HWND control = parts_.part(id);
-        ::SetFocus(control);
-        if (widget(id).kind == Widget::Kind::Field) ::SendMessageW(control, EM_SETSEL, 0, -1);
-        focus_ = id;
-    }
-
-    std::optional<WidgetId> focusedPart() const { return parts_.partOf(::GetFocus()); }
-
-    static std::optional<WidgetId> partWithId(int id) {
-        const int index = id - kFirstPartId;
-        if (index < 0 || index >= static_cast<int>(kPartCount)) return std::nullopt;
-        return static_cast<WidgetId>(index);
-    }
-
-    void loadField(WidgetId id, std::string_view text) {
-        loaded_[slot(id)] = std::string(text);
-        parts_.setText(id, text);
-    }
-
-    bool changed(WidgetId id) const { return parts_.text(id) != loaded_[slot(id)]; }
-
-    void setStatus(std::string text) {
-        status_ = std::move(text);
-        parts_.setStatus(status_.empty() ? kHints : std::string_view(status_));
-    }
-
-    int messageBox(std::string_view title, std::string_view text, UINT style) {
-        if (!(style & MB_ICONMASK)) style |= title.rfind("Error", 0) == 0 ? MB_ICONERROR : MB_ICONINFORMATION;
-        const int answer = ::MessageBoxW(shown_ ? window_ : nullptr, wideText(text).c_str(), wideText(title).c_str(),
-                                         style | MB_SETFOREGROUND);
-        // The box gives its owner back its input when it closes; while the
-        // shell works the window stays without.
-        if (!serving_ && window_) ::EnableWindow(window_, FALSE);
-        return answer;
-    }
+    MainWindow& window() const { return station_.window; }
+    void on(const std::function<void()>& work) const { station_.thread.run(work); }
 
     BuiltinContext& context_;
-    HWND window_ = nullptr;
-    WindowParts parts_;
-    FolderSelection folders_;
-    std::array<std::string, kPartCount> loaded_{};  ///< each field's text as the block had it
-    std::optional<Request> raised_;
-    WidgetId focus_ = WidgetId::FolderList;
-    HWND markedFocus_ = nullptr;  ///< where the keyboard was when the default button was last marked
-    ProgramConsole console_;
-    std::string status_;
-    bool created_ = false;
-    bool shown_ = false;
-    bool serving_ = false;  ///< the clerk has the window (between serve and leave)
-    bool clerkActed_ = false;  ///< a key or a click reached the window since it last showed
-    bool filling_ = false;  ///< the list is being filled: its changes are not the clerk's
+    WindowStation& station_;
+    bool attached_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<FrontEnd> makeWindowFrontEnd(BuiltinContext& context) {
     return std::make_unique<WindowFrontEnd>(context);
+}
+
+void showWindowAhead() { startedStation(); }
+
+void withdrawWindowAhead() {
+    WindowStation& s = station();
+    if (!s.thread.started()) return;
+    s.thread.run([&s] {
+        if (s.made) s.window.detach();
+    });
 }
 
 }  // namespace kv::dialog
