@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "support/fake_host.hpp"
-#include "shell/dialog_loop.hpp"
-#include "context/shell.hpp"
+#include "shell/loop/dialog_loop.hpp"
+#include "shell/context/shell.hpp"
 
 namespace kv {
 namespace {

@@ -13,12 +13,12 @@
 #include <set>
 #include <string>
 
-#include "folders/scan.hpp"
+#include "shell/folders/scan.hpp"
 #include "support/fake_host.hpp"
 #include "support/temporary_folder.hpp"
 #include "host/paths/path_mapper.hpp"
 #include "host/system/files.hpp"
-#include "context/shell.hpp"
+#include "shell/context/shell.hpp"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "shell/dispatch_table.hpp"
+#include "shell/loop/dispatch_table.hpp"
 
 namespace kv::fuzz {
 

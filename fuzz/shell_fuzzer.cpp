@@ -13,7 +13,7 @@
 #include "fuzz_dialog.hpp"
 #include "fuzz_world.hpp"
 #include "invariants.hpp"
-#include "shell/entry.hpp"
+#include "shell/loop/entry.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kv::fuzz;

@@ -16,7 +16,7 @@
 #include "host/variables/kv_variables.hpp"
 #include "host/system/terminal_text.hpp"
 #include "record/working_record.hpp"
-#include "shell/entry.hpp"
+#include "shell/loop/entry.hpp"
 
 #ifndef KV_BUILD_COMMIT
 #define KV_BUILD_COMMIT "unknown"

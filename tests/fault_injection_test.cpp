@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "folders/folder_steps.hpp"
-#include "folders/scan.hpp"
+#include "shell/folders/folder_steps.hpp"
+#include "shell/folders/scan.hpp"
 #include "support/shell_fixture.hpp"
 #include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
 #include "host/system/files.hpp"
-#include "shell/dialog_loop.hpp"
+#include "shell/loop/dialog_loop.hpp"
 
 namespace kv {
 namespace {

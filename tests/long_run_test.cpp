@@ -13,7 +13,7 @@
 #include "support/shell_fixture.hpp"
 #include "host/system/library_loader.hpp"
 #include "host/runtime/program_runtime.hpp"
-#include "shell/dialog_loop.hpp"
+#include "shell/loop/dialog_loop.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KV_ASAN 1

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "context/release.hpp"
+#include "shell/context/release.hpp"
 #include "host/platform.hpp"
 
 namespace kv {

@@ -10,7 +10,7 @@
 #include "builtins/dialog/script/scripted_dialog.hpp"
 #include "record/report_blocks.hpp"
 #include "record/working_record.hpp"
-#include "shell/entry.hpp"
+#include "shell/loop/entry.hpp"
 #include "support/block_bytes.hpp"
 #include "support/fake_builtin_context.hpp"
 #include "support/temporary_folder.hpp"

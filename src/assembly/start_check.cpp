@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "record/suite_names.hpp"
-#include "context/program_folder.hpp"
-#include "context/shell.hpp"
+#include "shell/context/program_folder.hpp"
+#include "shell/context/shell.hpp"
 #include "builtins/dialog/interactive_dialog.hpp"
 #include "builtins/help/help_entry.hpp"
 #include "host/system/help_viewer_program.hpp"
@@ -19,7 +19,7 @@
 #include "record/field.hpp"
 #include "record/field_writer.hpp"
 #include "record/working_record.hpp"
-#include "shell/startup.hpp"
+#include "shell/loop/startup.hpp"
 
 namespace kv {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "builtins/dialog/logic/help_request.hpp"
-#include "shell/entry.hpp"
+#include "shell/loop/entry.hpp"
 #include "support/block_bytes.hpp"
 #include "support/fake_builtin_context.hpp"
 #include "support/shell_fixture.hpp"

@@ -3,7 +3,8 @@
 and the layers its kv_layer call in CMakeLists.txt lists (SEES), the graph
 the build itself enforces. Test support (tests/support) is for tests only,
 and only the host layer includes its platform folders (posix/, windows/).
-Every folder of src/ but its top belongs to a layer.
+Every folder of src/ but its top belongs to a layer, and no layer of one
+stack (src/shell/, src/builtins/) includes one of the other.
 
 Usage: include_direction.py SOURCE-DIR          (exit 1 and one line per fault)
        include_direction.py SOURCE-DIR --draw   (the includes between layers, as
@@ -43,6 +44,16 @@ def layers():
     return found
 
 
+# The two stacks, each the layers below one folder of src/.
+STACKS = ("shell", "builtins")
+
+
+def stack_of(layer):
+    """The stack a layer belongs to (the first folder of its path), or None."""
+    top = layer.folder.split("/")[0]
+    return top if top in STACKS else None
+
+
 def layer_of(path_parts, all_layers):
     """The layer whose folder holds a path (relative to src/), the deepest folder first."""
     for layer in sorted(all_layers, key=lambda l: -len(l.folder.split("/"))):
@@ -76,6 +87,9 @@ def faults(all_layers):
             if own is not None and target is not own and target.name not in own.sees:
                 yield "%s: includes %s, of the layer %s, which the layer %s does not see" % (
                     relative, included, target.name, own.name)
+            if own is not None and {stack_of(own), stack_of(target)} == set(STACKS):
+                yield "%s: includes %s: the two stacks (src/%s, src/%s) meet only in assembly" % (
+                    (relative, included) + STACKS)
             if (own is None or own.name != "host") and target.name == "host" and {"posix", "windows"} & set(parts[1:-1]):
                 yield "%s: includes %s, a platform folder of the host layer" % (relative, included)
 
@@ -92,11 +106,11 @@ def drawing(all_layers):
             if own is not None and target is not None and target is not own:
                 edges.add((own.name, target.name))
     # The two stacks side by side, the layers they share at the bottom.
-    stacks = {"the shell's stack": ["shell", "folders", "launch", "context"],
-              "the built-ins' stack": ["dialog", "help", "services"]}
+    titles = {"shell": "the shell's stack", "builtins": "the built-ins' stack"}
     lines = ["digraph includes {", "  rankdir=TB;", '  node [shape=box, fontname="sans"];']
-    for number, (title, names) in enumerate(stacks.items()):
-        present = [name for name in names if any(layer.name == name for layer in all_layers)]
+    for number, top in enumerate(STACKS):
+        title = titles[top]
+        present = [layer.name for layer in all_layers if stack_of(layer) == top]
         lines.append('  subgraph cluster_%d { label="%s"; %s }' % (number, title, " ".join('"%s";' % n for n in present)))
     lines += ['  "%s" -> "%s";' % edge for edge in sorted(edges)]
     return "\n".join(lines + ["}"])

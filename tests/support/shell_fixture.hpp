@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "context/shell.hpp"
+#include "shell/context/shell.hpp"
 #include "support/block_bytes.hpp"
 #include "support/fake_host.hpp"
 
