@@ -22,6 +22,12 @@ constexpr UINT kViewerWatchMilliseconds = 500;
 /// Once the programs' console is hidden, the window's focus is given again.
 constexpr UINT_PTR kFocusAgain = 2;
 constexpr UINT kFocusAgainMilliseconds = 250;
+/// The window's icon is given a little after the window has shown, while
+/// the shell's thread is still starting: loading it took a good part of the
+/// window's start under Wine (about 20 ms of it), and the window's own
+/// drawing and the X server's mapping of it must not wait for it.
+constexpr UINT_PTR kGiveIcon = 3;
+constexpr UINT kGiveIconMilliseconds = 50;
 constexpr std::string_view kHints = "F1 Help    F5 Refresh    Alt+underlined letter    Enter Choose    F10 Exit";
 
 std::size_t slot(WidgetId id) { return static_cast<std::size_t>(id); }
@@ -39,8 +45,6 @@ bool MainWindow::create() {
     windowClass.lpfnWndProc = &MainWindow::procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
-    if (!windowClass.hIcon) windowClass.hIcon = ::LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
     windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kWindowClass;
     ::RegisterClassExW(&windowClass);
@@ -66,7 +70,21 @@ bool MainWindow::create() {
     setStatus(std::string(kShellStarting));
     ::EnableWindow(window_, FALSE);
     ::ShowWindow(window_, SW_SHOWNORMAL);
+    ::SetTimer(window_, kGiveIcon, kGiveIconMilliseconds, nullptr);
     return true;
+}
+
+void MainWindow::giveIcon() const {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    // The icon resource (kvshell.rc) in the two sizes the system shows: the title bar's and the task bar's.
+    const struct {
+        WPARAM which;
+        int width, height;
+    } sizes[] = {{ICON_SMALL, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)},
+                 {ICON_BIG, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)}};
+    for (const auto& size : sizes)
+        if (HANDLE icon = ::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size.width, size.height, LR_SHARED))
+            ::SendMessageW(window_, WM_SETICON, size.which, reinterpret_cast<LPARAM>(icon));
 }
 
 void MainWindow::attach(BuiltinContext& context, DialogTranscript* transcript) {
@@ -295,6 +313,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
         // state is the shell's then.
         if (w == kViewerWatch && serving_ && !thread_.askingShell())
             if (auto failed = helpViewerFailure(*context_)) setStatus(std::move(*failed));
+        if (w == kGiveIcon) {
+            ::KillTimer(window_, kGiveIcon);
+            giveIcon();
+        }
         if (w == kFocusAgain) {
             ::KillTimer(window_, kFocusAgain);
             const bool inputWaiting = HIWORD(::GetQueueStatus(QS_INPUT)) != 0;

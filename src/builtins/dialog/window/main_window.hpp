@@ -58,6 +58,8 @@ public:
     void help(std::string_view topic) override;
 
 private:
+    /// Gives the window its icon, once it has shown (create()).
+    void giveIcon() const;
     void takeKeyboard();
     void takeKeyboardAgain();
     /// A little more than the minimum, so that the list shows a fair number of folders.
