@@ -27,7 +27,7 @@ TEST_CMAKE_FLAGS = $(CMAKE_FLAGS) -DKV_BENCHMARKS=OFF \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="$(TEST_OPT)" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(TEST_OPT)"
 
 .PHONY: deps build build-asan test test-fast run fuzz bench package windows test-windows windows-package \
-  test-windows-package clean
+  test-windows-package format check-format clean
 
 deps:
 	@scripts/install-deps
@@ -103,6 +103,18 @@ windows-package: windows
 # Installs, runs and uninstalls it under Wine, in a Wine prefix of its own.
 test-windows-package: windows-package
 	scripts/test-windows-package $(WINDOWS_BUILD)
+
+# Our C and C++ sources, formatted as .clang-format says, by one version of
+# clang-format (another version formats some lines otherwise): `make format`
+# formats them, `make check-format` (CI) fails on one that is not formatted.
+CLANG_FORMAT ?= clang-format-14
+FORMATTED = $(shell git ls-files 'src/*.cpp' 'src/*.hpp' 'src/*.h' 'src/*.c' 'tests/*.cpp' 'tests/*.hpp' \
+  'tests/*.h' 'tests/*.c' 'bench/*.cpp' 'bench/*.c' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.hpp' 'demo/*.c' 'demo/*.h' \
+  'include/*.h')
+format:
+	@$(CLANG_FORMAT) -i $(FORMATTED)
+check-format:
+	@$(CLANG_FORMAT) --dry-run --Werror $(FORMATTED) && echo "check-format: $(words $(FORMATTED)) files formatted"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD)
