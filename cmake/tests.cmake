@@ -1,6 +1,7 @@
 # The tests: the unit tests beside the code in src/ and the end-to-end tests
 # in tests/, in one GoogleTest binary; the test programs they run; the
-# Windows window's tests; the check of the layers' include direction.
+# Windows window's tests; the checks of the layers' include direction and of
+# the test suites' names.
 enable_testing()
 
 add_program_folder(${PROJECT_SOURCE_DIR}/tests/programs test-programs)
@@ -102,3 +103,6 @@ endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME layers.include_direction
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layers/include_direction.py ${PROJECT_SOURCE_DIR})
+# Each test suite is named after its file, so that a file name gives its --gtest_filter.
+add_test(NAME layers.suite_names
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layers/suite_names.py ${PROJECT_SOURCE_DIR})

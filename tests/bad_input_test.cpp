@@ -198,9 +198,9 @@ struct StraySettingsRow {
 };
 std::ostream& operator<<(std::ostream& out, const StraySettingsRow& row) { return out << row.before; }
 
-class StraySettings : public BadInput, public ::testing::WithParamInterface<StraySettingsRow> {};
+class BadInputStraySettings : public BadInput, public ::testing::WithParamInterface<StraySettingsRow> {};
 
-TEST_P(StraySettings, PathChangeRewritesOnlyTheValuesLine) {
+TEST_P(BadInputStraySettings, PathChangeRewritesOnlyTheValuesLine) {
     root.file("ACCOUNTS/KV2WIN.INI", GetParam().before);
     std::map<std::string, std::string> expected = tree();
     std::string& settings = expected[fs::path("ACCOUNTS/KV2WIN.INI").make_preferred().string()];
@@ -212,7 +212,7 @@ TEST_P(StraySettings, PathChangeRewritesOnlyTheValuesLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, StraySettings,
+    Rows, BadInputStraySettings,
     ::testing::Values(
         StraySettingsRow{"[Paths\nPayroll-Path=D:\\ACCOUNTS\n", "[Paths\nPayroll-Path=D:\\ACCOUNTS\\BOOKS2024\n"},
         StraySettingsRow{"no equals sign\n", "Payroll-Path=D:\\ACCOUNTS\\BOOKS2024\nno equals sign\n"},
@@ -232,7 +232,7 @@ TEST_F(BadInput, PathChangeOverASettingsFolderKeepsIt) {
 
 /// A settings file start-up gets no data path from: the message on standard
 /// error, the current directory as program folder, the file untouched.
-class UnreadableSettings : public BadInput {
+class BadInputUnreadableSettings : public BadInput {
 protected:
     void expectDefaultFolder() {
         const auto before = tree();
@@ -246,23 +246,23 @@ protected:
     }
 };
 
-TEST_F(UnreadableSettings, Missing) {
+TEST_F(BadInputUnreadableSettings, Missing) {
     fs::remove(root / "ACCOUNTS/KV2WIN.INI");
     expectDefaultFolder();
 }
 
-TEST_F(UnreadableSettings, NoSettingAmongStrayLines) {
+TEST_F(BadInputUnreadableSettings, NoSettingAmongStrayLines) {
     root.file("ACCOUNTS/KV2WIN.INI", std::string("[Paths\nPayroll-Path D:\\BAD\x01" "DIR\n\0=\n\x1a", 35));
     expectDefaultFolder();
 }
 
-TEST_F(UnreadableSettings, AFolder) {
+TEST_F(BadInputUnreadableSettings, AFolder) {
     fs::remove(root / "ACCOUNTS/KV2WIN.INI");
     root.folder("ACCOUNTS/KV2WIN.INI");
     expectDefaultFolder();
 }
 
-TEST_F(UnreadableSettings, ModeNone) {
+TEST_F(BadInputUnreadableSettings, ModeNone) {
     if (const auto why = support::whyModesDoNotBind()) GTEST_SKIP() << *why << "; the AFolder row stands in";
     root.file("ACCOUNTS/KV2WIN.INI", "Payroll-Path=D:\\BOOKS2024\n");
     fs::permissions(root / "ACCOUNTS/KV2WIN.INI", fs::perms::none);

@@ -247,7 +247,7 @@ TEST(CheckEndToEnd, JsonSaysTheSameForScripts) {
     EXPECT_TRUE(named) << json.output;
 }
 
-TEST(KvshellOptions, HelpVersionAndAnUnknownOption) {
+TEST(CheckKvshellOptions, HelpVersionAndAnUnknownOption) {
     const support::TemporaryFolder folder;
     const support::ProcessRun help = support::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--help"});
     EXPECT_EQ(help.exitCode, 0);

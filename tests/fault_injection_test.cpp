@@ -48,7 +48,7 @@ private:
 
 /// Drive D is a temporary folder; the program folder is D:\ACCOUNTS with the
 /// data folders A, B and C.
-class RealHostFaults : public support::ShellTest {
+class FaultInjectionRealHost : public support::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
@@ -82,14 +82,14 @@ protected:
     Shell realShell{record, realHost};
 };
 
-TEST_F(RealHostFaults, ScanOfTheRealFolderListsItsFolders) {
+TEST_F(FaultInjectionRealHost, ScanOfTheRealFolderListsItsFolders) {
     scanDataFolders(realShell);
     EXPECT_EQ(listed(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(record.data.folderCount.view(), "003");
     EXPECT_TRUE(reportedErrors().empty());
 }
 
-TEST_F(RealHostFaults, SearchFailingMidwayKeepsTheFoldersFoundSoFar) {
+TEST_F(FaultInjectionRealHost, SearchFailingMidwayKeepsTheFoldersFoundSoFar) {
     files.failAfter = 4;  // ".", "..", "A", "B"
     scanDataFolders(realShell);
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"603"}));
@@ -99,7 +99,7 @@ TEST_F(RealHostFaults, SearchFailingMidwayKeepsTheFoldersFoundSoFar) {
     EXPECT_EQ(record.goBack.byte, '1');
 }
 
-TEST_F(RealHostFaults, SearchFailingBeforeAnyFolderGives602) {
+TEST_F(FaultInjectionRealHost, SearchFailingBeforeAnyFolderGives602) {
     files.failAfter = 2;  // ".", ".."
     scanDataFolders(realShell);
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"602"}));
@@ -107,7 +107,7 @@ TEST_F(RealHostFaults, SearchFailingBeforeAnyFolderGives602) {
     EXPECT_EQ(record.goBack.byte, '1');
 }
 
-TEST_F(RealHostFaults, FolderRemovedAfterTheStartIsStillListedFromTheStartsReading) {
+TEST_F(FaultInjectionRealHost, FolderRemovedAfterTheStartIsStillListedFromTheStartsReading) {
     // The search reads the folder once at its start, as a Windows search
     // hands out what it found: a later removal neither fails nor crashes it.
     ASSERT_EQ(files.startSearch("D:\\ACCOUNTS\\*."), 0);
@@ -118,7 +118,7 @@ TEST_F(RealHostFaults, FolderRemovedAfterTheStartIsStillListedFromTheStartsReadi
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "A", "B", "C"}));
 }
 
-TEST_F(RealHostFaults, ProgramFolderGoneGives603AndABlankList) {
+TEST_F(FaultInjectionRealHost, ProgramFolderGoneGives603AndABlankList) {
     record.data.folderList[5].set("STALE");
     fs::remove_all(temp / "ACCOUNTS");
     scanDataFolders(realShell);
@@ -127,7 +127,7 @@ TEST_F(RealHostFaults, ProgramFolderGoneGives603AndABlankList) {
     EXPECT_EQ(record.data.folderCount.view(), "042");
 }
 
-TEST_F(RealHostFaults, UnreadableProgramFolderGives603) {
+TEST_F(FaultInjectionRealHost, UnreadableProgramFolderGives603) {
     if (const auto why = support::whyModesDoNotBind()) GTEST_SKIP() << *why;
     fs::permissions(temp / "ACCOUNTS", fs::perms::none);
     scanDataFolders(realShell);
@@ -138,7 +138,7 @@ TEST_F(RealHostFaults, UnreadableProgramFolderGives603) {
 
 /// The new-folder request on the real host when the creation fails: 603,
 /// nothing launched, the folders as they were.
-class FailedCreation : public RealHostFaults {
+class FaultInjectionFailedCreation : public FaultInjectionRealHost {
 protected:
     void expectRefused(std::string_view name) {
         const std::vector<std::string> before = temp.names();
@@ -152,23 +152,23 @@ protected:
     }
 };
 
-TEST_F(FailedCreation, NameExists) { expectRefused("B"); }
+TEST_F(FaultInjectionFailedCreation, NameExists) { expectRefused("B"); }
 
-TEST_F(FailedCreation, NameExistsInAnotherCase) { expectRefused("b"); }
+TEST_F(FaultInjectionFailedCreation, NameExistsInAnotherCase) { expectRefused("b"); }
 
-TEST_F(FailedCreation, ParentMissing) {
+TEST_F(FaultInjectionFailedCreation, ParentMissing) {
     fs::remove_all(temp / "ACCOUNTS");
     expectRefused("NEW");
     EXPECT_FALSE(fs::exists(temp / "ACCOUNTS"));
 }
 
-TEST_F(FailedCreation, ParentIsAFile) {
+TEST_F(FaultInjectionFailedCreation, ParentIsAFile) {
     fs::remove_all(temp / "ACCOUNTS");
     temp.file("ACCOUNTS", "a file");
     expectRefused("NEW");
 }
 
-TEST_F(FailedCreation, ParentReadOnly) {
+TEST_F(FaultInjectionFailedCreation, ParentReadOnly) {
     if (const auto why = support::whyModesDoNotBind())
         GTEST_SKIP() << *why << "; directory_creation_test covers the refusal through a kernel folder";
     fs::permissions(temp / "ACCOUNTS", fs::perms(0555));
@@ -177,7 +177,7 @@ TEST_F(FailedCreation, ParentReadOnly) {
     EXPECT_FALSE(fs::exists(temp / "ACCOUNTS/NEW"));
 }
 
-TEST_F(FailedCreation, SuccessLaunchesTheSetUp) {
+TEST_F(FaultInjectionFailedCreation, SuccessLaunchesTheSetUp) {
     for (const char* name : {"usebegin", "payroll", "useend"}) fake.programs.defineReturning(name, 0);
     record.data.folderName.set("NEW");
     request(&DataBlock::newFolderRequest);

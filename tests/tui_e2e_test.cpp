@@ -186,7 +186,7 @@ bool listed(const std::string& screen, const std::string& name) {
            screen.find("\u2502>" + name + " ") != std::string::npos;
 }
 
-class TerminalDialogEndToEnd : public ::testing::Test {
+class TuiEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
@@ -211,7 +211,7 @@ protected:
     DemoCopy demo;
 };
 
-TEST_F(TerminalDialogEndToEnd, TheSmallestScreenHoldsEveryRequestAndField) {
+TEST_F(TuiEndToEnd, TheSmallestScreenHoldsEveryRequestAndField) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
     const std::string screen = shell.screen();
@@ -223,7 +223,7 @@ TEST_F(TerminalDialogEndToEnd, TheSmallestScreenHoldsEveryRequestAndField) {
     EXPECT_NE(screen.find("F10 Exit"), std::string::npos);
 }
 
-TEST_F(TerminalDialogEndToEnd, TheDataPathAndTheFoldersAreShownAtStart) {
+TEST_F(TuiEndToEnd, TheDataPathAndTheFoldersAreShownAtStart) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("BOOKS2024")) << shell.screen();
     const std::string screen = shell.screen();
@@ -234,7 +234,7 @@ TEST_F(TerminalDialogEndToEnd, TheDataPathAndTheFoldersAreShownAtStart) {
     EXPECT_NE(screen.find("Data folders (2)"), std::string::npos) << screen;
 }
 
-TEST_F(TerminalDialogEndToEnd, RefreshListsTheDemoFoldersWithoutTheArchive) {
+TEST_F(TuiEndToEnd, RefreshListsTheDemoFoldersWithoutTheArchive) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     fs::create_directory(demo.path() / "PAYROLL" / "ACME");
@@ -244,7 +244,7 @@ TEST_F(TerminalDialogEndToEnd, RefreshListsTheDemoFoldersWithoutTheArchive) {
     EXPECT_EQ(shell.screen().find("ARCHIVE"), std::string::npos);
 }
 
-TEST_F(TerminalDialogEndToEnd, ADataPathChangeListsTheNewFoldersAndAFailedOneKeepsTheList) {
+TEST_F(TuiEndToEnd, ADataPathChangeListsTheNewFoldersAndAFailedOneKeepsTheList) {
     fs::create_directories(demo.path() / "OTHER" / "ACME");
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
@@ -270,7 +270,7 @@ TEST_F(TerminalDialogEndToEnd, ADataPathChangeListsTheNewFoldersAndAFailedOneKee
     EXPECT_FALSE(listed(shell.screen(), "ACME")) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, AFolderIsCreatedOpenedAndRemoved) {
+TEST_F(TuiEndToEnd, AFolderIsCreatedOpenedAndRemoved) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     const fs::path folder = demo.path() / "PAYROLL" / "WESTWIND";
@@ -300,7 +300,7 @@ TEST_F(TerminalDialogEndToEnd, AFolderIsCreatedOpenedAndRemoved) {
     EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, ALaunchedProgramReadsTheLineTypedAtTheTerminal) {
+TEST_F(TuiEndToEnd, ALaunchedProgramReadsTheLineTypedAtTheTerminal) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-l End");
@@ -311,7 +311,7 @@ TEST_F(TerminalDialogEndToEnd, ALaunchedProgramReadsTheLineTypedAtTheTerminal) {
     EXPECT_TRUE(backToDialog(shell)) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, CobolScreenProgramsGetTheTerminalAndTheDialogIsWholeAfterwards) {
+TEST_F(TuiEndToEnd, CobolScreenProgramsGetTheTerminalAndTheDialogIsWholeAfterwards) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-l End Enter");  // signon, a COBOL screen program
@@ -341,7 +341,7 @@ TEST_F(TerminalDialogEndToEnd, CobolScreenProgramsGetTheTerminalAndTheDialogIsWh
     EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, NewAndRemoveRefreshTheListAndTheStatusLineSaysWhatWorked) {
+TEST_F(TuiEndToEnd, NewAndRemoveRefreshTheListAndTheStatusLineSaysWhatWorked) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-m");
@@ -368,7 +368,7 @@ TEST_F(TerminalDialogEndToEnd, NewAndRemoveRefreshTheListAndTheStatusLineSaysWha
     EXPECT_NE(shell.screen().find("Error 704"), std::string::npos) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, AStatusLongerThanTheLineIsShortenedBetweenFoldersAndWords) {
+TEST_F(TuiEndToEnd, AStatusLongerThanTheLineIsShortenedBetweenFoldersAndWords) {
     const std::string path = "D:\\OTHER\\COMPANIES-OF-THE-NORTH\\QUARTERLY-REPORTS\\ACME-25-26";  // 60, the most kept
     fs::create_directories(demo.path() / "OTHER" / "COMPANIES-OF-THE-NORTH" / "QUARTERLY-REPORTS" / "ACME-25-26" / "BOOKS2025");
     ShellInTmux shell(demo, 80, 24);
@@ -380,7 +380,7 @@ TEST_F(TerminalDialogEndToEnd, AStatusLongerThanTheLineIsShortenedBetweenFolders
     ASSERT_TRUE(shell.waitFor("Data path changed to D:\\OTHER\\...\\QUARTERLY-REPORTS\\ACME-25-26")) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, EnterInTheDataPathFieldChangesThePath) {
+TEST_F(TuiEndToEnd, EnterInTheDataPathFieldChangesThePath) {
     fs::create_directories(demo.path() / "OTHER" / "ACME");
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
@@ -394,7 +394,7 @@ TEST_F(TerminalDialogEndToEnd, EnterInTheDataPathFieldChangesThePath) {
 
 // What the shell cannot keep is stopped while typed or refused with the
 // reason, and nothing is written or created.
-TEST_F(TerminalDialogEndToEnd, InputTheShellCannotKeepIsStoppedOrRefusedWithTheReason) {
+TEST_F(TuiEndToEnd, InputTheShellCannotKeepIsStoppedOrRefusedWithTheReason) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     const std::string settings = kv::support::readFile(demo.path() / "KV2WIN.INI");
@@ -423,7 +423,7 @@ TEST_F(TerminalDialogEndToEnd, InputTheShellCannotKeepIsStoppedOrRefusedWithTheR
     EXPECT_EQ(kv::support::readFile(demo.path() / "KV2WIN.INI"), settings);
 }
 
-TEST_F(TerminalDialogEndToEnd, CtrlCAsksBeforeLeavingAndTheScreenIsClearedAfterwards) {
+TEST_F(TuiEndToEnd, CtrlCAsksBeforeLeavingAndTheScreenIsClearedAfterwards) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-k");  // a program writes its screen, then the dialog comes back
@@ -441,7 +441,7 @@ TEST_F(TerminalDialogEndToEnd, CtrlCAsksBeforeLeavingAndTheScreenIsClearedAfterw
                                                                 << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, CtrlCInAProgramWithoutAHandlerEndsTheRunOnACleanLine) {
+TEST_F(TuiEndToEnd, CtrlCInAProgramWithoutAHandlerEndsTheRunOnACleanLine) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-k");
@@ -471,7 +471,7 @@ ShellInTmux::Environment withTerminalPrograms(const fs::path& log) {
             {"KV_TEST_LOG", log.string()}};
 }
 
-TEST_F(TerminalDialogEndToEnd, CtrlCInACobolScreenLeavesACleanScreenAndOneLine) {
+TEST_F(TuiEndToEnd, CtrlCInACobolScreenLeavesACleanScreenAndOneLine) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-l End Enter");
@@ -488,7 +488,7 @@ TEST_F(TerminalDialogEndToEnd, CtrlCInACobolScreenLeavesACleanScreenAndOneLine) 
     EXPECT_TRUE(shell.waitFor("echo typed")) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, AResizeAfterAScreenProgramDoesNotCutTheNextProgramsRead) {
+TEST_F(TuiEndToEnd, AResizeAfterAScreenProgramDoesNotCutTheNextProgramsRead) {
     const kv::support::TemporaryFolder logFolder;
     const fs::path log = logFolder.path() / "lines";
     ShellInTmux shell(demo, 80, 24, withTerminalPrograms(log));
@@ -507,7 +507,7 @@ TEST_F(TerminalDialogEndToEnd, AResizeAfterAScreenProgramDoesNotCutTheNextProgra
 // A clerk types while a program works (a name, Enter, Enter): none of it
 // reaches the dialog once it is back, nor the next program's prompt; what is
 // typed at that prompt does.
-TEST_F(TerminalDialogEndToEnd, KeysTypedWhileAProgramWorksNeverReachTheNextOne) {
+TEST_F(TuiEndToEnd, KeysTypedWhileAProgramWorksNeverReachTheNextOne) {
     const kv::support::TemporaryFolder folder;
     const fs::path log = folder.path() / "lines";
     const fs::path release = folder.path() / "done";
@@ -536,7 +536,7 @@ TEST_F(TerminalDialogEndToEnd, KeysTypedWhileAProgramWorksNeverReachTheNextOne) 
     EXPECT_TRUE(shell.waitFor("KVSHELL-EXIT=0")) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScreen) {
+TEST_F(TuiEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScreen) {
     const kv::support::TemporaryFolder logFolder;
     ShellInTmux shell(demo, 80, 24, withTerminalPrograms(logFolder.path() / "lines"));
     ASSERT_TRUE(cancelSignOn(shell)) << shell.screen();
@@ -558,7 +558,7 @@ TEST_F(TerminalDialogEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScre
     EXPECT_EQ(screen.find("post-out"), std::string::npos) << screen;
 }
 
-TEST_F(TerminalDialogEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole) {
+TEST_F(TuiEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole) {
     const kv::support::TemporaryFolder logFolder;
     const fs::path log = logFolder.path() / "lines";
     ShellInTmux shell(demo, 80, 24,
@@ -595,7 +595,7 @@ bool setsAColour(const std::string& screen) {
     return false;
 }
 
-TEST_F(TerminalDialogEndToEnd, NoColorLeavesTheDialogWithoutColours) {
+TEST_F(TuiEndToEnd, NoColorLeavesTheDialogWithoutColours) {
     for (const char* noColour : {"", "1"}) {  // empty counts as unset
         ShellInTmux shell(demo, 80, 24, {{"NO_COLOR", noColour}});
         ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
@@ -605,7 +605,7 @@ TEST_F(TerminalDialogEndToEnd, NoColorLeavesTheDialogWithoutColours) {
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, CtrlLRepaintsTheDialog) {
+TEST_F(TuiEndToEnd, CtrlLRepaintsTheDialog) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.scribble("\033[2J\033[HSTRAY OUTPUT\r\n");
@@ -617,7 +617,7 @@ TEST_F(TerminalDialogEndToEnd, CtrlLRepaintsTheDialog) {
     EXPECT_TRUE(listed(shell.screen(), "NORTHWIND")) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, ErrorBoxesAreShownAndClosed) {
+TEST_F(TuiEndToEnd, ErrorBoxesAreShownAndClosed) {
     struct Case {
         const char* keys;      ///< what raises the error
         const char* typed;     ///< typed after the keys, if anything
@@ -643,7 +643,7 @@ TEST_F(TerminalDialogEndToEnd, ErrorBoxesAreShownAndClosed) {
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
+TEST_F(TuiEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
     const kv::support::TemporaryFolder viewerFolder;
     const fs::path record = viewerFolder.path() / "arguments";
     const fs::path viewer = viewerFolder.path() / "viewer";
@@ -671,7 +671,7 @@ TEST_F(TerminalDialogEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, F1WithoutAHelpFileSaysSo) {
+TEST_F(TuiEndToEnd, F1WithoutAHelpFileSaysSo) {
     for (const ShellInTmux::Environment& environment :
          {ShellInTmux::Environment{}, ShellInTmux::Environment{{"KV_HELP_VIEWER", "/bin/true"}}}) {
         DemoCopy copy;
@@ -685,7 +685,7 @@ TEST_F(TerminalDialogEndToEnd, F1WithoutAHelpFileSaysSo) {
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, AViewerThatCannotBeStartedIsToldOnTheStatusLine) {
+TEST_F(TuiEndToEnd, AViewerThatCannotBeStartedIsToldOnTheStatusLine) {
     const kv::support::TemporaryFolder elsewhere;
     const std::string folder = elsewhere.folder("viewer").string();
     ShellInTmux shell(demo, 120, 30, {{"KV_HELP_VIEWER", folder}});
@@ -697,7 +697,7 @@ TEST_F(TerminalDialogEndToEnd, AViewerThatCannotBeStartedIsToldOnTheStatusLine) 
 /// What the shell says before its dialog opens is a note at the dialog's
 /// first turn, over the dialog; a missing program is named in its note with
 /// the folders where it was looked for.
-TEST_F(TerminalDialogEndToEnd, StartUpNotesShowInTheDialogAndAMissingProgramIsNamed) {
+TEST_F(TuiEndToEnd, StartUpNotesShowInTheDialogAndAMissingProgramIsNamed) {
     DemoCopy copy;
     fs::remove(copy.path() / "KV2WIN.INI");
     const kv::support::TemporaryFolder programs;
@@ -729,7 +729,7 @@ bool processEnded(const std::string& pid) {
     return name != std::string::npos && stat.compare(name, 3, ") Z") == 0;
 }
 
-TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
+TEST_F(TuiEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
     // The failure is told at the dialog's first turn after the viewer has
     // ended, and the key after takes it away. So the viewer waits for the
     // test's word to end: first a key shows the dialog has taken its turn
@@ -763,7 +763,7 @@ TEST_F(TerminalDialogEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
 
 /// Without a viewer set (or with the built-in one named), F1 shows the page
 /// of the focused part inside the terminal, from the real help file.
-TEST_F(TerminalDialogEndToEnd, F1ShowsThePageOfEachPartInsideTheTerminal) {
+TEST_F(TuiEndToEnd, F1ShowsThePageOfEachPartInsideTheTerminal) {
     struct Case {
         const char* focusKeys;
         const char* text;  ///< from the page
@@ -794,7 +794,7 @@ TEST_F(TerminalDialogEndToEnd, F1ShowsThePageOfEachPartInsideTheTerminal) {
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, HelpLinksAreFollowedAndBackspaceGoesBack) {
+TEST_F(TuiEndToEnd, HelpLinksAreFollowedAndBackspaceGoesBack) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.retype("M-m", "NEWBOOKS");  // state the help must leave as it was
@@ -820,7 +820,7 @@ TEST_F(TerminalDialogEndToEnd, HelpLinksAreFollowedAndBackspaceGoesBack) {
     EXPECT_TRUE(shell.waitFor("D:\\PAYROLL")) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, AMissingHelpPageIsNamedInTheStatusLine) {
+TEST_F(TuiEndToEnd, AMissingHelpPageIsNamedInTheStatusLine) {
     DemoCopy copy;
     fs::remove(copy.path() / "kvalhp.chm");
     const kv::support::TemporaryFolder project;
@@ -834,7 +834,7 @@ TEST_F(TerminalDialogEndToEnd, AMissingHelpPageIsNamedInTheStatusLine) {
     EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
 }
 
-TEST_F(TerminalDialogEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {
+TEST_F(TuiEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {
     for (const char* key : {"F10", "M-x"}) {
         ShellInTmux shell(demo, 80, 24);
         ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
@@ -847,7 +847,7 @@ TEST_F(TerminalDialogEndToEnd, ExitEndsTheShellWithTheDialogsReturnValue) {
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, ResizingRedrawsAndATooSmallScreenSaysSo) {
+TEST_F(TuiEndToEnd, ResizingRedrawsAndATooSmallScreenSaysSo) {
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
     shell.resize(60, 20);
@@ -866,7 +866,7 @@ TEST_F(TerminalDialogEndToEnd, ResizingRedrawsAndATooSmallScreenSaysSo) {
 namespace {
 
 /// kvshell --check names the help view that F1 will use.
-TEST(TerminalDialogHelpCheck, TheCheckNamesTheTerminalDialogsOwnHelpView) {
+TEST(TuiHelpCheck, TheCheckNamesTheTerminalDialogsOwnHelpView) {
     const DemoCopy demo;
     for (const char* viewer : {"builtin", "/bin/true"}) {
         const kv::support::ProcessRun run = kv::support::runProcess(
@@ -897,7 +897,7 @@ bool terminalSane(const ShellInTmux& shell) {
     return shell.waitFor("sane\nsane");
 }
 
-TEST_F(TerminalDialogEndToEnd, AProgramThatCrashesIsNamedAndTheNextStartSaysHowTheLastSessionEnded) {
+TEST_F(TuiEndToEnd, AProgramThatCrashesIsNamedAndTheNextStartSaysHowTheLastSessionEnded) {
     const kv::support::TemporaryFolder cache;
     const kv::support::TemporaryFolder logs;
     const fs::path trace = logs.path() / "trace.log";
@@ -937,7 +937,7 @@ TEST_F(TerminalDialogEndToEnd, AProgramThatCrashesIsNamedAndTheNextStartSaysHowT
 /// A start script that ignores hang-ups (`trap '' HUP`, as nohup-like starts
 /// do): when the terminal goes, no further program starts, and kvshell ends
 /// with a hang-up's code.
-TEST_F(TerminalDialogEndToEnd, ATerminalThatIsGoneStopsTheDayEvenWithHangUpsIgnored) {
+TEST_F(TuiEndToEnd, ATerminalThatIsGoneStopsTheDayEvenWithHangUpsIgnored) {
     struct Row {
         bool signOnUp;  ///< the terminal goes while signon reads the name, else while the dialog waits
         std::string after;
@@ -972,7 +972,7 @@ TEST_F(TerminalDialogEndToEnd, ATerminalThatIsGoneStopsTheDayEvenWithHangUpsIgno
     }
 }
 
-TEST_F(TerminalDialogEndToEnd, SigtermAndSighupWithTheDialogUpEndItCleanlyAndSaySo) {
+TEST_F(TuiEndToEnd, SigtermAndSighupWithTheDialogUpEndItCleanlyAndSaySo) {
     struct Row {
         int signal;
         std::string name;
@@ -993,7 +993,7 @@ TEST_F(TerminalDialogEndToEnd, SigtermAndSighupWithTheDialogUpEndItCleanlyAndSay
 
 /// A terminal whose description cannot place the cursor is refused as one
 /// that terminfo does not know: what is wrong, what to set, and a key asked for.
-TEST_F(TerminalDialogEndToEnd, ATerminalThatCannotShowTheDialogIsRefusedWithWhatToSet) {
+TEST_F(TuiEndToEnd, ATerminalThatCannotShowTheDialogIsRefusedWithWhatToSet) {
     struct Row {
         std::string term;
         std::string wrong;

@@ -22,7 +22,7 @@ namespace {
 
 using Turn = std::function<void(DataBlock&)>;
 
-class SuiteCatalogue : public support::ShellTest {
+class SuiteNames : public support::ShellTest {
 protected:
     /// Every program of the catalogue present and answering 0, every library
     /// loadable; the dialog plays `turns`, one per call, then asks to exit.
@@ -101,7 +101,7 @@ std::vector<Turn> everyRequest() {
     };
 }
 
-TEST_F(SuiteCatalogue, ListsExactlyWhatTheShellAndItsDialogCall) {
+TEST_F(SuiteNames, ListsExactlyWhatTheShellAndItsDialogCall) {
     presentEverything(everyRequest());
     // A main program for access level 9 besides the full one: usebegin grants
     // it on the first open.

@@ -6,7 +6,7 @@
 namespace kv {
 namespace {
 
-TEST(Text, PadsAndCuts) {
+TEST(FieldText, PadsAndCuts) {
     Text<5> text;
     text.set("AB");
     EXPECT_EQ(text.view(), "AB   ");
@@ -17,7 +17,7 @@ TEST(Text, PadsAndCuts) {
     EXPECT_TRUE(text.isBlank());
 }
 
-TEST(Digits, ReadsOnlyDigitsAndWritesWithLeadingZeros) {
+TEST(FieldDigits, ReadsOnlyDigitsAndWritesWithLeadingZeros) {
     Digits<4> digits;
     digits.setValue(54);
     EXPECT_EQ(digits.view(), "0054");
@@ -31,12 +31,12 @@ TEST(Digits, ReadsOnlyDigitsAndWritesWithLeadingZeros) {
     EXPECT_EQ(digits.view(), "3456");
 }
 
-TEST(Flag, RaisedOnlyByOne) {
+TEST(FieldFlag, RaisedOnlyByOne) {
     for (char c : {'0', ' ', '2', 'Y', '\0'}) EXPECT_FALSE(Flag{c}.raised()) << c;
     EXPECT_TRUE(Flag{'1'}.raised());
 }
 
-TEST(BinaryFields, ByteOrder) {
+TEST(FieldBinary, ByteOrder) {
     LittleEndian<4> little;
     little.setValue(0x01020304);
     EXPECT_EQ(little.bytes[0], 0x04);
@@ -60,7 +60,7 @@ TEST(FieldWriter, AppendsFromTheFirstPositionAndCutsEachPiece) {
     EXPECT_EQ(field.view(), "D:\\ACCOUNT");
 }
 
-TEST(Pieces, UpToBlankAndUpToDoubleBlank) {
+TEST(FieldPieces, UpToBlankAndUpToDoubleBlank) {
     struct Case {
         std::string_view text, toBlank, toDoubleBlank;
     } cases[] = {

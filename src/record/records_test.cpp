@@ -25,7 +25,7 @@ std::string layout(std::size_t size, std::initializer_list<Region> regions) {
     return bytes;
 }
 
-TEST(DataBlock, ClearGivesThePublishedStartValues) {
+TEST(RecordsDataBlock, ClearGivesThePublishedStartValues) {
     DataBlock block;
     fillBlock(block, 'X');
     block.clear();
@@ -39,7 +39,7 @@ TEST(DataBlock, ClearGivesThePublishedStartValues) {
     EXPECT_EQ(support::image(block), expected);
 }
 
-TEST(DataBlock, FolderListEntriesLieWherePublished) {
+TEST(RecordsDataBlock, FolderListEntriesLieWherePublished) {
     DataBlock block;
     fillBlock(block, ' ');
     block.folderList[299].set(std::string(100, 'L'));
@@ -51,7 +51,7 @@ TEST(DataBlock, FolderListEntriesLieWherePublished) {
     EXPECT_EQ(bytes.substr(30233, 3), "300");  // the last entry ends right before the folder count
 }
 
-TEST(ControlBlock, ClearGivesTheEmptyState) {
+TEST(RecordsControlBlock, ClearGivesTheEmptyState) {
     ControlBlock block;
     fillBlock(block, 'X');
     block.clear();
@@ -62,7 +62,7 @@ TEST(ControlBlock, ClearGivesTheEmptyState) {
     EXPECT_EQ(support::image(block), expected);
 }
 
-TEST(LaunchBlock, ResetPattern) {
+TEST(RecordsLaunchBlock, ResetPattern) {
     LaunchBlock block;
     fillBlock(block, 'X');
     block.reset();
@@ -71,14 +71,14 @@ TEST(LaunchBlock, ResetPattern) {
     EXPECT_EQ(support::image(block), expected);
 }
 
-TEST(ReportBlocks, MessagePanelReset) {
+TEST(RecordsReportBlocks, MessagePanelReset) {
     MessagePanelBlock panel;
     fillBlock(panel, 'X');
     panel.reset();
     EXPECT_EQ(support::image(panel), "0000" + std::string(80, ' ') + "00");
 }
 
-TEST(SettingsBlocks, RequestClearAndValueAtOffset75) {
+TEST(RecordsSettingsBlocks, RequestClearAndValueAtOffset75) {
     SettingsRequestBlock block;
     fillBlock(block, 'X');
     block.clear();
@@ -96,7 +96,7 @@ TEST(SettingsBlocks, RequestClearAndValueAtOffset75) {
     EXPECT_EQ(block.value(), std::string(59, 'A') + " ");
 }
 
-TEST(WorkingRecord, LoadTimeValuesAndBlankDefaultFill) {
+TEST(RecordsWorkingRecord, LoadTimeValuesAndBlankDefaultFill) {
     const WorkingRecord record;
     EXPECT_EQ(record.returnCode, 0);
     EXPECT_EQ(record.goBack.byte, '0');

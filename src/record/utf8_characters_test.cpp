@@ -28,12 +28,12 @@ constexpr CutRow kCuts[] = {
     {"SOCI\xC3\xA9T\xC3\xA9", 5, "SOCI"},
 };
 
-TEST(WholeCharacters, CutsOnlyBetweenCharacters) {
+TEST(Utf8CharactersWhole, CutsOnlyBetweenCharacters) {
     for (const CutRow& row : kCuts)
         EXPECT_EQ(wholeCharactersWithin(row.text, row.width), row.kept) << row.text << " in " << row.width;
 }
 
-TEST(WholeCharacters, FieldsPadWhereACharacterWouldHaveBeenCut) {
+TEST(Utf8CharactersWhole, FieldsPadWhereACharacterWouldHaveBeenCut) {
     Text<5> text;
     text.set("ABCD\xC3\xA9");
     EXPECT_EQ(text.view(), "ABCD ");
@@ -48,7 +48,7 @@ TEST(WholeCharacters, FieldsPadWhereACharacterWouldHaveBeenCut) {
     EXPECT_TRUE(writer.full());
 }
 
-TEST(Utf8Sequence, ReadsValidSequencesOnly) {
+TEST(Utf8CharactersSequence, ReadsValidSequencesOnly) {
     EXPECT_EQ(utf8SequenceAt("\xC3\xA9").codePoint, U'\u00E9');
     EXPECT_EQ(utf8SequenceAt("\xF0\x9D\x84\x9E").length, 4u);
     for (std::string_view bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"})

@@ -62,7 +62,7 @@ TEST_F(HelpEntryTest, FailedQueryUsesWhatTheAreaStillHolds) {
     EXPECT_EQ(lastCommand(), "hh.exe D:/APPS/PAY/kvalhp.chm::/html/b.htm ");
 }
 
-TEST(HelpFileNames, TheCommandsPathAndThePathAsAPersonWritesIt) {
+TEST(HelpEntryFileNames, TheCommandsPathAndThePathAsAPersonWritesIt) {
     struct Case {
         const char* current;
         const char* command;  ///< as DSONLINE hands it to the viewer

@@ -14,9 +14,9 @@
 namespace kv {
 namespace {
 
-class MissingBlocksTest : public support::SettingsFixture {};
+class BlockCheckMissingBlocksTest : public support::SettingsFixture {};
 
-TEST_F(MissingBlocksTest, EveryModuleRefusesTooFewBlocksWithoutTouchingThem) {
+TEST_F(BlockCheckMissingBlocksTest, EveryModuleRefusesTooFewBlocksWithoutTouchingThem) {
     using Make = std::unique_ptr<Program> (*)(BuiltinContext&);
     struct Case {
         const char* name;

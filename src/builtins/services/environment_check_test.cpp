@@ -5,7 +5,7 @@
 namespace kv {
 namespace {
 
-TEST(EnvironmentValueTest, BitsFollowTheTerminal) {
+TEST(EnvironmentCheckValueTest, BitsFollowTheTerminal) {
     struct Case {
         TerminalFacts facts;
         std::uint16_t value;

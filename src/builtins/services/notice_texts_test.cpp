@@ -84,9 +84,9 @@ TEST(NoticeTextsTest, ControlCharactersNeverReachTheTerminal) {
     EXPECT_EQ(errorNotice(errorBlock("0\x07" "1")).code, "0?1");
 }
 
-class NoticeModulesTest : public support::SettingsFixture {};
+class NoticeTextsModulesTest : public support::SettingsFixture {};
 
-TEST_F(NoticeModulesTest, ErrorReportPostsTheErrorAndChangesNothing) {
+TEST_F(NoticeTextsModulesTest, ErrorReportPostsTheErrorAndChangesNothing) {
     ErrorReportBlock block = errorBlock("603");
     const std::string before = support::image(block);
     void* blocks[] = {&block};
@@ -97,7 +97,7 @@ TEST_F(NoticeModulesTest, ErrorReportPostsTheErrorAndChangesNothing) {
     EXPECT_EQ(support::image(block), before);
 }
 
-TEST_F(NoticeModulesTest, ErrorReportTakesTheDetailFromTheHostNotFromTheBlock) {
+TEST_F(NoticeTextsModulesTest, ErrorReportTakesTheDetailFromTheHostNotFromTheBlock) {
     struct Case {
         const char* what;
         std::string bytes81;  ///< what a site's program left at offset 81
@@ -121,7 +121,7 @@ TEST_F(NoticeModulesTest, ErrorReportTakesTheDetailFromTheHostNotFromTheBlock) {
     }
 }
 
-TEST_F(NoticeModulesTest, MessagePanelPostsTheMessageAndChangesNothing) {
+TEST_F(NoticeTextsModulesTest, MessagePanelPostsTheMessageAndChangesNothing) {
     MessagePanelBlock block = messageBlock("D:\\NO does not exist.");
     const std::string before = support::image(block);
     void* blocks[] = {&block};
@@ -132,7 +132,7 @@ TEST_F(NoticeModulesTest, MessagePanelPostsTheMessageAndChangesNothing) {
     EXPECT_EQ(support::image(block), before);
 }
 
-TEST_F(NoticeModulesTest, AnActiveDisplayTakesTheNoticeInsteadOfTheFallback) {
+TEST_F(NoticeTextsModulesTest, AnActiveDisplayTakesTheNoticeInsteadOfTheFallback) {
     std::vector<std::string> shown;
     board.setDisplay([&shown](const Notice& notice) { shown.push_back(notice.text); });
     MessagePanelBlock block = messageBlock("hello");
@@ -142,7 +142,7 @@ TEST_F(NoticeModulesTest, AnActiveDisplayTakesTheNoticeInsteadOfTheFallback) {
     EXPECT_TRUE(notices.empty());
 }
 
-TEST_F(NoticeModulesTest, HeldNoticesWaitForTheDialogOrGoToTheFallbackWithoutOne) {
+TEST_F(NoticeTextsModulesTest, HeldNoticesWaitForTheDialogOrGoToTheFallbackWithoutOne) {
     const auto post = [this](const std::string& text) { board.post({Notice::Kind::Message, "", text}); };
     board.holdForDialog();
     post("before the dialog");

@@ -47,14 +47,14 @@ protected:
 
 /// Look-ups of names spelled otherwise than their files: they need a folder
 /// that can hold several spellings of a name.
-class CaseVariantLookups : public FolderListingsTest {
+class FolderListingsCaseVariants : public FolderListingsTest {
 protected:
     void SetUp() override {
         if (!support::foldersTellCaseApart()) GTEST_SKIP() << "this file system ignores letter case itself";
     }
 };
 
-TEST_F(CaseVariantLookups, AProgramFileIsTheExactNameElseTheLowestSpelling) {
+TEST_F(FolderListingsCaseVariants, AProgramFileIsTheExactNameElseTheLowestSpelling) {
     touch("Counter.so");
     touch("counter.SO");
     touch("COUNTER.so");
@@ -87,7 +87,7 @@ TEST_F(CaseVariantLookups, AProgramFileIsTheExactNameElseTheLowestSpelling) {
     EXPECT_FALSE(listings.findFile(folder_ / "absent", "a.so"));
 }
 
-TEST_F(CaseVariantLookups, AListingIsReadOnceWhileTheFolderStaysTheSame) {
+TEST_F(FolderListingsCaseVariants, AListingIsReadOnceWhileTheFolderStaysTheSame) {
     touch("module1.so");
     installedLongAgo();
     FolderListings listings;
@@ -101,7 +101,7 @@ TEST_F(CaseVariantLookups, AListingIsReadOnceWhileTheFolderStaysTheSame) {
     EXPECT_EQ(listings.reads(), 2u);
 }
 
-TEST_F(CaseVariantLookups, ALaterStartAnswersFromTheCacheWithoutReadingTheFolder) {
+TEST_F(FolderListingsCaseVariants, ALaterStartAnswersFromTheCacheWithoutReadingTheFolder) {
     for (const char* name : {"module1.so", "Counter.so", "counter.SO", "MENU.so", "KV2WIN.INI"}) touch(name);
     fs::create_directory(folder_ / "menu.so");
     installedLongAgo();
@@ -130,7 +130,7 @@ TEST_F(CaseVariantLookups, ALaterStartAnswersFromTheCacheWithoutReadingTheFolder
     }
 }
 
-TEST_F(CaseVariantLookups, AProgramInstalledAfterAStartIsFoundByTheNext) {
+TEST_F(FolderListingsCaseVariants, AProgramInstalledAfterAStartIsFoundByTheNext) {
     touch("other.so");
     installedLongAgo();
     struct Row {
@@ -149,7 +149,7 @@ TEST_F(CaseVariantLookups, AProgramInstalledAfterAStartIsFoundByTheNext) {
     }
 }
 
-TEST_F(CaseVariantLookups, AProgramInstalledInTheSameTickAsTheLastReadIsFound) {
+TEST_F(FolderListingsCaseVariants, AProgramInstalledInTheSameTickAsTheLastReadIsFound) {
     touch("other.so");  // the folder changed just now
     FolderListings first = start();
     EXPECT_FALSE(first.findFile(folder_, "PAYROLL.so"));

@@ -29,7 +29,7 @@ struct Pipe {
     }
 };
 
-TEST(SystemConsole, WritesPlainLinesWhenOutputIsNoTerminal) {
+TEST(Console, WritesPlainLinesWhenOutputIsNoTerminal) {
     Pipe output;
     SystemConsole console({.input = 0, .output = output.ends[1], .error = 2});
     console.writeAt(24, 1, "Dialog System Error = 0001");
@@ -37,14 +37,14 @@ TEST(SystemConsole, WritesPlainLinesWhenOutputIsNoTerminal) {
     EXPECT_EQ(output.drain(), "Dialog System Error = 0001\nsecond\n");
 }
 
-TEST(SystemConsole, DiagnosticsGoToTheErrorDescriptorAsLines) {
+TEST(Console, DiagnosticsGoToTheErrorDescriptorAsLines) {
     Pipe error;
     SystemConsole console({.input = 0, .output = 1, .error = error.ends[1]});
     console.diagnostic("kvshell: one line");
     EXPECT_EQ(error.drain(), "kvshell: one line\n");
 }
 
-TEST(SystemConsole, ReadsOneCharacterAndEndOfInputReturnsAtOnce) {
+TEST(Console, ReadsOneCharacterAndEndOfInputReturnsAtOnce) {
     Pipe input;
     ASSERT_EQ(::write(input.ends[1], "xy", 2), 2);
     input.closeWrite();

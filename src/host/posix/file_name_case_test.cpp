@@ -28,7 +28,7 @@ constexpr CaseRow kLinuxNames[] = {
 };
 
 /// The rule never follows the clerk's locale: the same answers in each.
-TEST(LinuxFileNameCase, UpperCasesEachUtf8CharacterWhateverTheLocale) {
+TEST(FileNameCase, UpperCasesEachUtf8CharacterWhateverTheLocale) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
     for (const char* locale : {"C", "C.UTF-8", "POSIX"}) {
         std::setlocale(LC_ALL, locale);
@@ -41,7 +41,7 @@ TEST(LinuxFileNameCase, UpperCasesEachUtf8CharacterWhateverTheLocale) {
     std::setlocale(LC_ALL, before.c_str());
 }
 
-TEST(LinuxFileNameCase, NamesOfOtherLettersAreNotEqual) {
+TEST(FileNameCase, NamesOfOtherLettersAreNotEqual) {
     EXPECT_FALSE(equalFileNames("M\xC3\xBCller", "MULLER"));
     EXPECT_FALSE(equalFileNames("\xC4\xB1zmir", "IZMIR"));
     EXPECT_FALSE(equalFileNames("ABC", "ABCD"));

@@ -12,11 +12,11 @@
 namespace kv {
 namespace {
 
-TEST(HelpViewer, TakesTheConfiguredViewerAsGiven) {
+TEST(HelpViewerProgram, TakesTheConfiguredViewerAsGiven) {
     EXPECT_EQ(helpViewerProgram(std::string("/opt/viewer/bin/chm view")), "/opt/viewer/bin/chm view");
 }
 
-TEST(HelpViewer, TellsWhyAViewerCannotBeStarted) {
+TEST(HelpViewerProgram, TellsWhyAViewerCannotBeStarted) {
     const support::TemporaryFolder temp;
     const std::string runnable = temp.file("view", "#!/bin/sh\n").string();
     std::filesystem::permissions(runnable, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
@@ -37,7 +37,7 @@ TEST(HelpViewer, TellsWhyAViewerCannotBeStarted) {
     for (const auto& c : cases) EXPECT_EQ(helpViewerProblem(c.program), c.problem) << c.program;
 }
 
-TEST(HelpViewer, MapsTheHelpFileAndKeepsThePage) {
+TEST(HelpViewerProgram, MapsTheHelpFileAndKeepsThePage) {
     const support::TemporaryFolder temp;
     temp.folder("d/Apps/Pay");
     temp.folder("unc/SERVER/SHARE/PAY");

@@ -32,9 +32,9 @@ bool eventually(Condition condition) {
     return true;
 }
 
-class ProcessStartTest : public ::testing::Test {
+class ProcessesStartTest : public ::testing::Test {
 protected:
-    ProcessStartTest() : paths("D=" + (temp.path() / "d").string(), std::nullopt) {
+    ProcessesStartTest() : paths("D=" + (temp.path() / "d").string(), std::nullopt) {
         temp.folder("d/APPS/PAY");
         temp.folder("bin");
     }
@@ -61,13 +61,13 @@ protected:
     PathMapper paths;
 };
 
-TEST_F(ProcessStartTest, StartsTheViewerOnTheHostPathOfTheHelpFile) {
+TEST_F(ProcessesStartTest, StartsTheViewerOnTheHostPathOfTheHelpFile) {
     SystemProcesses processes(paths, stub("viewer").string());
     EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/start.htm ", 1), 0);
     EXPECT_EQ(recorded("viewer"), "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/start.htm]\n");
 }
 
-TEST_F(ProcessStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) {
+TEST_F(ProcessesStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) {
     const support::CurrentDirectoryScope scope(temp.path());
     SystemProcesses processes(paths, stub("viewer").string());
     const std::string command = R"x(HH.EXE D:\APPS\PAY/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)"q"`touch${IFS}y`|z&.htm)x";
@@ -77,7 +77,7 @@ TEST_F(ProcessStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) 
     EXPECT_EQ(temp.names(), (std::vector<std::string>{"bin", "d", "viewer.args"}));
 }
 
-TEST_F(ProcessStartTest, AViewerBesideTheDialogReadsAndWritesNothingOfTheTerminal) {
+TEST_F(ProcessesStartTest, AViewerBesideTheDialogReadsAndWritesNothingOfTheTerminal) {
     const fs::path viewer = temp.path() / "bin" / "noisy";
     const std::string record = (temp.path() / "fds").string();
     // The script's own descriptors, as /proc shows them for its process ($$).
@@ -92,7 +92,7 @@ TEST_F(ProcessStartTest, AViewerBesideTheDialogReadsAndWritesNothingOfTheTermina
     EXPECT_EQ(support::readFile(record), "/dev/null\n/dev/null\n/dev/null\n");
 }
 
-TEST_F(ProcessStartTest, AViewerThatFailedIsToldOnce) {
+TEST_F(ProcessesStartTest, AViewerThatFailedIsToldOnce) {
     struct Case {
         const char* script;
         std::optional<int> told;
@@ -115,14 +115,14 @@ TEST_F(ProcessStartTest, AViewerThatFailedIsToldOnce) {
     }
 }
 
-TEST_F(ProcessStartTest, WaitsForTheProgramWithFlagsZero) {
+TEST_F(ProcessesStartTest, WaitsForTheProgramWithFlagsZero) {
     SystemProcesses processes(paths, stub("viewer").string());
     EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 0), 0);
     EXPECT_TRUE(fs::exists(recordOf("viewer"))) << "it ended before start returned";
     EXPECT_EQ(processes.unreaped(), 0u);
 }
 
-TEST_F(ProcessStartTest, ReapsAProgramItDidNotWaitFor) {
+TEST_F(ProcessesStartTest, ReapsAProgramItDidNotWaitFor) {
     SystemProcesses processes(paths, stub("viewer").string());
     ASSERT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 1), 0);
     EXPECT_EQ(processes.unreaped(), 1u);
@@ -132,14 +132,14 @@ TEST_F(ProcessStartTest, ReapsAProgramItDidNotWaitFor) {
     }));
 }
 
-TEST_F(ProcessStartTest, SplitsOtherCommandLinesAsWindowsDoes) {
+TEST_F(ProcessesStartTest, SplitsOtherCommandLinesAsWindowsDoes) {
     const fs::path program = stub("tool");
     SystemProcesses processes(paths, std::nullopt);
     EXPECT_NE(processes.start('"' + program.string() + "\" \"a b\" c\\\"d D:/APPS/x \"\"", 0), 0);
     EXPECT_EQ(recorded("tool"), "4\n[a b]\n[c\"d]\n[D:/APPS/x]\n[]\n");
 }
 
-TEST_F(ProcessStartTest, StartsXdgOpenFoundInPathByDefault) {
+TEST_F(ProcessesStartTest, StartsXdgOpenFoundInPathByDefault) {
     stub("xdg-open");
     const char* systemPath = std::getenv("PATH");
     const support::ScopedVariable path("PATH", (temp.path() / "bin").string() + ":" + (systemPath ? systemPath : "/bin"));
@@ -148,7 +148,7 @@ TEST_F(ProcessStartTest, StartsXdgOpenFoundInPathByDefault) {
     EXPECT_EQ(recorded("xdg-open"), "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/x.htm]\n");
 }
 
-TEST_F(ProcessStartTest, AnswersZeroWhenNothingCanBeStarted) {
+TEST_F(ProcessesStartTest, AnswersZeroWhenNothingCanBeStarted) {
     const support::ScopedVariable path("PATH", (temp.path() / "bin").string());
     SystemProcesses withoutViewer(paths, std::nullopt);
     EXPECT_EQ(withoutViewer.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 1), 0);

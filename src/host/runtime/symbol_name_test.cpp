@@ -10,7 +10,7 @@ struct SymbolEncoding {
     const char* symbol;
 };
 
-TEST(EntrySymbol, EncodesProgramNamesAsProgramIds) {
+TEST(SymbolName, EncodesProgramNamesAsProgramIds) {
     const SymbolEncoding table[] = {
         {"XFER-MENU", "XFER__MENU"}, {"pick-run", "pick__run"}, {"kv1kv2", "kv1kv2"},
         {"1ABC", "_1ABC"},           {"a.b", "a_2Eb"},          {"DSONLINE", "DSONLINE"},

@@ -8,7 +8,7 @@
 namespace kv {
 namespace {
 
-TEST(SystemClock, FormatsDateTimeHundredthsAndOffset) {
+TEST(Clock, FormatsDateTimeHundredthsAndOffset) {
     std::tm local{};
     local.tm_year = 2024 - 1900;
     local.tm_mon = 1;
@@ -31,7 +31,7 @@ TEST(SystemClock, FormatsDateTimeHundredthsAndOffset) {
     for (const Row& row : table) EXPECT_EQ(formatDateTime(local, row.hundredths, row.offset), row.text);
 }
 
-TEST(SystemClock, NowIsTwentyOneCharactersOfTodayInLocalTime) {
+TEST(Clock, NowIsTwentyOneCharactersOfTodayInLocalTime) {
     const std::time_t before = std::time(nullptr);
     const std::string now = SystemClock().now();
     ASSERT_EQ(now.size(), 21u);

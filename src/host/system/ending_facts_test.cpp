@@ -16,7 +16,7 @@ std::string shape(std::string text) {
     return text;
 }
 
-TEST(EndingText, PiecesNumbersAndCodesAreWrittenWithoutTheCLibrary) {
+TEST(EndingFactsText, PiecesNumbersAndCodesAreWrittenWithoutTheCLibrary) {
     EXPECT_EQ(text(EndingText().add("exit status ").addNumber(139)), "exit status 139");
     EXPECT_EQ(text(EndingText().addNumber(0)), "0");
     EXPECT_EQ(text(EndingText().addHex(0xC0000005UL)), "0xC0000005");
@@ -24,20 +24,20 @@ TEST(EndingText, PiecesNumbersAndCodesAreWrittenWithoutTheCLibrary) {
     EXPECT_EQ(text(EndingText().add(static_cast<const char*>(nullptr)).add("x")), "x");
 }
 
-TEST(EndingText, ATextLongerThanItsRoomIsCutNotOverrun) {
+TEST(EndingFactsText, ATextLongerThanItsRoomIsCutNotOverrun) {
     EndingText ending;
     for (int i = 0; i < 300; ++i) ending.add("word ");
     EXPECT_EQ(ending.size(), 1023u);
     EXPECT_EQ(ending.data()[ending.size()], '\0');
 }
 
-TEST(EndingText, TheTimesHaveTheShapesOfTheTraceAndTheNote) {
+TEST(EndingFactsText, TheTimesHaveTheShapesOfTheTraceAndTheNote) {
     keepEndingFiles("", "");
     EXPECT_EQ(shape(text(EndingText().addClockTime())), "99:99");
     EXPECT_EQ(shape(text(EndingText().addTraceTime())), "9999-99-99 99:99:99.999");
 }
 
-TEST(EndingNote, SaysTheFolderInUseOrTheTime) {
+TEST(EndingFactsNote, SaysTheFolderInUseOrTheTime) {
     keepFolderInUse("NORTHWIND");
     EXPECT_EQ(text(endingNote("was interrupted (Ctrl+C)")),
               "The last session was interrupted (Ctrl+C) while NORTHWIND was open: useend did not run.");
@@ -46,7 +46,7 @@ TEST(EndingNote, SaysTheFolderInUseOrTheTime) {
               "The last session ended when post-out crashed (access violation) at 99:99.");
 }
 
-TEST(EndingNote, TheRunningProgramIsKeptAndAnOverlongOneLeftOut) {
+TEST(EndingFactsNote, TheRunningProgramIsKeptAndAnOverlongOneLeftOut) {
     keepRunningProgram("post-out");
     EXPECT_STREQ(runningProgram(), "post-out");
     keepRunningProgram(std::string(200, 'p'));

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 /// A folder's stamp on the real file system says which folder it is and
 /// whether its entries may have changed; the volume it lies on is asked
 /// once per folder, the rest at every look.
-TEST(FolderStamps, SayWhichFolderItIsAndWhenItsEntriesChanged) {
+TEST(FolderEntriesStamps, SayWhichFolderItIsAndWhenItsEntriesChanged) {
     const support::TemporaryFolder temp;
     const fs::path programs = temp.folder("programs");
     const fs::path other = temp.folder("other");
@@ -32,7 +32,7 @@ TEST(FolderStamps, SayWhichFolderItIsAndWhenItsEntriesChanged) {
     EXPECT_NE(afterAdding->changedNs, first->changedNs) << "an entry added";
 }
 
-TEST(FolderStamps, AFolderMadeAgainAtThePathIsAnotherEvenWithTheOldTimeSet) {
+TEST(FolderEntriesStamps, AFolderMadeAgainAtThePathIsAnotherEvenWithTheOldTimeSet) {
     const support::TemporaryFolder temp;
     const fs::path programs = temp.folder("programs");
     const fs::path keepsTheNumberTaken = temp.folder("keeps-the-number-taken");
@@ -47,7 +47,7 @@ TEST(FolderStamps, AFolderMadeAgainAtThePathIsAnotherEvenWithTheOldTimeSet) {
     EXPECT_NE(after, before);
 }
 
-TEST(FolderStamps, AFileOrNothingHasNone) {
+TEST(FolderEntriesStamps, AFileOrNothingHasNone) {
     const support::TemporaryFolder temp;
     temp.file("settings.ini", "x");
     EXPECT_FALSE(folderStamp(temp / "settings.ini"));

@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 
 const fs::path kLoaderPrograms = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 
-TEST(SystemLibraryLoader, TellsWhyAFileCannotBeOpened) {
+TEST(LibraryLoader, TellsWhyAFileCannotBeOpened) {
     SystemLibraryLoader loader;
     const fs::path missing = fs::path(KV_SOURCE_DIR) / "nonexistent" / support::programFile("x");
     const OpenResult none = loader.open(missing);

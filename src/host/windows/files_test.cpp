@@ -13,9 +13,9 @@
 namespace kv {
 namespace {
 
-class WindowsFilesTest : public ::testing::Test {
+class FilesTest : public ::testing::Test {
 protected:
-    WindowsFilesTest() {
+    FilesTest() {
         temp.folder("ACCOUNTS/BOOKS2024");
         temp.folder("ACCOUNTS/COMPANY.OLD");
         temp.file("ACCOUNTS/KV2WIN.INI", "x");
@@ -34,7 +34,7 @@ protected:
     SystemFiles files{paths};
 };
 
-TEST_F(WindowsFilesTest, SearchesWithTheSystemsWildcardsAndAttributes) {
+TEST_F(FilesTest, SearchesWithTheSystemsWildcardsAndAttributes) {
     const auto all = found("D:\\ACCOUNTS\\*");
     EXPECT_EQ(all.at("BOOKS2024") & kAttrDirectory, kAttrDirectory);
     EXPECT_EQ(all.at("KV2WIN.INI") & kAttrDirectory, 0);
@@ -48,7 +48,7 @@ TEST_F(WindowsFilesTest, SearchesWithTheSystemsWildcardsAndAttributes) {
     EXPECT_EQ(files.continueSearch().status, 2);  // no search active
 }
 
-TEST_F(WindowsFilesTest, StarDotFindsNamesWithoutADot) {
+TEST_F(FilesTest, StarDotFindsNamesWithoutADot) {
     if (support::underWine()) GTEST_SKIP() << support::kWineMatchesDotsWithStarDot;
     const auto folders = found("D:\\ACCOUNTS\\*.");
     EXPECT_EQ(folders.count("BOOKS2024"), 1u);
@@ -56,7 +56,7 @@ TEST_F(WindowsFilesTest, StarDotFindsNamesWithoutADot) {
     EXPECT_EQ(folders.count("KV2WIN.INI"), 0u);
 }
 
-TEST_F(WindowsFilesTest, CreatesOneFolderWithTheSystemsStatuses) {
+TEST_F(FilesTest, CreatesOneFolderWithTheSystemsStatuses) {
     EXPECT_EQ(files.makeDirectory("D:\\ACCOUNTS\\NEW"), 0);
     EXPECT_TRUE(std::filesystem::is_directory(temp / "ACCOUNTS/NEW"));
     EXPECT_EQ(files.makeDirectory("D:\\ACCOUNTS\\new"), 183);  // exists, in another letter case
@@ -68,7 +68,7 @@ TEST_F(WindowsFilesTest, CreatesOneFolderWithTheSystemsStatuses) {
     EXPECT_EQ(files.makeDirectory(""), 3);
 }
 
-TEST_F(WindowsFilesTest, TheCurrentDirectoryInItsDrivesForm) {
+TEST_F(FilesTest, TheCurrentDirectoryInItsDrivesForm) {
     const support::CurrentDirectoryScope scope(temp / "ACCOUNTS");
     EXPECT_EQ(files.currentDirectory(), "D:\\ACCOUNTS");
 }

@@ -10,7 +10,7 @@
 namespace kv {
 namespace {
 
-TEST(WindowsHelpViewer, TellsWhyAViewerCannotBeStarted) {
+TEST(HelpViewerProgram, TellsWhyAViewerCannotBeStarted) {
     const support::TemporaryFolder temp;
     const std::string folder = temp.folder("viewer").string();
     const std::string missing = (temp.path() / "gone.exe").string();

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(WindowsPathMapper, DrivesAndSharesNameThemselvesUnlessMapped) {
+TEST(PathMapper, DrivesAndSharesNameThemselvesUnlessMapped) {
     const PathMapper native("", std::nullopt);
     EXPECT_EQ(native.toHost("C:\\WINDOWS\\..\\x"), fs::path("C:\\x"));
     EXPECT_EQ(native.toHost("d:/accounts"), fs::path("D:\\accounts"));

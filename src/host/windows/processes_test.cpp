@@ -10,14 +10,14 @@
 namespace kv {
 namespace {
 
-class WindowsProcessesTest : public ::testing::Test {
+class ProcessesTest : public ::testing::Test {
 protected:
     support::TemporaryFolder temp;
     PathMapper paths{"", std::nullopt};
     std::string file() const { return (temp / "out.txt").string(); }
 };
 
-TEST_F(WindowsProcessesTest, StartsTheCommandLineAsItIsAndWaitsUnlessToldNot) {
+TEST_F(ProcessesTest, StartsTheCommandLineAsItIsAndWaitsUnlessToldNot) {
     SystemProcesses processes(paths, std::nullopt);
     EXPECT_EQ(processes.start("cmd.exe /c echo started> " + file() + std::string(20, ' '), 0), 1);
     EXPECT_EQ(support::readFile(file()), "started\r\n");
@@ -27,7 +27,7 @@ TEST_F(WindowsProcessesTest, StartsTheCommandLineAsItIsAndWaitsUnlessToldNot) {
     EXPECT_EQ(processes.start("   ", 0), 0);
 }
 
-TEST_F(WindowsProcessesTest, AConfiguredViewerTakesHhExesPlace) {
+TEST_F(ProcessesTest, AConfiguredViewerTakesHhExesPlace) {
     SystemProcesses processes(paths, std::string("cmd.exe"));
     EXPECT_EQ(processes.start("HH.EXE /c echo shown> " + file(), 0), 1);
     EXPECT_EQ(support::readFile(file()), "shown\r\n");
@@ -35,7 +35,7 @@ TEST_F(WindowsProcessesTest, AConfiguredViewerTakesHhExesPlace) {
     EXPECT_EQ(support::readFile(file()), "again\r\n");
 }
 
-TEST_F(WindowsProcessesTest, TheViewerGetsTheHelpFileWithForwardSlashesOnTheSystemsDrives) {
+TEST_F(ProcessesTest, TheViewerGetsTheHelpFileWithForwardSlashesOnTheSystemsDrives) {
     // DSONLINE's commands: the system's own drive letters, or KV_DRIVES's, in
     // its form with forward slashes ("D://kvalhp.chm" for drive D's root).
     const PathMapper mapped("D=" + temp.path().string(), std::nullopt);
@@ -57,7 +57,7 @@ TEST_F(WindowsProcessesTest, TheViewerGetsTheHelpFileWithForwardSlashesOnTheSyst
     }
 }
 
-TEST_F(WindowsProcessesTest, AProgramStartedWithoutWaitingThatFailsIsToldOnce) {
+TEST_F(ProcessesTest, AProgramStartedWithoutWaitingThatFailsIsToldOnce) {
     SystemProcesses processes(paths, std::nullopt);
     EXPECT_EQ(processes.start("cmd.exe /c exit 0", 1), 1);
     EXPECT_EQ(processes.start("cmd.exe /c exit 3", 1), 1);

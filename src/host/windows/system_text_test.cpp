@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-TEST(WindowsSystemText, NamesGoThroughTheAnsiCodePage) {
+TEST(SystemText, NamesGoThroughTheAnsiCodePage) {
     if (::GetACP() != 1252) GTEST_SKIP() << "written for code page 1252; this system has " << ::GetACP();
     EXPECT_EQ(hostPath("K\xFChne").native(), std::wstring(L"K\u00FChne"));
     EXPECT_EQ(hostPath("\x80").native(), std::wstring(L"\u20AC"));  // not the byte's own value

@@ -5,9 +5,9 @@
 namespace kv::support {
 namespace {
 
-using GenericLaunch = LaunchFixture;
+using LaunchRoutinesGeneric = LaunchFixture;
 
-TEST_F(GenericLaunch, CallsWithTheLaunchBlockAndUnloadsAfterwards) {
+TEST_F(LaunchRoutinesGeneric, CallsWithTheLaunchBlockAndUnloadsAfterwards) {
     program("pick-run", {}, 17);
     launchByName(shell, "pick-run");
     EXPECT_EQ(fake.programs.attempts(), (std::vector<std::string>{"pick-run"}));
@@ -17,7 +17,7 @@ TEST_F(GenericLaunch, CallsWithTheLaunchBlockAndUnloadsAfterwards) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(GenericLaunch, NotFoundPutsTheFirstNineCharactersIntoTheSlot) {
+TEST_F(LaunchRoutinesGeneric, NotFoundPutsTheFirstNineCharactersIntoTheSlot) {
     struct Case {
         std::string name;
         std::string slot;
@@ -41,15 +41,15 @@ TEST_F(GenericLaunch, NotFoundPutsTheFirstNineCharactersIntoTheSlot) {
     }
 }
 
-TEST_F(GenericLaunch, BlankProgramNameLaunchesNothing) {
+TEST_F(LaunchRoutinesGeneric, BlankProgramNameLaunchesNothing) {
     launchByName(shell, "");
     EXPECT_TRUE(fake.programs.events.empty());
     EXPECT_EQ(record.goBack.byte, '0');
 }
 
-using MenuLaunch = LaunchFixture;
+using LaunchRoutinesMenu = LaunchFixture;
 
-TEST_F(MenuLaunch, NotFoundReports852WithTheTextUnchangedAndUnloadsNothing) {
+TEST_F(LaunchRoutinesMenu, NotFoundReports852WithTheTextUnchangedAndUnloadsNothing) {
     record.errorReport.text.set("an earlier text");
     record.returnCode = 99;
     record.programName.set("missing-menu");
@@ -62,7 +62,7 @@ TEST_F(MenuLaunch, NotFoundReports852WithTheTextUnchangedAndUnloadsNothing) {
     EXPECT_EQ(record.returnCode, kErrnoteResult);
 }
 
-TEST_F(MenuLaunch, UnloadsOnlyWhenAsked) {
+TEST_F(LaunchRoutinesMenu, UnloadsOnlyWhenAsked) {
     program("menu-a", {}, 5);
     for (AfterMenuLaunch after : {AfterMenuLaunch::Unload, AfterMenuLaunch::KeepLoaded}) {
         fake.programs.clearEvents();

@@ -30,9 +30,9 @@ const RequestCase kRequests[] = {
     {"aux-menu", launchAuxMenu, "0701", resetWithFolder(), {}},
 };
 
-using RequestLaunch = LaunchFixture;
+using RequestLaunches = LaunchFixture;
 
-TEST_F(RequestLaunch, EachProgramReceivesItsBlock) {
+TEST_F(RequestLaunches, EachProgramReceivesItsBlock) {
     for (const RequestCase& c : kRequests) {
         SCOPED_TRACE(c.program);
         fake.programs.clearEvents();
@@ -79,7 +79,7 @@ const MissingCase kMissing[] = {
     {"hrsub", launchPersonnel, "0000", {"hrsub?"}, {"852", kEarlierText}, {"errnote", "hrsub"}, true, '0'},
 };
 
-TEST_F(RequestLaunch, MissingProgramIsReported) {
+TEST_F(RequestLaunches, MissingProgramIsReported) {
     for (const MissingCase& c : kMissing) {
         SCOPED_TRACE(std::string(c.program) + " " + c.functionCode);
         fake.programs.clearEvents();
@@ -98,7 +98,7 @@ TEST_F(RequestLaunch, MissingProgramIsReported) {
     }
 }
 
-TEST_F(RequestLaunch, AMissingProgramIsNamedWithWhereItWasLookedFor) {
+TEST_F(RequestLaunches, AMissingProgramIsNamedWithWhereItWasLookedFor) {
     struct Case {
         const char* program;
         void (*step)(Shell&);
@@ -123,13 +123,13 @@ TEST_F(RequestLaunch, AMissingProgramIsNamedWithWhereItWasLookedFor) {
     }
 }
 
-TEST_F(RequestLaunch, AuxMenuWithAnotherFunctionCodeNamesNoProgram) {
+TEST_F(RequestLaunches, AuxMenuWithAnotherFunctionCodeNamesNoProgram) {
     setBytes(record.functionCode, "0702");
     launchAuxMenu(shell);
     EXPECT_EQ(details, Strings{""});
 }
 
-TEST_F(RequestLaunch, PersonnelIsCalledWithoutArgument) {
+TEST_F(RequestLaunches, PersonnelIsCalledWithoutArgument) {
     std::size_t argumentCount = 99;
     fake.programs.define("hrsub", [&](BlockList blocks) {
         argumentCount = blocks.size();
@@ -144,7 +144,7 @@ TEST_F(RequestLaunch, PersonnelIsCalledWithoutArgument) {
     EXPECT_EQ(launchImage(), before);
 }
 
-TEST_F(RequestLaunch, ChangesStayForTheNextLaunchExceptTheProgramFolderAroundTransferMenu) {
+TEST_F(RequestLaunches, ChangesStayForTheNextLaunchExceptTheProgramFolderAroundTransferMenu) {
     program("pick-run", [](void* block) { writeAt(block, 0, "PICKED"); writeAt(block, 500, "left by pick-run"); });
     program("XFER-MENU", [](void* block) { writeAt(block, 0, "MENU FOLDER"); writeAt(block, 600, "left by menu"); });
     launchPickRun(shell);
@@ -161,13 +161,13 @@ TEST_F(RequestLaunch, ChangesStayForTheNextLaunchExceptTheProgramFolderAroundTra
     EXPECT_EQ(received["XFER-MENU"][1].substr(0, 100), LaunchImage().field(0, 100, kProgramFolder).bytes.substr(0, 100));
 }
 
-TEST_F(RequestLaunch, TransferMenuRestoresTheProgramFolderAfterAFailureToo) {
+TEST_F(RequestLaunches, TransferMenuRestoresTheProgramFolderAfterAFailureToo) {
     loadLaunchBlock(record.launch, kPrevious);
     launchTransferMenu(shell);
     EXPECT_EQ(launchImage().substr(0, 100), std::string(100, '#'));
 }
 
-TEST_F(RequestLaunch, AuxMenuStaysLoadedBetweenRuns) {
+TEST_F(RequestLaunches, AuxMenuStaysLoadedBetweenRuns) {
     int runs = 0;
     fake.programs.define("aux-menu", [&](BlockList) { return ++runs; });
     setBytes(record.functionCode, "0701");
@@ -178,14 +178,14 @@ TEST_F(RequestLaunch, AuxMenuStaysLoadedBetweenRuns) {
     EXPECT_EQ(record.returnCode, 2);
 }
 
-TEST_F(RequestLaunch, UncProgramFolderIsPassedWhole) {
+TEST_F(RequestLaunches, UncProgramFolderIsPassedWhole) {
     record.programFolderPath.set("\\\\SERVER\\SHARE\\DATA");
     program("pick-run");
     launchPickRun(shell);
     EXPECT_EQ(received["pick-run"][0], LaunchImage::afterReset().field(0, 100, "\\\\SERVER\\SHARE\\DATA").bytes);
 }
 
-TEST_F(RequestLaunch, ProgramFolderIsCutBeforeAPairOfBlanks) {
+TEST_F(RequestLaunches, ProgramFolderIsCutBeforeAPairOfBlanks) {
     record.programFolderPath.set("MY DATA  OLD");
     program("post-out");
     launchPostOut(shell);

@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-class StartUpTest : public support::ShellTest {
+class StartupTest : public support::ShellTest {
 protected:
     std::optional<std::string> settingsValue;  // nothing: readcfg delivers no value
     std::string locatorFolder;                 // blank: the locator has none
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(StartUpTest, ProgramFolderFromTheSettingsValue) {
+TEST_F(StartupTest, ProgramFolderFromTheSettingsValue) {
     struct Case {
         std::string current;
         std::optional<std::string> value;
@@ -68,7 +68,7 @@ TEST_F(StartUpTest, ProgramFolderFromTheSettingsValue) {
     }
 }
 
-TEST_F(StartUpTest, MissingSettingsMessageNamesTheDefaultFile) {
+TEST_F(StartupTest, MissingSettingsMessageNamesTheDefaultFile) {
     struct Case {
         std::string current, locator, reader, message;
     } cases[] = {
@@ -94,7 +94,7 @@ TEST_F(StartUpTest, MissingSettingsMessageNamesTheDefaultFile) {
     }
 }
 
-TEST_F(StartUpTest, MessageIsCutAt80AndThePathAtItsFirstPairOfBlanks) {
+TEST_F(StartupTest, MessageIsCutAt80AndThePathAtItsFirstPairOfBlanks) {
     locatorFolder = "C:\\" + std::string(70, 'S') + "  TAIL";
     startUp(shell);
     ASSERT_EQ(shownMessages().size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(StartUpTest, MessageIsCutAt80AndThePathAtItsFirstPairOfBlanks) {
     EXPECT_EQ(fileSeenByReader, "C:\\" + std::string(70, 'S') + "  TAIL|");
 }
 
-TEST_F(StartUpTest, BlocksTodayTextsAndEnvironment) {
+TEST_F(StartupTest, BlocksTodayTextsAndEnvironment) {
     fake.clock.value = "2025090512000000+0100";
     startUp(shell);
     EXPECT_EQ(std::string(record.control.dataBlockVersion.view()), "0054");
@@ -125,7 +125,7 @@ TEST_F(StartUpTest, BlocksTodayTextsAndEnvironment) {
     EXPECT_EQ(fake.programs.unloads(), (std::vector<std::string>{"inilocat", "readcfg", "msgpanel", "envcheck"}));
 }
 
-TEST_F(StartUpTest, UnreadableCurrentDirectoryReports601AndStops) {
+TEST_F(StartupTest, UnreadableCurrentDirectoryReports601AndStops) {
     fake.files.current.reset();
     startUp(shell);
     EXPECT_EQ(reportedErrors(), std::vector<std::string>{"601"});

@@ -8,7 +8,7 @@
 namespace kv::dialog {
 namespace {
 
-class DialogAutomaticRequests : public ::testing::Test {
+class AutomaticRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override { block.clear(); }
 
@@ -29,34 +29,34 @@ protected:
     AutomaticRequests automatic;
 };
 
-TEST_F(DialogAutomaticRequests, ANewDialogFetchesTheDataPathThenTheFolderList) {
+TEST_F(AutomaticRequestsTest, ANewDialogFetchesTheDataPathThenTheFolderList) {
     automatic.start();
     EXPECT_EQ(drain(), (std::vector{Request::DataPath, Request::FolderList}));
     EXPECT_EQ(drain(), std::vector<Request>{});
 }
 
-TEST_F(DialogAutomaticRequests, WithoutAStartTheClerkIsServedAtOnce) { EXPECT_EQ(drain(), std::vector<Request>{}); }
+TEST_F(AutomaticRequestsTest, WithoutAStartTheClerkIsServedAtOnce) { EXPECT_EQ(drain(), std::vector<Request>{}); }
 
-TEST_F(DialogAutomaticRequests, ADataPathChangeThatWorkedFetchesTheNewFolderList) {
+TEST_F(AutomaticRequestsTest, ADataPathChangeThatWorkedFetchesTheNewFolderList) {
     automatic.clerkRaised(Request::PathChange, block);
     EXPECT_EQ(drain(), std::vector{Request::FolderList});
 }
 
-TEST_F(DialogAutomaticRequests, AFailedDataPathChangeKeepsTheOldList) {
+TEST_F(AutomaticRequestsTest, AFailedDataPathChangeKeepsTheOldList) {
     automatic.clerkRaised(Request::PathChange, block);
     block.dataPathStatus.setValue(1);  // as the shell's change step sets it
     EXPECT_EQ(drain(), std::vector<Request>{});
     EXPECT_EQ(status(), "0001");
 }
 
-TEST_F(DialogAutomaticRequests, AChangeAfterAFailedOneIsJudgedOnItsOwn) {
+TEST_F(AutomaticRequestsTest, AChangeAfterAFailedOneIsJudgedOnItsOwn) {
     block.dataPathStatus.setValue(1);
     automatic.clerkRaised(Request::PathChange, block);
     EXPECT_EQ(status(), "0000");
     EXPECT_EQ(drain(), std::vector{Request::FolderList});
 }
 
-TEST_F(DialogAutomaticRequests, EachRequestFetchesWhatItChangedAndShowClearsAFailedChangesMark) {
+TEST_F(AutomaticRequestsTest, EachRequestFetchesWhatItChangedAndShowClearsAFailedChangesMark) {
     // After a failed change (status "0001"): what the dialog fetches next, and the status then.
     struct Expected {
         std::vector<Request> fetched;
@@ -78,7 +78,7 @@ TEST_F(DialogAutomaticRequests, EachRequestFetchesWhatItChangedAndShowClearsAFai
     }
 }
 
-TEST_F(DialogAutomaticRequests, ARestartForgetsAPendingPathChange) {
+TEST_F(AutomaticRequestsTest, ARestartForgetsAPendingPathChange) {
     automatic.clerkRaised(Request::PathChange, block);
     automatic.start();
     EXPECT_EQ(drain(), (std::vector{Request::DataPath, Request::FolderList}));

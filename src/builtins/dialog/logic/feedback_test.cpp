@@ -5,7 +5,7 @@
 namespace kv::dialog {
 namespace {
 
-class DialogFeedback : public ::testing::Test {
+class FeedbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         block.clear();
@@ -22,7 +22,7 @@ protected:
     Feedback feedback;
 };
 
-TEST_F(DialogFeedback, SaysWhatTheShellDidOnceAndNothingAfterANote) {
+TEST_F(FeedbackTest, SaysWhatTheShellDidOnceAndNothingAfterANote) {
     struct Case {
         Request request;
         const char* field;                         ///< folder name or data path as raised

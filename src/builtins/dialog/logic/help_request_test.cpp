@@ -12,7 +12,7 @@
 namespace kv::dialog {
 namespace {
 
-TEST(DialogHelpRequest, TheStatusLineSaysWhyNoPageCanBeShown) {
+TEST(HelpRequest, TheStatusLineSaysWhyNoPageCanBeShown) {
     const support::TemporaryFolder drive;
     const std::string folder = drive.folder("viewer").string();
     const std::string missing = (drive.path() / "gone").string();

@@ -57,7 +57,7 @@ public:
     void help(std::string_view) override {}
 };
 
-class DialogMainDialog : public ::testing::Test {
+class MainDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fillBlock(control, ' ');
@@ -89,7 +89,7 @@ protected:
     std::unique_ptr<Program> dialog;
 };
 
-TEST_F(DialogMainDialog, ANewDialogFetchesWhatBelongsOnTheScreenThenServesTheClerk) {
+TEST_F(MainDialogTest, ANewDialogFetchesWhatBelongsOnTheScreenThenServesTheClerk) {
     ScriptedFrontEnd& front = start();
     front.answers = {Request::PickRun};
     EXPECT_EQ(call(), 0);
@@ -105,7 +105,7 @@ TEST_F(DialogMainDialog, ANewDialogFetchesWhatBelongsOnTheScreenThenServesTheCle
     EXPECT_EQ(front.log, expected);
 }
 
-TEST_F(DialogMainDialog, FailuresAreDialogErrorCodes) {
+TEST_F(MainDialogTest, FailuresAreDialogErrorCodes) {
     start().opens = false;
     EXPECT_EQ(call(), kDialogOpenError);
     EXPECT_EQ(control.dialogErrorCode.value(), static_cast<std::uint64_t>(kDialogOpenError));
@@ -119,7 +119,7 @@ TEST_F(DialogMainDialog, FailuresAreDialogErrorCodes) {
     EXPECT_EQ(control.dialogErrorCode.value(), static_cast<std::uint64_t>(kDialogLostError));
 }
 
-TEST_F(DialogMainDialog, ExitLeavesForGoodAndNoticesReachTheFrontEnd) {
+TEST_F(MainDialogTest, ExitLeavesForGoodAndNoticesReachTheFrontEnd) {
     ScriptedFrontEnd& front = start();
     front.answers = {Request::Exit};
     call();
@@ -131,7 +131,7 @@ TEST_F(DialogMainDialog, ExitLeavesForGoodAndNoticesReachTheFrontEnd) {
     EXPECT_EQ(front.log.back(), "leave last");
 }
 
-TEST_F(DialogMainDialog, TheTranscriptTellsWhatWasShownAndRaised) {
+TEST_F(MainDialogTest, TheTranscriptTellsWhatWasShownAndRaised) {
     support::TemporaryFolder folder;
     world.variables.dialogTranscript = folder.path() / "transcript.txt";
     ScriptedFrontEnd& front = start();
@@ -153,7 +153,7 @@ void startUpSaid(NoticeBoard& notices) {
     notices.post({Notice::Kind::Message, "", "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"});
 }
 
-TEST_F(DialogMainDialog, WhatTheStartUpSaidIsTakenAtOpenAndNotedAtTheFirstTurnOnce) {
+TEST_F(MainDialogTest, WhatTheStartUpSaidIsTakenAtOpenAndNotedAtTheFirstTurnOnce) {
     support::TemporaryFolder folder;
     world.variables.dialogTranscript = folder.path() / "transcript.txt";
     startUpSaid(world.notices);
@@ -180,7 +180,7 @@ TEST_F(DialogMainDialog, WhatTheStartUpSaidIsTakenAtOpenAndNotedAtTheFirstTurnOn
     EXPECT_NE(text.str().find("  note Message: Default-Path in D:\\KV2WIN.INI does not exist."), std::string::npos);
 }
 
-TEST_F(DialogMainDialog, ADialogThatCannotOpenSendsWhatWaitedAndWhatFollowsToStandardError) {
+TEST_F(MainDialogTest, ADialogThatCannotOpenSendsWhatWaitedAndWhatFollowsToStandardError) {
     startUpSaid(world.notices);
     start().opens = false;
     EXPECT_EQ(call(), kDialogOpenError);
@@ -202,7 +202,7 @@ void listFolders(DataBlock& data, std::initializer_list<const char*> names) {
 
 // Another clerk may remove a folder after the list was made: Open and Remove
 // go out as a refresh first, and only a folder still listed is acted on.
-TEST_F(DialogMainDialog, OpenAndRemoveWaitForAFreshListAndAFolderGoneIsSaid) {
+TEST_F(MainDialogTest, OpenAndRemoveWaitForAFreshListAndAFolderGoneIsSaid) {
     listFolders(data, {"NORTHWIND", "BOOKS2024"});
     data.listIndex.setValue(2);
     ScriptedFrontEnd& front = start();
@@ -227,7 +227,7 @@ TEST_F(DialogMainDialog, OpenAndRemoveWaitForAFreshListAndAFolderGoneIsSaid) {
     EXPECT_NE(front.notes[0].find("The data folder BOOKS2024 is no longer there"), std::string::npos);
 }
 
-TEST_F(DialogMainDialog, AfterRemoveTheFolderNameNoLongerHoldsTheRemovedName) {
+TEST_F(MainDialogTest, AfterRemoveTheFolderNameNoLongerHoldsTheRemovedName) {
     listFolders(data, {"TYPED", "BOOKS2024"});
     ScriptedFrontEnd& front = start();
     front.answers = {Request::RemoveFolder, Request::PickRun};
@@ -245,7 +245,7 @@ TEST_F(DialogMainDialog, AfterRemoveTheFolderNameNoLongerHoldsTheRemovedName) {
     EXPECT_EQ(front.loadedFolderName, "");
 }
 
-TEST_F(DialogMainDialog, ARemovalRefusedKeepsTheFolderName) {
+TEST_F(MainDialogTest, ARemovalRefusedKeepsTheFolderName) {
     listFolders(data, {"TYPED", "BOOKS2024"});
     ScriptedFrontEnd& front = start();
     front.answers = {Request::RemoveFolder, Request::PickRun};
@@ -261,7 +261,7 @@ TEST_F(DialogMainDialog, ARemovalRefusedKeepsTheFolderName) {
 // Remove of a name typed: the list made afresh decides whether the folder is
 // still there, its letters compared ignoring case as the system compares file
 // names (ü as the system spells it: UTF-8 on Linux, the ANSI code page on Windows).
-TEST_F(DialogMainDialog, RemoveActsOnlyOnAFolderStillListed) {
+TEST_F(MainDialogTest, RemoveActsOnlyOnAFolderStillListed) {
     const std::string typed = platform::kWindowsPathsAreNative ? "M\xFCller" : "M\xC3\xBCller";
     const std::string listed = platform::kWindowsPathsAreNative ? "M\xDCLLER" : "M\xC3\x9CLLER";
     const struct {
@@ -303,7 +303,7 @@ std::vector<std::string> sinceLeave(const std::vector<std::string>& log) {
 // not for a request the shell refused, not for kvshell's own steps; once per
 // hand-over. What was typed while programs ran is thrown away before the
 // dialog shows again, and only then.
-TEST_F(DialogMainDialog, OnlyAProgramReallyStartedIsShownAndItsTypedAheadKeysAreDiscarded) {
+TEST_F(MainDialogTest, OnlyAProgramReallyStartedIsShownAndItsTypedAheadKeysAreDiscarded) {
     const struct {
         std::vector<std::string> launched;  ///< programs the shell starts between the two turns
         std::vector<std::string> told;      ///< what the front end hears, from the hand-over on
@@ -328,7 +328,7 @@ TEST_F(DialogMainDialog, OnlyAProgramReallyStartedIsShownAndItsTypedAheadKeysAre
     }
 }
 
-TEST_F(DialogMainDialog, ANewFolderMadeIsSelectedAndANewThatFailedSelectsNothing) {
+TEST_F(MainDialogTest, ANewFolderMadeIsSelectedAndANewThatFailedSelectsNothing) {
     const struct {
         std::vector<const char*> afterNew;
         bool selected;
@@ -359,7 +359,7 @@ TEST_F(DialogMainDialog, ANewFolderMadeIsSelectedAndANewThatFailedSelectsNothing
     }
 }
 
-TEST_F(DialogMainDialog, AMessageThatTellsOfAnErrorLooksLikeOne) {
+TEST_F(MainDialogTest, AMessageThatTellsOfAnErrorLooksLikeOne) {
     ScriptedFrontEnd& front = start();
     front.answers = {Request::Exit};
     call();

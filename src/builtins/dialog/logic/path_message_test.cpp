@@ -5,7 +5,7 @@
 namespace kv::dialog {
 namespace {
 
-TEST(DialogPathMessage, ALongPathIsShortenedBetweenItsFoldersAndTheWordsStay) {
+TEST(PathMessage, ALongPathIsShortenedBetweenItsFoldersAndTheWordsStay) {
     const struct {
         std::string path, said;
     } cases[] = {
@@ -25,7 +25,7 @@ TEST(DialogPathMessage, ALongPathIsShortenedBetweenItsFoldersAndTheWordsStay) {
     }
 }
 
-TEST(DialogPathMessage, OtherMessagesAndShortPathsAreShownAsTheyCame) {
+TEST(PathMessage, OtherMessagesAndShortPathsAreShownAsTheyCame) {
     EXPECT_EQ(pathMessageForClerk("D:\\NOPE does not exist.", "D:\\NOPE"), "D:\\NOPE does not exist.");
     EXPECT_EQ(pathMessageForClerk("Error Occured on Rewrite.", "D:\\" + std::string(90, 'L')),
               "Error Occured on Rewrite.");

@@ -19,7 +19,7 @@ struct CheckCase {
     FormValues after;                ///< the fields as the check leaves them
 };
 
-class DialogRequestChecks : public ::testing::Test {
+class RequestChecksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         block.clear();
@@ -33,7 +33,7 @@ protected:
     FolderSelection folders;
 };
 
-TEST_F(DialogRequestChecks, RefusalsInTheShellsWordsBeforeAnythingIsRaised) {
+TEST_F(RequestChecksTest, RefusalsInTheShellsWordsBeforeAnythingIsRaised) {
     using K = Outcome::Kind;
     const CheckCase cases[] = {
         {"change without a path", WidgetId::Change, {"", "", "0000"}, K::Note, {}, "", "Enter a data path first",
@@ -100,7 +100,7 @@ TEST_F(DialogRequestChecks, RefusalsInTheShellsWordsBeforeAnythingIsRaised) {
     }
 }
 
-TEST_F(DialogRequestChecks, OpenNeedsAListedFolderAndF1OnAFullListExplainsIt) {
+TEST_F(RequestChecksTest, OpenNeedsAListedFolderAndF1OnAFullListExplainsIt) {
     FormValues values;
     EXPECT_EQ(checkedRequest(WidgetId::Open, values, folders).request, Request::OpenFolder);
     EXPECT_EQ(checkedRequest(WidgetId::Open, values, FolderSelection()).kind, Outcome::Kind::Note);
@@ -116,7 +116,7 @@ TEST_F(DialogRequestChecks, OpenNeedsAListedFolderAndF1OnAFullListExplainsIt) {
     EXPECT_EQ(helpFor(WidgetId::DataPath, folders).text, "datapath.htm");
 }
 
-TEST_F(DialogRequestChecks, TheSelectionIsKeptByNameAcrossANewList) {
+TEST_F(RequestChecksTest, TheSelectionIsKeptByNameAcrossANewList) {
     ASSERT_EQ(folders.selectedEntry()->name, "BOOKS2024");
     block.folderList[0].set("ALPHA");
     block.folderList[1].set("BOOKS2024");

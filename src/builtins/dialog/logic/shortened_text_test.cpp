@@ -5,7 +5,7 @@
 namespace kv::dialog {
 namespace {
 
-TEST(DialogShortenedText, TheStartAndTheEndStayCutWhereAPathOrASentenceBreaks) {
+TEST(ShortenedText, TheStartAndTheEndStayCutWhereAPathOrASentenceBreaks) {
     const struct {
         std::string_view text;
         std::size_t width;
@@ -24,7 +24,7 @@ TEST(DialogShortenedText, TheStartAndTheEndStayCutWhereAPathOrASentenceBreaks) {
     for (const auto& c : cases) EXPECT_EQ(shortenedAtBreaks(c.text, c.width), c.shown) << c.text;
 }
 
-TEST(DialogShortenedText, CharactersCountAsOneEach) {
+TEST(ShortenedText, CharactersCountAsOneEach) {
     const std::u32string text = U"D:\\GEHÄLTER\\ÜBERSTUNDEN\\MÄRZ does not exist.";
     EXPECT_EQ(shortenedAtBreaks(std::u32string_view(text), 36), U"D:\\GEHÄLTER\\...\\MÄRZ does not exist.");
 }

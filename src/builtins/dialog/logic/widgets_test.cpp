@@ -7,7 +7,7 @@
 namespace kv::dialog {
 namespace {
 
-TEST(DialogWidgets, HotkeysAreUniqueAndShownInTheirLabels) {
+TEST(Widgets, HotkeysAreUniqueAndShownInTheirLabels) {
     std::set<char> seen;
     for (const Widget& w : widgets()) {
         EXPECT_TRUE(seen.insert(w.hotkey).second) << w.label;
@@ -16,7 +16,7 @@ TEST(DialogWidgets, HotkeysAreUniqueAndShownInTheirLabels) {
     }
 }
 
-TEST(DialogWidgets, EveryRequestHasExactlyOneButton) {
+TEST(Widgets, EveryRequestHasExactlyOneButton) {
     for (Request r : allRequests()) {
         int buttons = 0;
         for (const Widget& w : widgets()) buttons += w.request == r ? 1 : 0;
@@ -24,7 +24,7 @@ TEST(DialogWidgets, EveryRequestHasExactlyOneButton) {
     }
 }
 
-TEST(DialogWidgets, KeysReachTheirButtons) {
+TEST(Widgets, KeysReachTheirButtons) {
     struct Case { char32_t letter; WidgetId id; };
     const Case cases[] = {
         {'x', WidgetId::Exit}, {'X', WidgetId::Exit}, {'s', WidgetId::Show}, {'h', WidgetId::Change},
@@ -41,7 +41,7 @@ TEST(DialogWidgets, KeysReachTheirButtons) {
     EXPECT_EQ(widgetForFunctionKey(7), std::nullopt);
 }
 
-TEST(DialogWidgets, HelpTopicsNameTheFocusedPart) {
+TEST(Widgets, HelpTopicsNameTheFocusedPart) {
     EXPECT_EQ(widget(WidgetId::DataPath).helpTopic, "datapath.htm");
     EXPECT_EQ(widget(WidgetId::FolderList).helpTopic, "folders.htm");
     EXPECT_EQ(widget(WidgetId::FolderName).helpTopic, "newfolder.htm");
@@ -53,7 +53,7 @@ TEST(DialogWidgets, HelpTopicsNameTheFocusedPart) {
 // Fields take no more than the shell keeps of them: the settings value's 60
 // characters (offset 75 of the request block, up to 135), the 40 of a
 // folder name, the data block's digits.
-TEST(DialogWidgets, FieldsTakeWhatTheShellKeeps) {
+TEST(Widgets, FieldsTakeWhatTheShellKeeps) {
     const std::pair<WidgetId, std::size_t> limits[] = {
         {WidgetId::DataPath, 60}, {WidgetId::FolderName, 40}, {WidgetId::FunctionCode, 4}, {WidgetId::DialogNumber, 10}};
     for (const auto& [field, limit] : limits) EXPECT_EQ(typedLimit(field), limit) << widget(field).label;

@@ -13,7 +13,7 @@ namespace {
 char* raw(DataBlock& block) { return reinterpret_cast<char*>(&block); }
 
 // Each name's offset is checked with the dialog's requests (request_flags_test.cpp).
-TEST(ScriptRequests, NamesAreExactAndTheScriptEndsOnExit) {
+TEST(ScriptTablesRequests, NamesAreExactAndTheScriptEndsOnExit) {
     EXPECT_EQ(findScriptRequest("transfer-7"), nullptr);
     EXPECT_EQ(findScriptRequest("EXIT"), nullptr);
     EXPECT_EQ(exitScriptRequest().name, "exit");
@@ -26,7 +26,7 @@ struct FieldWrite {
     std::string image;  // the field's bytes afterwards
 };
 
-TEST(ScriptFields, ValuesLandAtTheFieldOffsetsInTheirEncoding) {
+TEST(ScriptTablesFields, ValuesLandAtTheFieldOffsetsInTheirEncoding) {
     const FieldWrite cases[] = {
         {"data-path", 8, "D:\\ACCOUNTS", "D:\\ACCOUNTS" + std::string(109, ' ')},
         {"data-path", 8, std::string(130, 'P'), std::string(120, 'P')},
@@ -54,7 +54,7 @@ TEST(ScriptFields, ValuesLandAtTheFieldOffsetsInTheirEncoding) {
     }
 }
 
-TEST(ScriptFields, ReadsAndComparesAsTheScriptWritesThem) {
+TEST(ScriptTablesFields, ReadsAndComparesAsTheScriptWritesThem) {
     DataBlock block;
     block.clear();
     block.dataPath.set("D:\\ACCOUNTS");

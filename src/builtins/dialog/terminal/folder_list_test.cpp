@@ -15,7 +15,7 @@ DataBlock listOf(int count, int filled) {
     return block;
 }
 
-TEST(TuiFolderList, ShowsTheCountedNonBlankEntries) {
+TEST(FolderList, ShowsTheCountedNonBlankEntries) {
     FolderList list;
     list.load(listOf(2, 5));
     EXPECT_EQ(list.entries().size(), 2u);
@@ -29,7 +29,7 @@ TEST(TuiFolderList, ShowsTheCountedNonBlankEntries) {
     EXPECT_TRUE(list.entries().empty());
 }
 
-TEST(TuiFolderList, AllThreeHundredEntries) {
+TEST(FolderList, AllThreeHundredEntries) {
     FolderList list;
     list.load(listOf(300, 300));
     list.handle(Input::key(K::End), 8);
@@ -39,7 +39,7 @@ TEST(TuiFolderList, AllThreeHundredEntries) {
     EXPECT_EQ(list.top(8), 292u);
 }
 
-TEST(TuiFolderList, SelectionFollowsTheListIndexOnFirstLoad) {
+TEST(FolderList, SelectionFollowsTheListIndexOnFirstLoad) {
     FolderList list;
     DataBlock block = listOf(5, 5);
     block.listIndex.setValue(4);
@@ -47,7 +47,7 @@ TEST(TuiFolderList, SelectionFollowsTheListIndexOnFirstLoad) {
     EXPECT_EQ(list.selectedEntry()->name, "F4");
 }
 
-TEST(TuiFolderList, MovesByKeysPagesAndLetters) {
+TEST(FolderList, MovesByKeysPagesAndLetters) {
     FolderList list;
     list.load(listOf(20, 20));
     list.handle(Input::key(K::PageDown), 8);

@@ -13,7 +13,7 @@ namespace {
 
 using K = Input::Kind;
 
-TEST(TuiKeyMap, CursesKeysBecomeInputs) {
+TEST(KeyMap, CursesKeysBecomeInputs) {
     struct Case { bool code; unsigned key; K kind; };
     const Case cases[] = {
         {true, KEY_UP, K::Up}, {true, KEY_BTAB, K::BackTab}, {true, KEY_DC, K::Delete},
@@ -28,14 +28,14 @@ TEST(TuiKeyMap, CursesKeysBecomeInputs) {
     EXPECT_EQ(inputFromKey(false, 0xC4).ch, U'\u00C4');
 }
 
-TEST(TuiKeyMap, EscapeThenALetterIsAlt) {
+TEST(KeyMap, EscapeThenALetterIsAlt) {
     const Input alt = altOf(inputFromKey(false, 'X'));
     EXPECT_EQ(alt.kind, K::Alt);
     EXPECT_EQ(alt.ch, U'x');
     EXPECT_EQ(altOf(Input::key(K::Up)).kind, K::Up);
 }
 
-TEST(TuiModalChoice, QuestionsAgreeOnlyOnPurpose) {
+TEST(KeyMapModalChoice, QuestionsAgreeOnlyOnPurpose) {
     ModalChoice q(true);
     EXPECT_EQ(q.handle(Input::key(K::Enter)), false);  // No has the focus first
     EXPECT_EQ(q.handle(Input::key(K::Escape)), false);
@@ -47,14 +47,14 @@ TEST(TuiModalChoice, QuestionsAgreeOnlyOnPurpose) {
     EXPECT_EQ(q.handle(Input::click(0, 0)), std::nullopt);
 }
 
-TEST(TuiModalChoice, NoticesCloseWithEnterEscOrClick) {
+TEST(KeyMapModalChoice, NoticesCloseWithEnterEscOrClick) {
     ModalChoice n(false);
     EXPECT_EQ(n.handle(Input::key(K::Enter)), true);
     EXPECT_EQ(n.handle(Input::key(K::Escape)), true);
     EXPECT_EQ(n.handle(Input::key(K::Up)), std::nullopt);
 }
 
-TEST(TuiDisplayText, TodayAndScreenText) {
+TEST(KeyMapDisplayText, TodayAndScreenText) {
     Digits<8> today;
     today.setValue(5092025);
     EXPECT_EQ(formatToday(today), "05.09.2025");

@@ -10,7 +10,7 @@ bool overlap(const Box& a, const Box& b) {
            b.col < a.col + a.width + 1;  // a field's brackets stand one column outside its box
 }
 
-TEST(TuiLayout, EveryPartFitsWithoutOverlapOnSmallAndLargeScreens) {
+TEST(Layout, EveryPartFitsWithoutOverlapOnSmallAndLargeScreens) {
     for (auto [rows, cols] : {std::pair{24, 80}, {30, 100}, {50, 200}}) {
         const Layout l = computeLayout(rows, cols);
         ASSERT_TRUE(l.fits);
@@ -29,14 +29,14 @@ TEST(TuiLayout, EveryPartFitsWithoutOverlapOnSmallAndLargeScreens) {
     }
 }
 
-TEST(TuiLayout, TooSmallScreensDoNotFit) {
+TEST(Layout, TooSmallScreensDoNotFit) {
     EXPECT_FALSE(computeLayout(23, 80).fits);
     EXPECT_FALSE(computeLayout(24, 79).fits);
     EXPECT_FALSE(computeLayout(0, 0).fits);
     EXPECT_EQ(computeLayout(10, 10).widgetAt(0, 0), std::nullopt);
 }
 
-TEST(TuiLayout, HitTestFindsButtonsFieldsAndLabels) {
+TEST(Layout, HitTestFindsButtonsFieldsAndLabels) {
     const Layout l = computeLayout(24, 80);
     for (const Widget& w : widgets()) {
         const Box& b = l.box(w.id);
@@ -47,7 +47,7 @@ TEST(TuiLayout, HitTestFindsButtonsFieldsAndLabels) {
     EXPECT_EQ(l.widgetAt(l.hintRow, 1), std::nullopt);
 }
 
-TEST(TuiLayout, TheFolderListGrowsWithTheScreen) {
+TEST(Layout, TheFolderListGrowsWithTheScreen) {
     EXPECT_EQ(computeLayout(24, 80).box(WidgetId::FolderList).height, 8);
     EXPECT_EQ(computeLayout(40, 80).box(WidgetId::FolderList).height, 24);
     EXPECT_GT(computeLayout(24, 120).box(WidgetId::DataPath).width, computeLayout(24, 80).box(WidgetId::DataPath).width);

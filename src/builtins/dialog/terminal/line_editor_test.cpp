@@ -13,7 +13,7 @@ void type(LineEditor& e, std::u32string_view text) {
     for (char32_t c : text) e.handle(Input::character(c));
 }
 
-TEST(TuiLineEditor, LoadDropsTrailingBlanksAndPutsTheCursorAtTheEnd) {
+TEST(LineEditor, LoadDropsTrailingBlanksAndPutsTheCursorAtTheEnd) {
     LineEditor e(120, LineEditor::Accepts::Text);
     e.load("D:\\ACCOUNTS   ");
     EXPECT_EQ(e.bytes(), "D:\\ACCOUNTS");
@@ -21,7 +21,7 @@ TEST(TuiLineEditor, LoadDropsTrailingBlanksAndPutsTheCursorAtTheEnd) {
     EXPECT_FALSE(e.changed());
 }
 
-TEST(TuiLineEditor, EditingKeys) {
+TEST(LineEditor, EditingKeys) {
     LineEditor e(20, LineEditor::Accepts::Text);
     e.load("ACOUNTS");
     e.handle(Input::key(K::Home));
@@ -37,7 +37,7 @@ TEST(TuiLineEditor, EditingKeys) {
     EXPECT_FALSE(e.handle(Input::key(K::Tab)));
 }
 
-TEST(TuiLineEditor, NeverGrowsBeyondTheFieldWidthInBytes) {
+TEST(LineEditor, NeverGrowsBeyondTheFieldWidthInBytes) {
     LineEditor e(4, LineEditor::Accepts::Text);
     type(e, U"ABCDE");
     EXPECT_EQ(e.bytes(), "ABCD");
@@ -46,7 +46,7 @@ TEST(TuiLineEditor, NeverGrowsBeyondTheFieldWidthInBytes) {
     EXPECT_EQ(u.bytes(), "A\xC3\x84");
 }
 
-TEST(TuiLineEditor, DigitFieldsTakeOnlyDigitsAndAreRetypedAfterFocus) {
+TEST(LineEditor, DigitFieldsTakeOnlyDigitsAndAreRetypedAfterFocus) {
     LineEditor e(4, LineEditor::Accepts::Digits);
     e.load("0000");
     e.armReplace();
@@ -54,7 +54,7 @@ TEST(TuiLineEditor, DigitFieldsTakeOnlyDigitsAndAreRetypedAfterFocus) {
     EXPECT_EQ(e.bytes(), "701");
 }
 
-TEST(TuiLineEditor, BytesThatAreNotUtf8SurviveUntouched) {
+TEST(LineEditor, BytesThatAreNotUtf8SurviveUntouched) {
     LineEditor e(10, LineEditor::Accepts::Text);
     e.load("M\xFC" "LLER");
     EXPECT_EQ(e.bytes(), "M\xFC" "LLER");
@@ -63,7 +63,7 @@ TEST(TuiLineEditor, BytesThatAreNotUtf8SurviveUntouched) {
     EXPECT_EQ(e.bytes(), "M\xFC" "LLERS");
 }
 
-TEST(TuiLineEditor, ScrollsSidewaysToKeepTheCursorInView) {
+TEST(LineEditor, ScrollsSidewaysToKeepTheCursorInView) {
     LineEditor e(120, LineEditor::Accepts::Text);
     e.load(std::string(60, 'A'));
     EXPECT_EQ(e.scrollFor(20), 41u);  // cursor after the text, in the last column
@@ -76,7 +76,7 @@ TEST(TuiLineEditor, ScrollsSidewaysToKeepTheCursorInView) {
 }
 
 // A function code field holds 4 digits in a box 4 columns wide.
-TEST(TuiLineEditor, CursorStaysInsideAFieldItsTextFillsExactly) {
+TEST(LineEditor, CursorStaysInsideAFieldItsTextFillsExactly) {
     LineEditor e(4, LineEditor::Accepts::Digits);
     e.load("0701");
     EXPECT_EQ(e.cursorColumn(4), 3u);
@@ -88,7 +88,7 @@ TEST(TuiLineEditor, CursorStaysInsideAFieldItsTextFillsExactly) {
     EXPECT_EQ(e.cursorColumn(4), 2u);
 }
 
-TEST(TuiLineEditor, ReloadingTheSameTextKeepsTheCursor) {
+TEST(LineEditor, ReloadingTheSameTextKeepsTheCursor) {
     LineEditor e(20, LineEditor::Accepts::Text);
     e.load("NORTHWIND");
     e.handle(Input::key(K::Home));
@@ -98,7 +98,7 @@ TEST(TuiLineEditor, ReloadingTheSameTextKeepsTheCursor) {
     EXPECT_EQ(e.cursor(), 5u);
 }
 
-TEST(TuiLineEditor, ClearingAndWordKeys) {
+TEST(LineEditor, ClearingAndWordKeys) {
     struct Case {
         std::vector<Input::Kind> keys;
         const char* text;
@@ -125,7 +125,7 @@ TEST(TuiLineEditor, ClearingAndWordKeys) {
     }
 }
 
-TEST(TuiLineEditor, ASelectedTextIsReplacedOrClearedWholeAndKeptByACursorKey) {
+TEST(LineEditor, ASelectedTextIsReplacedOrClearedWholeAndKeptByACursorKey) {
     LineEditor e(120, LineEditor::Accepts::Text);
     e.load("D:\\PAYROLL");
     e.selectAll();
@@ -143,7 +143,7 @@ TEST(TuiLineEditor, ASelectedTextIsReplacedOrClearedWholeAndKeptByACursorKey) {
     EXPECT_EQ(e.bytes(), "D:\\PAYROL2L");
 }
 
-TEST(TuiLineEditor, TypingStopsAtItsOwnLimitWhileATextSetMayBeLonger) {
+TEST(LineEditor, TypingStopsAtItsOwnLimitWhileATextSetMayBeLonger) {
     LineEditor e(100, LineEditor::Accepts::Text, 40);
     type(e, std::u32string(45, U'X'));
     EXPECT_EQ(e.bytes().size(), 40u);

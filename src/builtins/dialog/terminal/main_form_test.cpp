@@ -10,7 +10,7 @@ namespace {
 
 using K = Input::Kind;
 
-class TuiMainForm : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         block.clear();
@@ -30,7 +30,7 @@ protected:
     Layout layout = computeLayout(24, 80);
 };
 
-TEST_F(TuiMainForm, ButtonsAndKeysRaiseTheirRequests) {
+TEST_F(MainFormTest, ButtonsAndKeysRaiseTheirRequests) {
     struct Case { Input input; Request request; };
     const Case cases[] = {
         {Input::function(10), Request::Exit},       {Input::alt('x'), Request::Exit},
@@ -49,7 +49,7 @@ TEST_F(TuiMainForm, ButtonsAndKeysRaiseTheirRequests) {
     }
 }
 
-TEST_F(TuiMainForm, EnterOnTheListOpensTheSelectedFolderAndStoresItsIndex) {
+TEST_F(MainFormTest, EnterOnTheListOpensTheSelectedFolderAndStoresItsIndex) {
     ASSERT_EQ(form.focus(), WidgetId::FolderList);
     press(Input::key(K::Down));
     press(Input::key(K::Down));
@@ -61,7 +61,7 @@ TEST_F(TuiMainForm, EnterOnTheListOpensTheSelectedFolderAndStoresItsIndex) {
     EXPECT_EQ(block.folderName.trimmed(), "CASH");  // the chosen folder fills the name
 }
 
-TEST_F(TuiMainForm, ClicksSelectAndDoubleClicksOpen) {
+TEST_F(MainFormTest, ClicksSelectAndDoubleClicksOpen) {
     const Box& rows = layout.box(WidgetId::FolderList);
     EXPECT_EQ(press(Input::click(rows.row + 1, rows.col + 2)).kind, Outcome::Kind::None);
     ASSERT_TRUE(form.folders().selected());
@@ -72,7 +72,7 @@ TEST_F(TuiMainForm, ClicksSelectAndDoubleClicksOpen) {
     EXPECT_EQ(press(Input::click(exit.row, exit.col)).request, Request::Exit);
 }
 
-TEST_F(TuiMainForm, RemoveWithoutANameAsksAboutTheHighlightedFolder) {
+TEST_F(MainFormTest, RemoveWithoutANameAsksAboutTheHighlightedFolder) {
     const Outcome ask = press(Input::alt('v'));
     EXPECT_EQ(ask.kind, Outcome::Kind::Confirm);
     EXPECT_NE(ask.text.find("NORTHWIND"), std::string::npos);
@@ -80,7 +80,7 @@ TEST_F(TuiMainForm, RemoveWithoutANameAsksAboutTheHighlightedFolder) {
     EXPECT_EQ(block.folderName.trimmed(), "NORTHWIND");
 }
 
-TEST_F(TuiMainForm, RemoveAsksFirstAndNeedsAName) {
+TEST_F(MainFormTest, RemoveAsksFirstAndNeedsAName) {
     block.folderCount.setValue(0);
     form.load(block);
     EXPECT_EQ(press(Input::alt('v')).kind, Outcome::Kind::Note);
@@ -93,7 +93,7 @@ TEST_F(TuiMainForm, RemoveAsksFirstAndNeedsAName) {
     EXPECT_EQ(ask.request, Request::RemoveFolder);  // raised on yes
 }
 
-TEST_F(TuiMainForm, NewNeedsANameAndStoresWhatWasTyped) {
+TEST_F(MainFormTest, NewNeedsANameAndStoresWhatWasTyped) {
     EXPECT_EQ(press(Input::alt('n')).kind, Outcome::Kind::Note);
     press(Input::alt('m'));
     ASSERT_EQ(form.focus(), WidgetId::FolderName);
@@ -103,7 +103,7 @@ TEST_F(TuiMainForm, NewNeedsANameAndStoresWhatWasTyped) {
     EXPECT_EQ(block.folderName.trimmed(), "BOOKS2025");
 }
 
-TEST_F(TuiMainForm, FunctionCodeAndDialogNumberAreStoredAsRightAlignedDigits) {
+TEST_F(MainFormTest, FunctionCodeAndDialogNumberAreStoredAsRightAlignedDigits) {
     press(Input::alt('c'));
     for (char32_t c : std::u32string_view(U"42")) press(Input::character(c));
     press(Input::alt('g'));
@@ -113,7 +113,7 @@ TEST_F(TuiMainForm, FunctionCodeAndDialogNumberAreStoredAsRightAlignedDigits) {
     EXPECT_EQ(block.dialogNumber.view(), "0000000123");
 }
 
-TEST_F(TuiMainForm, AuxMenuSuppliesItsCodeOnlyWhenNoneWasTypedAndSaysWhichItNeeds) {
+TEST_F(MainFormTest, AuxMenuSuppliesItsCodeOnlyWhenNoneWasTypedAndSaysWhichItNeeds) {
     EXPECT_EQ(press(Input::alt('a')).kind, Outcome::Kind::Raise);
     form.store(block);
     EXPECT_EQ(block.functionCode.view(), "0701");
@@ -130,7 +130,7 @@ TEST_F(TuiMainForm, AuxMenuSuppliesItsCodeOnlyWhenNoneWasTypedAndSaysWhichItNeed
     EXPECT_EQ(form.editor(WidgetId::FunctionCode).bytes(), "0000");
 }
 
-TEST_F(TuiMainForm, EnterInAFieldAppliesIt) {
+TEST_F(MainFormTest, EnterInAFieldAppliesIt) {
     struct Case {
         char hotkey;
         std::u32string typed;
@@ -157,7 +157,7 @@ TEST_F(TuiMainForm, EnterInAFieldAppliesIt) {
     }
 }
 
-TEST_F(TuiMainForm, RefusalsAreSaidInWordsBeforeAnythingIsAsked) {
+TEST_F(MainFormTest, RefusalsAreSaidInWordsBeforeAnythingIsAsked) {
     struct Case {
         char button;
         std::u32string name;
@@ -186,7 +186,7 @@ TEST_F(TuiMainForm, RefusalsAreSaidInWordsBeforeAnythingIsAsked) {
     EXPECT_EQ(press(Input::alt('h')).text, "Enter a data path first.");
 }
 
-TEST_F(TuiMainForm, AFolderNameTakesAtMostFortyCharactersTyped) {
+TEST_F(MainFormTest, AFolderNameTakesAtMostFortyCharactersTyped) {
     press(Input::alt('m'));
     type(std::u32string(45, U'X'));
     form.store(block);
@@ -195,7 +195,7 @@ TEST_F(TuiMainForm, AFolderNameTakesAtMostFortyCharactersTyped) {
 
 // Fields take no more than the shell keeps; the key that finds a field full
 // is told (the terminal dialog says so on its status line).
-TEST_F(TuiMainForm, TypingStopsVisiblyAtWhatTheShellKeeps) {
+TEST_F(MainFormTest, TypingStopsVisiblyAtWhatTheShellKeeps) {
     const std::pair<char, std::size_t> fields[] = {{'p', 60}, {'m', 40}};
     for (const auto& [hotkey, limit] : fields) {
         press(Input::alt(hotkey));
@@ -214,7 +214,7 @@ TEST_F(TuiMainForm, TypingStopsVisiblyAtWhatTheShellKeeps) {
     EXPECT_TRUE(form.typingStopped());
 }
 
-TEST_F(TuiMainForm, ATypedFunctionCodeIsReadRightAligned) {
+TEST_F(MainFormTest, ATypedFunctionCodeIsReadRightAligned) {
     press(Input::alt('c'));
     type(U"701");
     EXPECT_EQ(press(Input::alt('a')).kind, Outcome::Kind::Raise);
@@ -223,14 +223,14 @@ TEST_F(TuiMainForm, ATypedFunctionCodeIsReadRightAligned) {
     EXPECT_EQ(block.functionCode.view(), "0701");
 }
 
-TEST_F(TuiMainForm, CtrlCAsksBeforeLeaving) {
+TEST_F(MainFormTest, CtrlCAsksBeforeLeaving) {
     const Outcome o = press(Input::key(K::Interrupt));
     EXPECT_EQ(o.kind, Outcome::Kind::Confirm);
     EXPECT_EQ(o.request, Request::Exit);
     EXPECT_EQ(o.text, "Leave the shell?");
 }
 
-TEST_F(TuiMainForm, HelpOnAFullListSaysWhyFoldersAreMissing) {
+TEST_F(MainFormTest, HelpOnAFullListSaysWhyFoldersAreMissing) {
     for (std::size_t i = 0; i < kFolderListEntries; ++i) block.folderList[i].set('F' + std::to_string(1000 + i));
     block.folderCount.setValue(kFolderListEntries);
     form.load(block);
@@ -240,7 +240,7 @@ TEST_F(TuiMainForm, HelpOnAFullListSaysWhyFoldersAreMissing) {
     EXPECT_NE(o.text.find("at most 300 data folders"), std::string::npos) << o.text;
 }
 
-TEST_F(TuiMainForm, UntouchedFieldsAreNotRewritten) {
+TEST_F(MainFormTest, UntouchedFieldsAreNotRewritten) {
     block.dataPath.set("D:\\\xFF");
     block.listIndex.setValue(1);  // the selection, stored back as it was
     form.load(block);
@@ -249,7 +249,7 @@ TEST_F(TuiMainForm, UntouchedFieldsAreNotRewritten) {
     EXPECT_TRUE(rawView(copy) == rawView(block));
 }
 
-TEST_F(TuiMainForm, FocusAndSelectionSurviveTheNextCall) {
+TEST_F(MainFormTest, FocusAndSelectionSurviveTheNextCall) {
     press(Input::key(K::Down));
     press(Input::key(K::Tab));
     ASSERT_EQ(form.focus(), WidgetId::Open);
@@ -259,20 +259,20 @@ TEST_F(TuiMainForm, FocusAndSelectionSurviveTheNextCall) {
     EXPECT_EQ(form.folders().selectedEntry()->name, "BOOKS2024");
 }
 
-TEST_F(TuiMainForm, TabCyclesThroughEveryPart) {
+TEST_F(MainFormTest, TabCyclesThroughEveryPart) {
     for (std::size_t i = 0; i < widgets().size(); ++i) press(Input::key(K::Tab));
     EXPECT_EQ(form.focus(), WidgetId::FolderList);
     press(Input::key(K::BackTab));
     EXPECT_EQ(form.focus(), WidgetId::Change);
 }
 
-TEST_F(TuiMainForm, HelpNamesTheFocusedPart) {
+TEST_F(MainFormTest, HelpNamesTheFocusedPart) {
     EXPECT_EQ(press(Input::function(1)).text, "folders.htm");
     press(Input::alt('p'));
     EXPECT_EQ(press(Input::function(1)).text, "datapath.htm");
 }
 
-TEST_F(TuiMainForm, AnEmptyListCannotBeOpened) {
+TEST_F(MainFormTest, AnEmptyListCannotBeOpened) {
     block.folderCount.setValue(0);
     form.load(block);
     EXPECT_EQ(press(Input::key(K::Enter)).kind, Outcome::Kind::Note);

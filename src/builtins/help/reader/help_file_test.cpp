@@ -151,7 +151,7 @@ TEST_F(HelpFileTest, APageOfTenMegabytesIsRefusedWithItsSize) {
               "The help page /html/big.htm is too large to show (" + std::to_string(big.size()) + " bytes)");
 }
 
-TEST(ChmFunctionsTest, AreLoadedFromTheInstalledLibraryAndAMissingOneGivesNone) {
+TEST(HelpFileChmFunctionsTest, AreLoadedFromTheInstalledLibraryAndAMissingOneGivesNone) {
     const ChmFunctions* installed = chmFunctions();
     ASSERT_NE(installed, nullptr);
     EXPECT_NE(installed->open, nullptr);
@@ -160,7 +160,7 @@ TEST(ChmFunctionsTest, AreLoadedFromTheInstalledLibraryAndAMissingOneGivesNone) 
     EXPECT_FALSE(chmFunctionsFrom("libc.so.6"));  // a library without chmlib's functions
 }
 
-TEST(HelpNoteTest, NamesTheFileAndThePage) {
+TEST(HelpFileNoteTest, NamesTheFileAndThePage) {
     struct Case {
         HelpStatus status;
         const char* note;

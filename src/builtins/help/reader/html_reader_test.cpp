@@ -97,7 +97,7 @@ TEST(HtmlReaderTest, DeepNestingAndHugeInputsStayBounded) {
     EXPECT_TRUE(tooManyTags(deep + "<p>"));
 }
 
-TEST(PageLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
+TEST(HtmlReaderPageLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
     EXPECT_EQ(decodeUtf8("a\xC3\xA9\xE2\x82\xAC"), U"a\u00E9\u20AC");
     EXPECT_EQ(decodeUtf8("a\xFF" "b"), U"a\uFFFDb");
     EXPECT_EQ(decodeUtf8("\xE2\x82"), U"\uFFFD");

@@ -38,7 +38,7 @@ private:
     int savedOut_;
 };
 
-class EnvironmentCheckTest : public support::SettingsFixture {
+class EnvironmentCheckTerminalTest : public support::SettingsFixture {
 protected:
     /// Calls envcheck; the 2 bytes it left, read little-endian.
     unsigned check() {
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(EnvironmentCheckTest, NoTerminalGivesZero) {
+TEST_F(EnvironmentCheckTerminalTest, NoTerminalGivesZero) {
     const int null = ::open("/dev/null", O_RDWR);
     ASSERT_GE(null, 0);
     unsigned value = 0xffff;
@@ -62,7 +62,7 @@ TEST_F(EnvironmentCheckTest, NoTerminalGivesZero) {
     EXPECT_EQ(value, 0u);
 }
 
-TEST_F(EnvironmentCheckTest, TerminalAndItsColours) {
+TEST_F(EnvironmentCheckTerminalTest, TerminalAndItsColours) {
     int controller = -1;
     int terminal = -1;
     ASSERT_EQ(::openpty(&controller, &terminal, nullptr, nullptr, nullptr), 0);

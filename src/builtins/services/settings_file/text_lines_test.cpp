@@ -19,7 +19,7 @@ std::vector<std::string> linesOf(std::string_view text) {
     return lines;
 }
 
-TEST(LineCursorTest, CutsAtEveryKindOfLineEnding) {
+TEST(TextLinesCursorTest, CutsAtEveryKindOfLineEnding) {
     struct Case {
         std::string text;
         std::vector<std::string> lines;

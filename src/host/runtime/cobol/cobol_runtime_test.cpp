@@ -36,7 +36,7 @@ std::string tracedFile(const fs::path& folder, std::string_view actual, std::str
     return (folder / programFile(support::foldersTellCaseApart() ? actual : called)).string();
 }
 
-class CobolModules : public ::testing::Test {
+class CobolRuntimeModules : public ::testing::Test {
 protected:
     CallOutcome call(std::string_view name) {
         void* blocks[] = {block_};
@@ -68,7 +68,7 @@ protected:
     void SetUp() override { runtime_.setLanguageRuntime(&cobol_); }
 };
 
-TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAfterAnUnload) {
+TEST_F(CobolRuntimeModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAfterAnUnload) {
     EXPECT_EQ(call("cobcount").value, 1);  // in CobCount.so (.dll)
     EXPECT_EQ(block_[0], '1');
     EXPECT_EQ(call("cobcount").value, 2);
@@ -83,7 +83,7 @@ TEST_F(CobolModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsAfreshAf
                                  ", entry cobcount, COBOL module: returned 1"));
 }
 
-TEST_F(CobolModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRules) {
+TEST_F(CobolRuntimeModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRules) {
     EXPECT_EQ(call("cobcaller").value, 101);
     // The shell and the COBOL program share one loaded copy of each.
     EXPECT_EQ(call("cobcount").value, 2);
@@ -95,7 +95,7 @@ TEST_F(CobolModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRules) {
                                  ", entry counter\n"));
 }
 
-TEST_F(CobolModules, ABuiltinCalledFromCobolReceivesTheBlocksOfTheCall) {
+TEST_F(CobolRuntimeModules, ABuiltinCalledFromCobolReceivesTheBlocksOfTheCall) {
     EXPECT_EQ(call("cobbuiltin").value, 42);
     ASSERT_EQ(probed_.size(), 2u);
     EXPECT_EQ(probed_[0], block_);
@@ -103,19 +103,19 @@ TEST_F(CobolModules, ABuiltinCalledFromCobolReceivesTheBlocksOfTheCall) {
     EXPECT_THAT(traced(), HasSubstr("call probe: built-in: returned 42"));
 }
 
-TEST_F(CobolModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdentifierFindsItAfresh) {
+TEST_F(CobolRuntimeModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdentifierFindsItAfresh) {
     EXPECT_EQ(call("cobrecall").value, 121);
     EXPECT_THAT(traced(), HasSubstr("unload cobcount: " + support::programFileKind()));
 }
 
-TEST_F(CobolModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {
+TEST_F(CobolRuntimeModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {
     EXPECT_EQ(call("cobmissing").value, 77);
     EXPECT_THAT(traced(), HasSubstr("resolve nosuch for a COBOL program: not found: no entry nosuch in a "
                                     "loaded library or module, no file " + programFile("nosuch")));
     EXPECT_THAT(runtime_.searchedPlaces("nosuch2"), HasSubstr(kCobol.string()));
 }
 
-TEST_F(CobolModules, AnUnloadResetsAProgramWhoseModuleAnotherNameStillHolds) {
+TEST_F(CobolRuntimeModules, AnUnloadResetsAProgramWhoseModuleAnotherNameStillHolds) {
     EXPECT_EQ(call("cobmulti").value, 11);
     EXPECT_EQ(call("cobmulti").value, 22);
     // cobpart, found in cobmulti.so, keeps the module open: cobmulti itself
@@ -132,7 +132,7 @@ TEST_F(CobolModules, AnUnloadResetsAProgramWhoseModuleAnotherNameStillHolds) {
     EXPECT_EQ(call("cobmulti").value, 11);
 }
 
-TEST_F(CobolModules, AProgramSeesItsOwnModulesFullPathAsWhenTheRunTimeLoadsIt) {
+TEST_F(CobolRuntimeModules, AProgramSeesItsOwnModulesFullPathAsWhenTheRunTimeLoadsIt) {
     std::string text(200, '?');
     void* blocks[] = {text.data()};
     EXPECT_EQ(runtime_.call("cobpath", blocks).value, 0);
@@ -140,7 +140,7 @@ TEST_F(CobolModules, AProgramSeesItsOwnModulesFullPathAsWhenTheRunTimeLoadsIt) {
     EXPECT_EQ(text.substr(0, text.find_last_not_of(' ') + 1), module.string());
 }
 
-TEST_F(CobolModules, ACProgramIsNotACobolModule) {
+TEST_F(CobolRuntimeModules, ACProgramIsNotACobolModule) {
     EXPECT_EQ(call("counter").value, 1);
     EXPECT_THAT(traced(), Not(HasSubstr("COBOL")));
 }
