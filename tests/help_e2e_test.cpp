@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 #include "support/eventually.hpp"
 #include "support/process_runner.hpp"
 #include "support/temporary_folder.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 namespace kv::support {
 

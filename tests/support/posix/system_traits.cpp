@@ -1,6 +1,6 @@
 #include "support/system_traits.hpp"
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 #include <signal.h>
 #include <sys/resource.h>
