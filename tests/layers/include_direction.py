@@ -2,7 +2,9 @@
 """Every include of src/ stays within what its layer may see: its own layer
 and the layers its kv_layer call in CMakeLists.txt lists (SEES), the graph
 the build itself enforces. Test support (tests/support) is for tests only,
-and only the host layer includes its platform folders (posix/, windows/).
+and only the host layer includes its platform folders (posix/, windows/),
+but for a file that is itself built on that one system alone (a folder its
+kv_layer call lists under POSIX or WINDOWS: the terminal dialog).
 Every folder of src/ but its top belongs to a layer, and no layer of one
 stack (src/shell/, src/builtins/) includes one of the other.
 
@@ -21,8 +23,9 @@ KEYWORDS = {"FOLDER", "SEES", "POSIX", "WINDOWS", "EXCLUDE"}
 
 
 class Layer:
-    def __init__(self, name, folder, sees):
+    def __init__(self, name, folder, sees, systems):
         self.name, self.folder, self.sees = name, folder, set(sees)
+        self.systems = systems  # "posix" and "windows": the folders built on that system alone
 
 
 def layers():
@@ -38,7 +41,8 @@ def layers():
                 arguments.setdefault(keyword, [])
             elif keyword is not None:
                 arguments[keyword].append(word)
-        found.append(Layer(words[0], arguments.get("FOLDER", [words[0]])[0], arguments.get("SEES", [])))
+        systems = {"posix": arguments.get("POSIX", []), "windows": arguments.get("WINDOWS", [])}
+        found.append(Layer(words[0], arguments.get("FOLDER", [words[0]])[0], arguments.get("SEES", []), systems))
     if not found:
         sys.exit("CMakeLists.txt: no kv_layer calls")
     return found
@@ -60,6 +64,14 @@ def layer_of(path_parts, all_layers):
         folder = layer.folder.split("/")
         if list(path_parts[:len(folder)]) == folder and len(path_parts) > len(folder):
             return layer
+    return None
+
+
+def system_of(path_parts, layer):
+    """The system a file is built on alone ("posix", "windows"), or None."""
+    for system, folders in layer.systems.items():
+        if any(list(path_parts[:len(f.split("/"))]) == f.split("/") for f in folders):
+            return system
     return None
 
 
@@ -90,7 +102,9 @@ def faults(all_layers):
             if own is not None and {stack_of(own), stack_of(target)} == set(STACKS):
                 yield "%s: includes %s: the two stacks (src/%s, src/%s) meet only in assembly" % (
                     (relative, included) + STACKS)
-            if (own is None or own.name != "host") and target.name == "host" and {"posix", "windows"} & set(parts[1:-1]):
+            platform = {"posix", "windows"} & set(parts[1:-1])
+            if (own is None or own.name != "host") and target.name == "host" and platform and \
+                    (own is None or platform != {system_of(relative.parts, own)}):
                 yield "%s: includes %s, a platform folder of the host layer" % (relative, included)
 
 
