@@ -6,7 +6,12 @@ and only the host layer includes its platform folders (posix/, windows/),
 but for a file that is itself built on that one system alone (a folder its
 kv_layer call lists under POSIX or WINDOWS: the terminal dialog).
 Every folder of src/ but its top belongs to a layer, and no layer of one
-stack (src/shell/, src/builtins/) includes one of the other.
+stack (src/shell/, src/builtins/) includes one of the other. A service of
+the systems has its shape (README's "One seam for each system"): each
+header of a system/ folder is defined in same-name files of the posix/ and
+windows/ folders beside it, a source file of system/ is the portable half
+of a header of its own name, and a posix/ or windows/ folder that holds
+definitions of a system/ folder has its twin.
 
 Usage: include_direction.py SOURCE-DIR          (exit 1 and one line per fault)
        include_direction.py SOURCE-DIR --draw   (the includes between layers, as
@@ -108,6 +113,29 @@ def faults(all_layers):
                 yield "%s: includes %s, a platform folder of the host layer" % (relative, included)
 
 
+def seam_faults():
+    """Each system/ folder's headers defined on both sides; its sources portable halves of them."""
+    for system in sorted((SOURCE / "src").rglob("system")):
+        if not system.is_dir():
+            continue
+        beside = system.parent
+        for header in sorted(system.glob("*.hpp")):
+            for side in ("posix", "windows"):
+                if not (beside / side / (header.stem + ".cpp")).is_file():
+                    yield "%s: declared in system/, not defined in %s/%s.cpp" % (
+                        header.relative_to(SOURCE / "src"), side, header.stem)
+        for source in sorted(system.glob("*.cpp")):
+            stem = source.stem[:-len("_test")] if source.stem.endswith("_test") else source.stem
+            if not (system / (stem + ".hpp")).is_file():
+                yield "%s: a source of system/ that is the portable half of no header of its name" % (
+                    source.relative_to(SOURCE / "src"))
+    for side, twin in (("posix", "windows"), ("windows", "posix")):
+        for folder in sorted((SOURCE / "src").rglob(side)):
+            if folder.is_dir() and not (folder.parent / twin).is_dir():
+                yield "%s: a folder of one system without its twin %s/ beside it" % (
+                    folder.relative_to(SOURCE / "src"), twin)
+
+
 def drawing(all_layers):
     """The includes between layers as the code has them (tests left out), in dot."""
     edges = set()
@@ -137,7 +165,7 @@ def main():
     if "--draw" in sys.argv[2:]:
         print(drawing(layers()))
         return 0
-    found = list(faults(layers()))
+    found = list(faults(layers())) + list(seam_faults())
     for line in found:
         print(line)
     return 1 if found else 0
