@@ -97,6 +97,10 @@ if(WIN32 AND CMAKE_HOST_UNIX)
             AClerksDay.test_a_whole_day_by_keys)
   set_tests_properties(AClerksDay.a_whole_day_by_keys PROPERTIES TIMEOUT 400 LABELS window RUN_SERIAL TRUE)
 endif()
+if(NOT (WIN32 AND CMAKE_HOST_UNIX))
+  # No recorder: the help command's end-to-end test writes a script instead.
+  target_compile_definitions(kvshell_tests PRIVATE KV_HELP_RECORDER="")
+endif()
 
 
 # Includes stay within what each layer may see: the kv_layer graph of CMakeLists.txt.

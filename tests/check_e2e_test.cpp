@@ -65,9 +65,7 @@ TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
 }
 
 TEST(CheckEndToEnd, RunFromAScriptASoundSiteIsCleanAndTheTerminalDialogIsANote) {
-#ifdef _WIN32
-    GTEST_SKIP() << "this Windows build has no terminal dialog";
-#endif
+    if (!support::hasTerminalDialog()) GTEST_SKIP() << "this Windows build has no terminal dialog";
     const struct {
         std::string term, noColour, traits;
     } cases[] = {
@@ -200,9 +198,8 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
     for (const Case& c : cases) {
         // A Windows folder holds one spelling of a name: no clash can be made there.
         if (std::string_view(c.what) == "case clash" && !support::foldersTellCaseApart()) continue;
-#ifdef _WIN32
-        if (std::string_view(c.what) == "help viewer not executable") continue;  // a file's name says that there
-#endif
+        // Without mode bits a file's name says whether it runs.
+        if (std::string_view(c.what) == "help viewer not executable" && !support::modeBitsExist()) continue;
         Installation world;
         c.make(world);
         const support::ProcessRun run = world.check();
@@ -220,10 +217,10 @@ TEST(CheckEndToEnd, AWindows1252SettingsFileIsShownInTheTerminalsCharactersAndTh
     const support::ProcessRun run = world.check();
     EXPECT_THAT(run.output, HasSubstr("Payroll-Path       D:\\GEH\xC3\x84LTER"));
     EXPECT_EQ(run.output.find("\xC4L"), std::string::npos);  // no raw Windows-1252 byte
-#ifndef _WIN32
-    world.environment["LC_ALL"] = "C";  // ASCII: what it cannot hold is a '?'
-    EXPECT_THAT(world.check().output, HasSubstr("Payroll-Path       D:\\GEH?LTER"));
-#endif
+    if (support::localeChoosesTheCharacters()) {
+        world.environment["LC_ALL"] = "C";  // ASCII: what it cannot hold is a '?'
+        EXPECT_THAT(world.check().output, HasSubstr("Payroll-Path       D:\\GEH?LTER"));
+    }
     const support::ProcessRun json = world.check({"--check", "--json"});
     const nlohmann::json document = nlohmann::json::parse(json.output);  // valid UTF-8, else it throws
     EXPECT_THAT(json.output, HasSubstr("D:\\\\GEH\xC3\x84LTER"));

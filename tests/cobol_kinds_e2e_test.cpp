@@ -9,10 +9,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <dlfcn.h>
-#endif
-
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -20,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/system/platform.hpp"
 #include "support/process_runner.hpp"
 #include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
@@ -107,16 +104,12 @@ std::string unixLineEnds(std::string text) {
 /// test programs are too): the COBOL run-time's own leak set aside
 /// (lsan-cobol.supp) and, for an executable that cobc built without them,
 /// their run-time loaded first, as the C modules it loads require.
-std::map<std::string, std::string> sanitizerSettings([[maybe_unused]] bool builtWithout) {
+std::map<std::string, std::string> sanitizerSettings(bool builtWithout) {
     std::map<std::string, std::string> settings = {
         {"LSAN_OPTIONS",
          "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-cobol.supp:print_suppressions=0"}};
-#ifndef _WIN32
-    Dl_info info{};
-    void* sanitizer = dlsym(RTLD_DEFAULT, "__asan_init");
-    if (builtWithout && sanitizer != nullptr && dladdr(sanitizer, &info) != 0 && info.dli_fname != nullptr)
-        settings["LD_PRELOAD"] = info.dli_fname;
-#endif
+    if (const std::optional<std::string> sanitizers = support::sanitizerRuntimeFile(); builtWithout && sanitizers)
+        settings["LD_PRELOAD"] = *sanitizers;
     return settings;
 }
 
@@ -126,9 +119,7 @@ std::map<std::string, std::string> sanitizerSettings([[maybe_unused]] bool built
 /// that the run-time finds its temporary folder through TEMP.
 void addRuntimeSettings(std::map<std::string, std::string>& environment) {
     environment["COB_SORT_MEMORY"] = "1048576";
-#ifdef _WIN32
-    environment["TMPDIR"] = support::kUnsetVariable;
-#endif
+    if (support::temporaryFolderComesFromTemp()) environment["TMPDIR"] = support::kUnsetVariable;
 }
 
 /// The executable cobc made for a direct run, with what it needs to start:
@@ -136,14 +127,12 @@ void addRuntimeSettings(std::map<std::string, std::string>& environment) {
 /// the PATH that Windows searches for them.
 fs::path directProgram(const fs::path& folder, std::map<std::string, std::string>& environment) {
     const fs::path shell(KV_SHELL_BINARY);
-#ifdef _WIN32
-    const char* path = std::getenv("PATH");
-    std::string searched = shell.parent_path().string();
-    if (path != nullptr) searched.append(";").append(path);
-    environment["PATH"] = searched;
-#else
-    (void)environment;
-#endif
+    if (support::linkedLibrariesFoundOnPath()) {
+        const char* path = std::getenv("PATH");
+        std::string searched = shell.parent_path().string();
+        if (path != nullptr) searched.append(1, platform::kListSeparator).append(path);
+        environment["PATH"] = searched;
+    }
     return folder / ("hrsub-direct" + shell.extension().string());
 }
 

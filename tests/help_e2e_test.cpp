@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 #include "support/eventually.hpp"
 #include "support/process_runner.hpp"
 #include "support/temporary_folder.hpp"
@@ -22,17 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A viewer that appends the line it was started with to KV_TEST_HELP_LOG:
-/// on Windows the recorder of the window's tests (its whole command line),
-/// elsewhere a script ("viewer" and its arguments).
+/// on Windows the recorder of the window's tests (its whole command line,
+/// KV_HELP_RECORDER), elsewhere a script ("viewer" and its arguments).
 fs::path recordingViewer(const support::TemporaryFolder& temp) {
-#ifdef KV_HELP_RECORDER
-    (void)temp;
-    return KV_HELP_RECORDER;
-#else
+    if (!std::string_view(KV_HELP_RECORDER).empty()) return KV_HELP_RECORDER;
     const fs::path viewer = temp.file("viewer", "#!/bin/sh\nprintf 'viewer %s\\n' \"$*\" >> \"$KV_TEST_HELP_LOG\"\n");
     fs::permissions(viewer, fs::perms::owner_all);
     return viewer;
-#endif
 }
 
 TEST(HelpEndToEnd, TheViewerGetsTheHelpFileWithForwardSlashes) {

@@ -7,13 +7,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/system/platform.hpp"
 #include "support/process_runner.hpp"
+#include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace kv {
@@ -29,15 +30,8 @@ bool clockTimeAndStop(std::string_view text) {
     return digit(0) && digit(1) && text[2] == ':' && digit(3) && digit(4) && text.substr(5, 2) == ".\n";
 }
 
-#ifdef _WIN32
-constexpr const char* kCrash = "access violation";
-constexpr const char* kCrashEnding = "exit code 0xC0000005";
-constexpr const char* kPathSeparator = ";";
-#else
-constexpr const char* kCrash = "segmentation fault";
-constexpr const char* kCrashEnding = "exit status 139";
-constexpr const char* kPathSeparator = ":";
-#endif
+const char* const kCrash = support::memoryFaultWords().crash;
+const char* const kCrashEnding = support::memoryFaultWords().ending;
 
 class SessionEndingEndToEnd : public ::testing::Test {
 protected:
@@ -46,7 +40,8 @@ protected:
         return support::runProcess(
             KV_SHELL_BINARY, root.path(),
             {{"KV_DRIVES", "D=" + root.path().string()},
-             {"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/crash" + kPathSeparator + KV_DEMO_PROGRAMS_DIR + "/suite"},
+             {"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/crash" + platform::kListSeparator +
+                             KV_DEMO_PROGRAMS_DIR + "/suite"},
              {"KV_DIALOG_SCRIPT", (root / "run.kvs").string()},
              {"KV_TRACE", (logs / "trace.log").string()},
              {"KV_CACHE_DIR", (logs / "cache").string()}});
@@ -65,13 +60,8 @@ protected:
 
 TEST_F(SessionEndingEndToEnd, AProgramThatCrashesIsNamedAndTheNextStartSaysHowTheLastSessionEnded) {
     const support::ProcessRun crashed = start("raise post-out\n");
-#ifdef _WIN32
-    ASSERT_TRUE(crashed.exited);
-    EXPECT_EQ(static_cast<unsigned>(crashed.exitCode), 0xC0000005u);  // the exception's code, as without kvshell
-#else
-    EXPECT_FALSE(crashed.exited);
-    EXPECT_EQ(crashed.signal, SIGSEGV);  // the crash's own ending: a shell shows 139
-#endif
+    // The crash's own ending, as without kvshell.
+    EXPECT_TRUE(support::endedByMemoryFault(crashed)) << crashed.exited << " " << crashed.exitCode << " " << crashed.signal;
     EXPECT_THAT(crashed.errors,
                 HasSubstr("kvshell: the program post-out crashed (" + std::string(kCrash) + "); kvshell ends\r\n"));
     EXPECT_THAT(lastTraceLine(1), EndsWith(" call post-out: started"));

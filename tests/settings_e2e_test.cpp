@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 #include "support/small_disk.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/process_runner.hpp"

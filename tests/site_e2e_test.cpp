@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 #include "support/process_runner.hpp"
 #include "support/system_traits.hpp"
 #include "support/temporary_folder.hpp"

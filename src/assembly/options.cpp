@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/context/release.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 namespace kv {
 
@@ -29,18 +29,20 @@ bool isSystemHelpOption(std::string_view text) { return platform::kSlashQuestion
 struct Variable {
     std::string_view name;
     std::string_view meaning;
+    /// Its meaning where Windows paths are the system's own, when that differs.
+    std::string_view nativePathsMeaning = {};
+
+    std::string_view shownMeaning() const {
+        return platform::kWindowsPathsAreNative && !nativePathsMeaning.empty() ? nativePathsMeaning : meaning;
+    }
 };
 
 constexpr Variable kVariables[] = {
     {"KV_PATH", "folders searched for programs and libraries, separated as in PATH (':', on Windows ';')"},
-    {"KV_DRIVES", platform::kWindowsPathsAreNative
-                      ? "drive letters to other folders, D=C:\\PAY\\DATA;E=\\\\SERVER\\PAY (default: the "
-                        "system's own drives)"
-                      : "drive letters to host folders, D=/srv/accounts;E=/home/pay (Z=/ as well unless Z is mapped)"},
-    {"KV_UNC_ROOT", platform::kWindowsPathsAreNative
-                        ? "folder holding SERVER\\SHARE\\... for \\\\SERVER\\SHARE\\... (default: the "
-                          "system's own network paths)"
-                        : "host folder holding SERVER/SHARE/... for \\\\SERVER\\SHARE\\..."},
+    {"KV_DRIVES", "drive letters to host folders, D=/srv/accounts;E=/home/pay (Z=/ as well unless Z is mapped)",
+     "drive letters to other folders, D=C:\\PAY\\DATA;E=\\\\SERVER\\PAY (default: the system's own drives)"},
+    {"KV_UNC_ROOT", "host folder holding SERVER/SHARE/... for \\\\SERVER\\SHARE\\...",
+     "folder holding SERVER\\SHARE\\... for \\\\SERVER\\SHARE\\... (default: the system's own network paths)"},
     {"KV_INI_DIR", "folder of the settings file (default: the current directory)"},
     {"KV_DIALOG_SCRIPT", "a script for the scripted dialog instead of the interactive one"},
     {"KV_DIALOG_TRANSCRIPT", "file that receives what the dialog shows"},
@@ -59,7 +61,7 @@ std::string variableLines(const Variable& variable) {
     std::string text = "  " + std::string(variable.name);
     text.append(kNameColumn - std::min(text.size(), kNameColumn - 1), ' ');
     std::size_t column = kNameColumn;
-    std::string_view rest = variable.meaning;
+    std::string_view rest = variable.shownMeaning();
     bool first = true;
     while (!rest.empty()) {
         const std::size_t end = rest.find(' ');

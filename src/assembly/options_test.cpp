@@ -1,6 +1,6 @@
 #include "assembly/options.hpp"
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "host/system/file_steps.hpp"
 #include "host/system/system_text.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -2,9 +2,16 @@
 """Every include of src/ stays within what its layer may see: its own layer
 and the layers its kv_layer call in CMakeLists.txt lists (SEES), the graph
 the build itself enforces. Test support (tests/support) is for tests only,
-and only the host layer includes its platform folders (posix/, windows/).
+and only the host layer includes its platform folders (posix/, windows/),
+but for a file that is itself built on that one system alone (a folder its
+kv_layer call lists under POSIX or WINDOWS: the terminal dialog).
 Every folder of src/ but its top belongs to a layer, and no layer of one
-stack (src/shell/, src/builtins/) includes one of the other.
+stack (src/shell/, src/builtins/) includes one of the other. A service of
+the systems has its shape (README's "One seam for each system"): each
+header of a system/ folder is defined in same-name files of the posix/ and
+windows/ folders beside it, a source file of system/ is the portable half
+of a header of its own name, and a posix/ or windows/ folder that holds
+definitions of a system/ folder has its twin.
 
 Usage: include_direction.py SOURCE-DIR          (exit 1 and one line per fault)
        include_direction.py SOURCE-DIR --draw   (the includes between layers, as
@@ -21,8 +28,9 @@ KEYWORDS = {"FOLDER", "SEES", "POSIX", "WINDOWS", "EXCLUDE"}
 
 
 class Layer:
-    def __init__(self, name, folder, sees):
+    def __init__(self, name, folder, sees, systems):
         self.name, self.folder, self.sees = name, folder, set(sees)
+        self.systems = systems  # "posix" and "windows": the folders built on that system alone
 
 
 def layers():
@@ -38,7 +46,8 @@ def layers():
                 arguments.setdefault(keyword, [])
             elif keyword is not None:
                 arguments[keyword].append(word)
-        found.append(Layer(words[0], arguments.get("FOLDER", [words[0]])[0], arguments.get("SEES", [])))
+        systems = {"posix": arguments.get("POSIX", []), "windows": arguments.get("WINDOWS", [])}
+        found.append(Layer(words[0], arguments.get("FOLDER", [words[0]])[0], arguments.get("SEES", []), systems))
     if not found:
         sys.exit("CMakeLists.txt: no kv_layer calls")
     return found
@@ -60,6 +69,14 @@ def layer_of(path_parts, all_layers):
         folder = layer.folder.split("/")
         if list(path_parts[:len(folder)]) == folder and len(path_parts) > len(folder):
             return layer
+    return None
+
+
+def system_of(path_parts, layer):
+    """The system a file is built on alone ("posix", "windows"), or None."""
+    for system, folders in layer.systems.items():
+        if any(list(path_parts[:len(f.split("/"))]) == f.split("/") for f in folders):
+            return system
     return None
 
 
@@ -90,8 +107,33 @@ def faults(all_layers):
             if own is not None and {stack_of(own), stack_of(target)} == set(STACKS):
                 yield "%s: includes %s: the two stacks (src/%s, src/%s) meet only in assembly" % (
                     (relative, included) + STACKS)
-            if (own is None or own.name != "host") and target.name == "host" and {"posix", "windows"} & set(parts[1:-1]):
+            platform = {"posix", "windows"} & set(parts[1:-1])
+            if (own is None or own.name != "host") and target.name == "host" and platform and \
+                    (own is None or platform != {system_of(relative.parts, own)}):
                 yield "%s: includes %s, a platform folder of the host layer" % (relative, included)
+
+
+def seam_faults():
+    """Each system/ folder's headers defined on both sides; its sources portable halves of them."""
+    for system in sorted((SOURCE / "src").rglob("system")):
+        if not system.is_dir():
+            continue
+        beside = system.parent
+        for header in sorted(system.glob("*.hpp")):
+            for side in ("posix", "windows"):
+                if not (beside / side / (header.stem + ".cpp")).is_file():
+                    yield "%s: declared in system/, not defined in %s/%s.cpp" % (
+                        header.relative_to(SOURCE / "src"), side, header.stem)
+        for source in sorted(system.glob("*.cpp")):
+            stem = source.stem[:-len("_test")] if source.stem.endswith("_test") else source.stem
+            if not (system / (stem + ".hpp")).is_file():
+                yield "%s: a source of system/ that is the portable half of no header of its name" % (
+                    source.relative_to(SOURCE / "src"))
+    for side, twin in (("posix", "windows"), ("windows", "posix")):
+        for folder in sorted((SOURCE / "src").rglob(side)):
+            if folder.is_dir() and not (folder.parent / twin).is_dir():
+                yield "%s: a folder of one system without its twin %s/ beside it" % (
+                    folder.relative_to(SOURCE / "src"), twin)
 
 
 def drawing(all_layers):
@@ -123,7 +165,7 @@ def main():
     if "--draw" in sys.argv[2:]:
         print(drawing(layers()))
         return 0
-    found = list(faults(layers()))
+    found = list(faults(layers())) + list(seam_faults())
     for line in found:
         print(line)
     return 1 if found else 0

@@ -1,5 +1,6 @@
 #pragma once
-// An environment variable set (or unset) for the length of a test.
+// An environment variable set (or unset) for the length of a test; the
+// setting is the system's (posix/scoped_variable.cpp, windows/scoped_variable.cpp).
 
 #include <stdlib.h>
 
@@ -21,13 +22,8 @@ public:
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
 private:
-    static void set(const char* name, const char* value) {
-#ifdef _WIN32
-        ::_putenv_s(name, value ? value : "");  // an empty value removes it
-#else
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-#endif
-    }
+    /// Sets the variable to value; a null value unsets it.
+    static void set(const char* name, const char* value);
 
     const char* name_;
     std::optional<std::string> old_;

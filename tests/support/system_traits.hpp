@@ -2,7 +2,10 @@
 // What tests on the real host must know of the system they run on: whether
 // a folder can hold names that differ only in letter case, whether mode bits
 // exist and bind (POSIX mode bits bind an ordinary user, not the superuser;
-// Windows has none), and whether Windows is Wine.
+// Windows has none), whether Windows is Wine, and what differs in the
+// programs the tests start. Defined in posix/system_traits.cpp and
+// windows/system_traits.cpp: a test asks here rather than tell the systems
+// apart itself.
 
 #include <cstddef>
 #include <functional>
@@ -10,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
+#include "support/process_runner.hpp"
 
 namespace kv::support {
 
@@ -62,6 +66,41 @@ std::optional<bool> killedInAChild(const std::function<void()>& fn);
 /// past `bytes`, as on a disk that is full; its result. Nothing where
 /// processes cannot be forked (Windows).
 std::optional<int> withFilesCutAt(std::size_t bytes, const std::function<int()>& fn);
+
+/// Whether the interactive dialog is the terminal dialog (not on Windows,
+/// where it is the window).
+bool hasTerminalDialog();
+
+/// Whether the locale (LC_ALL) chooses the characters that kvshell writes
+/// to a terminal or pipe (not on Windows, where the console's code page does).
+bool localeChoosesTheCharacters();
+
+/// The sanitizers' run-time that this process has loaded, as a file that a
+/// child started without them can preload (LD_PRELOAD); nothing when there
+/// is none, or on Windows.
+std::optional<std::string> sanitizerRuntimeFile();
+
+/// Whether programs find their temporary folder through TEMP, TMPDIR being
+/// normally unset (Windows), rather than through TMPDIR.
+bool temporaryFolderComesFromTemp();
+
+/// Whether a program finds the libraries it links through PATH (Windows:
+/// the DLLs of the COBOL run-time beside kvshell.exe), rather than through
+/// what it was linked with.
+bool linkedLibrariesFoundOnPath();
+
+/// What kvshell calls a program's invalid memory access here, and how its
+/// trace names the ending it leads to.
+struct MemoryFaultWords {
+    const char* crash;   ///< "segmentation fault" ("access violation" on Windows)
+    const char* ending;  ///< "exit status 139" ("exit code 0xC0000005" on Windows)
+};
+MemoryFaultWords memoryFaultWords();
+
+/// Whether a run ended as an invalid memory access ends a program here: by
+/// SIGSEGV (a shell shows 139), or on Windows with the exception's code as
+/// the exit code.
+bool endedByMemoryFault(const ProcessRun& run);
 
 /// Ends this process at once, with no chance to clean up: SIGKILL, or
 /// TerminateProcess on Windows.

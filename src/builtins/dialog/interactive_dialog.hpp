@@ -1,7 +1,8 @@
 #pragma once
-// The main dialog a clerk uses: on a terminal (tui/, ncursesw) on POSIX
-// systems, a window (windows/, Win32) on Windows, each folder defining what
-// is declared here. Both are front ends of the one dialog logic (logic/).
+// The main dialog a clerk uses: on a terminal (ncursesw) on POSIX systems, a
+// window (Win32) on Windows. Each is a whole front end of the one dialog
+// logic (logic/), and each defines all that is declared here in its entry
+// file: terminal/interactive_dialog.cpp and window/interactive_dialog.cpp.
 
 #include <memory>
 #include <optional>
@@ -9,7 +10,6 @@
 #include <string_view>
 
 #include "host/runtime/program.hpp"
-#include "host/system/terminal_probe.hpp"
 #include "builtins/services/builtin_context.hpp"
 
 namespace kv {
@@ -47,11 +47,6 @@ struct InteractiveDialogState {
     std::string terminal;    ///< where it shows: "TERM=xterm, 120x40, colours"
 };
 InteractiveDialogState interactiveDialogState();
-
-/// The colours and the terminal of the check's line: ", 256 colours" (the
-/// count that the description of TERM gives, or "no colours" below 8, or
-/// "no colours (NO_COLOR is set)"), then ", no terminal" where this run has none.
-std::string terminalTraits(const TerminalFacts& facts, bool noTerminalHere);
 
 /// The name of the terminal dialog's own help view for KV_HELP_VIEWER.
 inline constexpr std::string_view kBuiltinHelpViewName = "builtin";

@@ -6,7 +6,7 @@
 #include "host/paths/file_lookup.hpp"
 #include "host/system/system_text.hpp"
 #include "host/variables/list_items.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 #include "host/paths/windows_path.hpp"
 #include "record/field.hpp"
 

@@ -1,4 +1,4 @@
-#include "host/system/crash_ending.hpp"
+#include "host/posix/crash_ending.hpp"
 
 #include <signal.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <array>
 
 #include "host/system/ending_facts.hpp"
-#include "host/system/interrupted_ending.hpp"
+#include "host/posix/interrupted_ending.hpp"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "host/system/interrupted_ending.hpp"
+#include "host/posix/interrupted_ending.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,7 +8,7 @@
 #include <array>
 #include <cstring>
 
-#include "host/system/crash_ending.hpp"
+#include "host/posix/crash_ending.hpp"
 #include "host/system/ending_facts.hpp"
 
 namespace kv {

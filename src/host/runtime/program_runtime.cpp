@@ -8,7 +8,7 @@
 #include "host/system/ending_facts.hpp"
 #include "host/system/typed_input.hpp"
 #include "host/lookup/folder_listings.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 #include "host/runtime/symbol_name.hpp"
 #include "record/field.hpp"
 

@@ -24,8 +24,4 @@ void armCrashEnding();
 /// box off (SEM_NOGPFAULTERRORBOX).
 void showCrashesInABox();
 
-/// The crash ending itself, for a fault signal that a run-time caught
-/// first. POSIX only.
-[[noreturn]] void endCrashed(int signal);
-
 }  // namespace kv

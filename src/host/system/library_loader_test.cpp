@@ -1,6 +1,7 @@
-// Opening the system's shared objects (dlopen) or DLLs (LoadLibrary).
+// Opening the system's shared objects (dlopen) or DLLs (LoadLibrary). What
+// the reason of a failure holds is the system's: posix/library_loader_test.cpp
+// and windows/library_loader_test.cpp.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/system_traits.hpp"
@@ -10,7 +11,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 
 const fs::path kLoaderPrograms = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 
@@ -19,11 +19,7 @@ TEST(LibraryLoader, TellsWhyAFileCannotBeOpened) {
     const fs::path missing = fs::path(KV_SOURCE_DIR) / "nonexistent" / support::programFile("x");
     const OpenResult none = loader.open(missing);
     EXPECT_FALSE(none.library);
-#ifdef _WIN32
-    EXPECT_THAT(none.error, HasSubstr("(error "));  // the system's own text and number
-#else
-    EXPECT_THAT(none.error, HasSubstr(missing.string()));
-#endif
+    EXPECT_FALSE(none.error.empty());
     EXPECT_FALSE(loader.open(fs::path(KV_SOURCE_DIR) / "CMakeLists.txt").library);
     const OpenResult counter = loader.open(kLoaderPrograms / support::programFile("Counter"));
     ASSERT_TRUE(counter.library);

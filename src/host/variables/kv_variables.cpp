@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "host/variables/list_items.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/scoped_variable.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 namespace kv {
 namespace {

@@ -2,6 +2,7 @@
 
 namespace kv {
 
+// The console ends its programs itself: the COBOL run-time's handlers stay as they are.
 void chainCobolInterruptions(void (*)(void (*)(int))) {}
 
 }  // namespace kv

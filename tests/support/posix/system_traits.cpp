@@ -1,7 +1,8 @@
 #include "support/system_traits.hpp"
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,6 +68,25 @@ std::optional<int> withFilesCutAt(std::size_t bytes, const std::function<int()>&
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 97;
 }
+
+bool hasTerminalDialog() { return true; }
+
+bool localeChoosesTheCharacters() { return true; }
+
+std::optional<std::string> sanitizerRuntimeFile() {
+    Dl_info info{};
+    void* sanitizer = ::dlsym(RTLD_DEFAULT, "__asan_init");
+    if (sanitizer == nullptr || ::dladdr(sanitizer, &info) == 0 || info.dli_fname == nullptr) return std::nullopt;
+    return std::string(info.dli_fname);
+}
+
+bool temporaryFolderComesFromTemp() { return false; }
+
+bool linkedLibrariesFoundOnPath() { return false; }
+
+MemoryFaultWords memoryFaultWords() { return {"segmentation fault", "exit status 139"}; }
+
+bool endedByMemoryFault(const ProcessRun& run) { return !run.exited && run.signal == SIGSEGV; }
 
 void killThisProcess() {
     ::kill(::getpid(), SIGKILL);

@@ -1,6 +1,6 @@
 #include "support/system_traits.hpp"
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 #include <windows.h>
 
@@ -31,6 +31,23 @@ std::optional<int> asOrdinaryUser(const std::function<int()>&) { return std::nul
 std::optional<bool> killedInAChild(const std::function<void()>&) { return std::nullopt; }
 
 std::optional<int> withFilesCutAt(std::size_t, const std::function<int()>&) { return std::nullopt; }
+
+bool hasTerminalDialog() { return false; }
+
+bool localeChoosesTheCharacters() { return false; }
+
+std::optional<std::string> sanitizerRuntimeFile() { return std::nullopt; }
+
+bool temporaryFolderComesFromTemp() { return true; }
+
+bool linkedLibrariesFoundOnPath() { return true; }
+
+MemoryFaultWords memoryFaultWords() { return {"access violation", "exit code 0xC0000005"}; }
+
+// The exception's code, as without kvshell.
+bool endedByMemoryFault(const ProcessRun& run) {
+    return run.exited && static_cast<unsigned>(run.exitCode) == 0xC0000005u;
+}
 
 void killThisProcess() {
     ::TerminateProcess(::GetCurrentProcess(), 9);

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "support/temporary_folder.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 #include "record/control_block.hpp"
 #include "support/fake_builtin_context.hpp"
 

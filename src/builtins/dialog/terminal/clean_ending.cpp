@@ -1,6 +1,6 @@
 #include "builtins/dialog/terminal/clean_ending.hpp"
 
-#include "host/system/interrupted_ending.hpp"
+#include "host/posix/interrupted_ending.hpp"
 
 namespace kv::dialog {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the run ends when a launched program is interrupted (Ctrl+C, a kill)
 // and has no handler of its own: as a console program would, but with the
-// terminal left clean and one line that says so (host/system/interrupted_ending.hpp);
+// terminal left clean and one line that says so (host/posix/interrupted_ending.hpp);
 // and how it ends on a terminate signal or a hang-up while the dialog is up.
 
 #include "builtins/dialog/terminal/signal_dispositions.hpp"

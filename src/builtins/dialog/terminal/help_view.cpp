@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "builtins/dialog/interactive_dialog.hpp"
 #include "builtins/dialog/terminal/help_keys.hpp"
 #include "builtins/dialog/terminal/modal_box.hpp"
 #include "builtins/dialog/terminal/terminal_input.hpp"
@@ -149,11 +148,3 @@ std::optional<std::string> runHelpTopicView(const BuiltinContext& context, std::
 }
 
 }  // namespace kv::dialog
-
-namespace kv {
-
-bool terminalDialogShowsHelp(const std::optional<std::string>& configuredViewer) {
-    return !configuredViewer || *configuredViewer == kBuiltinHelpViewName;
-}
-
-}  // namespace kv

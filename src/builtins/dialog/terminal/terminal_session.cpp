@@ -11,7 +11,7 @@
 
 #include "builtins/dialog/terminal/clean_ending.hpp"
 #include "builtins/dialog/terminal/screen.hpp"
-#include "host/system/interrupted_ending.hpp"
+#include "host/posix/interrupted_ending.hpp"
 
 namespace kv::dialog {
 

@@ -2,7 +2,9 @@
 // Browsing the pages of one help file: the page shown, its layout at the
 // view's width, the scroll position, the selected link and the way back.
 // It knows nothing of a screen; a front end draws what it holds and turns
-// keys into its calls.
+// keys into its calls. This folder is the terminal dialog's help view's, and
+// built with it on POSIX systems alone (CMakeLists.txt): on Windows hh.exe
+// shows the pages.
 
 #include <cstddef>
 #include <deque>

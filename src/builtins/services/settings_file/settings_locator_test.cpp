@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 #include "support/block_bytes.hpp"
 #include "support/settings_fixture.hpp"

@@ -8,7 +8,7 @@
 #include "support/block_bytes.hpp"
 #include "support/system_traits.hpp"
 #include "support/utf16_text.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 #include "host/system/file_steps.hpp"
 #include "builtins/services/settings_file/settings_reader.hpp"
 #include "support/settings_fixture.hpp"

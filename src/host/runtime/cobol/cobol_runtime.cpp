@@ -7,7 +7,7 @@
 
 #include "host/system/interrupted_ending.hpp"
 #include "host/runtime/cobol/system/cobol_runtime_library.hpp"
-#include "host/platform.hpp"
+#include "host/system/platform.hpp"
 
 namespace kv {
 

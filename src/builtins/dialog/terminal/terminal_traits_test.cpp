@@ -1,11 +1,11 @@
-#include "builtins/dialog/interactive_dialog.hpp"
+#include "builtins/dialog/terminal/terminal_traits.hpp"
 
 #include <gtest/gtest.h>
 
-namespace kv {
+namespace kv::dialog {
 namespace {
 
-TEST(InteractiveDialogState, ColoursAreTheDescriptionsCountUnlessNoColorRefusesThemAndAMissingTerminalIsSaid) {
+TEST(TerminalTraits, ColoursAreTheDescriptionsCountUnlessNoColorRefusesThemAndAMissingTerminalIsSaid) {
     struct Case {
         TerminalFacts facts;
         bool noTerminalHere;
@@ -22,4 +22,4 @@ TEST(InteractiveDialogState, ColoursAreTheDescriptionsCountUnlessNoColorRefusesT
 }
 
 }  // namespace
-}  // namespace kv
+}  // namespace kv::dialog

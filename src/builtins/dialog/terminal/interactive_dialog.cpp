@@ -1,22 +1,20 @@
+// The interactive dialog of POSIX systems: the main dialog on this process's
+// terminal (terminal_front_end.hpp).
+
+#include "builtins/dialog/interactive_dialog.hpp"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "builtins/dialog/interactive_dialog.hpp"
+#include "builtins/dialog/logic/main_dialog.hpp"
+#include "builtins/dialog/terminal/terminal_front_end.hpp"
 #include "builtins/dialog/terminal/terminal_session.hpp"
+#include "builtins/dialog/terminal/terminal_traits.hpp"
 #include "host/system/terminal_probe.hpp"
 
 namespace kv {
-
-std::string terminalTraits(const TerminalFacts& facts, bool noTerminalHere) {
-    // The description's count, for the clerks' terminals of that TERM, also
-    // where this run has no terminal of its own.
-    const std::string colours = facts.coloursRefused         ? std::string("no colours (NO_COLOR is set)")
-                                : facts.describedColours >= 8 ? std::to_string(facts.describedColours) + " colours"
-                                                              : std::string("no colours");
-    return ", " + colours + (noTerminalHere ? ", no terminal" : "");
-}
 
 namespace {
 
@@ -28,6 +26,15 @@ std::string termText() {
 }
 
 }  // namespace
+
+std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context) {
+    if (!dialog::terminalUsable()) return nullptr;
+    return dialog::makeMainDialog(context, dialog::makeTerminalFrontEnd(context));
+}
+
+// A terminal has one screen: the dialog takes it only at its first call.
+void showInteractiveDialogAhead(const KvVariables&) {}
+void withdrawInteractiveDialogAhead() {}
 
 std::string noInteractiveDialogReason() {
     const std::string lead = "no terminal for the dialog: ";
@@ -54,15 +61,18 @@ InteractiveDialogState interactiveDialogState() {
         case dialog::TerminalDescription::NoCursorAddressing: state.descriptionLacks = ", cannot place the cursor"; break;
         case dialog::TerminalDescription::Fit: break;
     }
-    const char* term = std::getenv("TERM");
-    state.terminal = "TERM=" + std::string(term ? term : "");
+    state.terminal = termText();
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
         state.terminal += ", " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row);
         state.bigEnough = size.ws_col >= 80 && size.ws_row >= 24;
     }
-    state.terminal += terminalTraits(probeTerminal(), state.noTerminalHere);
+    state.terminal += dialog::terminalTraits(probeTerminal(), state.noTerminalHere);
     return state;
+}
+
+bool terminalDialogShowsHelp(const std::optional<std::string>& configuredViewer) {
+    return !configuredViewer || *configuredViewer == kBuiltinHelpViewName;
 }
 
 }  // namespace kv

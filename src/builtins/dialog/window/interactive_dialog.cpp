@@ -1,4 +1,5 @@
-// The interactive dialog of the Windows build: the main window.
+// The interactive dialog of the Windows build: the main window
+// (window_front_end.hpp).
 
 #include <windows.h>
 

@@ -1,14 +1,12 @@
-// The terminal front end of the main dialog: the curses screen, the keys and
-// the mouse. What the dialog decides is the shared logic's (dialog/logic).
 
-#include "builtins/dialog/interactive_dialog.hpp"
+#include "builtins/dialog/terminal/terminal_front_end.hpp"
 
 #include <curses.h>
 
 #include <optional>
 
+#include "builtins/dialog/interactive_dialog.hpp"
 #include "builtins/dialog/logic/help_request.hpp"
-#include "builtins/dialog/logic/main_dialog.hpp"
 #include "builtins/dialog/terminal/help_view.hpp"
 #include "builtins/dialog/terminal/main_form.hpp"
 #include "builtins/dialog/terminal/modal_box.hpp"
@@ -16,13 +14,11 @@
 #include "builtins/dialog/terminal/terminal_input.hpp"
 #include "builtins/dialog/terminal/terminal_session.hpp"
 
-namespace kv {
+namespace kv::dialog {
 
 namespace {
 
-using namespace dialog;
-
-class TerminalFrontEnd : public dialog::FrontEnd {
+class TerminalFrontEnd : public FrontEnd {
 public:
     explicit TerminalFrontEnd(BuiltinContext& context) : context_(context) {}
 
@@ -81,12 +77,12 @@ public:
             status_ = runHelpTopicView(context_, topic, [this] { drawBehind(); }, session_->extendedKeys()).value_or("");
             return;
         }
-        if (const auto why = dialog::helpUnavailable(context_)) {
+        if (const auto why = helpUnavailable(context_)) {
             status_ = *why;
             return;
         }
         session_->leave();  // the help module may start a program on this terminal
-        dialog::requestHelp(context_, topic);
+        requestHelp(context_, topic);
         session_->enter();
     }
 
@@ -94,7 +90,7 @@ private:
     /// Serves the user until a request is raised; nothing when the terminal is gone.
     std::optional<Request> run() {
         for (;;) {
-            if (auto failed = dialog::helpViewerFailure(context_)) status_ = std::move(*failed);
+            if (auto failed = helpViewerFailure(context_)) status_ = std::move(*failed);
             const Layout layout = redraw();
             const Input input = readInput(session_->extendedKeys());
             if (input.kind == Input::Kind::Closed) return std::nullopt;
@@ -106,7 +102,7 @@ private:
             if (!layout.fits && !servedWhenTooSmall(input)) continue;
             status_.clear();  // said once: the clerk has moved on
             const Outcome outcome = form_.handle(input, layout);
-            if (form_.typingStopped()) status_ = dialog::fieldFullNote(form_.focus());
+            if (form_.typingStopped()) status_ = fieldFullNote(form_.focus());
             if (const auto request = settle(outcome)) return request;
         }
     }
@@ -137,13 +133,8 @@ private:
 
 }  // namespace
 
-// A terminal has one screen: the dialog takes it only at its first call.
-void showInteractiveDialogAhead(const KvVariables&) {}
-void withdrawInteractiveDialogAhead() {}
-
-std::unique_ptr<Program> makeInteractiveDialog(BuiltinContext& context) {
-    if (!terminalUsable()) return nullptr;
-    return dialog::makeMainDialog(context, std::make_unique<TerminalFrontEnd>(context));
+std::unique_ptr<FrontEnd> makeTerminalFrontEnd(BuiltinContext& context) {
+    return std::make_unique<TerminalFrontEnd>(context);
 }
 
-}  // namespace kv
+}  // namespace kv::dialog
