@@ -12,7 +12,7 @@ namespace {
 
 using support::ScopedVariable;
 
-class EnvironmentCheckTest : public support::SettingsFixture {
+class EnvironmentCheckTerminalTest : public support::SettingsFixture {
 protected:
     /// Calls envcheck; the 2 bytes it left, read little-endian.
     unsigned check() {
@@ -23,12 +23,12 @@ protected:
     }
 };
 
-TEST_F(EnvironmentCheckTest, NoTerminalGivesZero) {
+TEST_F(EnvironmentCheckTerminalTest, NoTerminalGivesZero) {
     const ScopedVariable term("TERM", "xterm-256color");
     EXPECT_EQ(support::onTheNullDevice([this] { return check(); }), 0u);
 }
 
-TEST_F(EnvironmentCheckTest, TerminalAndItsColours) {
+TEST_F(EnvironmentCheckTerminalTest, TerminalAndItsColours) {
     struct Case {
         const char* term;
         const char* noColour;

@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-TEST(SystemLibraryLoader, TheReasonNamesTheFile) {
+TEST(LibraryLoaderSystem, TheReasonNamesTheFile) {
     const fs::path missing = fs::path(KV_SOURCE_DIR) / "nonexistent" / support::programFile("x");
     const OpenResult none = SystemLibraryLoader().open(missing);
     EXPECT_FALSE(none.library);

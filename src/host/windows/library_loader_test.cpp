@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-TEST(SystemLibraryLoader, TheReasonIsTheSystemsTextAndNumber) {
+TEST(LibraryLoaderSystem, TheReasonIsTheSystemsTextAndNumber) {
     const fs::path missing = fs::path(KV_SOURCE_DIR) / "nonexistent" / support::programFile("x");
     const OpenResult none = SystemLibraryLoader().open(missing);
     EXPECT_FALSE(none.library);
