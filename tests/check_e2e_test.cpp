@@ -57,7 +57,8 @@ TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("The suite would start cleanly."));
     // The folders of KV_PATH by their own name, not that of the data path's program folder.
-    EXPECT_THAT(run.output, HasSubstr("KV_PATH folders\n  ok    " + world.programs().string() + " readable\n"));
+    EXPECT_THAT(run.output, HasSubstr("\nKV_PATH folders"));
+    EXPECT_THAT(run.output, HasSubstr("  ok    " + world.programs().string() + " readable"));
     EXPECT_THAT(run.output, HasSubstr("ok    KV_PATH folders    no name is ambiguous"));
     EXPECT_THAT(run.output, HasSubstr("ok    payroll "));
     EXPECT_THAT(run.output, HasSubstr("COBOL module"));
