@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgramFolder = fs::path(KV_BENCH_PROGRAMS_DIR) / "call";
+const fs::path kCallFolder = fs::path(KV_BENCH_PROGRAMS_DIR) / "call";
 const fs::path kCobolFolder = fs::path(KV_BENCH_PROGRAMS_DIR) / "cobol";
 
 /// Stops the benchmark when a round trip did not find its program fresh.
@@ -59,18 +59,18 @@ void roundTrips(benchmark::State& state, ProgramRuntime& runtime, std::string_vi
 void BM_RuntimeRoundTrip(benchmark::State& state) {
     SystemLibraryLoader loader;
     FolderListings folders;
-    ProgramRuntime runtime(loader, folders, {kProgramFolder});
+    ProgramRuntime runtime(loader, folders, {kCallFolder});
     roundTrips(state, runtime, "benchprog");
 }
 BENCHMARK(BM_RuntimeRoundTrip);
 
-/// The same round trip where the program folder holds thousands of other
+/// The same round trip where the KV_PATH folder holds thousands of other
 /// programs, installed a while ago, and the file's name differs in letter
 /// case from the program's (so that the exact name is not there and the
 /// folder's listing is needed).
 void BM_RuntimeRoundTripInABigFolder(benchmark::State& state) {
     const support::TemporaryFolder folder;
-    fs::copy_file(kProgramFolder / "benchprog.so", folder / "BenchProg.so");
+    fs::copy_file(kCallFolder / "benchprog.so", folder / "BenchProg.so");
     for (long i = 0; i < state.range(0); ++i) std::ofstream(folder / ("prog" + std::to_string(100000 + i) + ".so"));
     const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
     ::utimensat(AT_FDCWD, folder.path().c_str(), installed, 0);
@@ -82,7 +82,7 @@ void BM_RuntimeRoundTripInABigFolder(benchmark::State& state) {
 BENCHMARK(BM_RuntimeRoundTripInABigFolder)->Arg(3000)->Arg(30000);
 
 void BM_DlopenRoundTrip(benchmark::State& state) {
-    const std::string path = (kProgramFolder / "benchprog.so").string();
+    const std::string path = (kCallFolder / "benchprog.so").string();
     LaunchBlock launch{};
     for (auto _ : state) {
         void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

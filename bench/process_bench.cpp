@@ -35,17 +35,17 @@ constexpr std::string_view kLibraries[] = {
     "KVAL1",   "KVAL2",   "KVAL3",   "KVAL4",   "KVAL5",
 };
 
-/// A program folder for the shell: the libraries and the dialog, and
-/// `others` files of other programs beside them, as a real suite's folder
-/// holds thousands.
-class ProgramFolder {
+/// A folder for the shell, its KV_PATH folder and its current folder: the
+/// libraries and the dialog, and `others` files of other programs beside
+/// them, as a real suite's folder holds thousands.
+class SuiteFolder {
 public:
-    explicit ProgramFolder(int others = 0) {
+    explicit SuiteFolder(int others = 0) {
         for (std::string_view library : kLibraries)
             fs::copy_file(kPrograms / "library" / "empty.so", folder_ / (std::string(library) + ".so"));
         fs::copy_file(kPrograms / "shell" / "dsgrun.so", folder_ / "dsgrun.so");
         for (int i = 0; i < others; ++i) std::ofstream(folder_ / ("prog" + std::to_string(100000 + i) + ".so"));
-        // Installed a while ago, as a site's program folder is.
+        // Installed a while ago, as a site's folder is.
         const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
         ::utimensat(AT_FDCWD, folder_.path().c_str(), installed, 0);
     }
@@ -101,9 +101,9 @@ std::optional<long> peakKib(const std::string& binary, std::vector<std::string>&
 
 void timeProcess(benchmark::State& state, const std::string& binary, std::vector<std::string> environment,
                  int others = 0) {
-    // Both run in the shell's program folder, which its drive maps: its
+    // Both run in the shell's KV_PATH folder, which its drive maps: its
     // current folder can be read, as at a real start.
-    const ProgramFolder programs(others);
+    const SuiteFolder programs(others);
     environment.push_back("KV_PATH=" + programs.path().string());
     environment.push_back("KV_DRIVES=Z=" + programs.path().string());
     // The shell's lookup cache of its own, kept from the first run (the one

@@ -29,8 +29,8 @@
 
 /* The launch block, the one parameter of every program the shell launches:
  * offset and width in bytes of the fields a program works with (the rest are
- * flags and free space). Text fields are left-aligned and blank-padded; digit
- * fields are ASCII digits with leading zeros. */
+ * unused: the shell only resets or blanks them). Text fields are left-aligned
+ * and blank-padded; digit fields are ASCII digits with leading zeros. */
 enum {
     KV_LAUNCH_BLOCK_SIZE = 854,
     KV_LAUNCH_PROGRAM_FOLDER = 0, KV_LAUNCH_PROGRAM_FOLDER_WIDTH = 100,

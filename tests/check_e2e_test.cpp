@@ -51,10 +51,15 @@ struct Installation {
 };
 
 TEST(CheckEndToEnd, ASoundInstallationStartsCleanly) {
-    const support::ProcessRun run = Installation().check();
+    const Installation world;
+    const support::ProcessRun run = world.check();
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("The suite would start cleanly."));
+    // The folders of KV_PATH by their own name, not that of the data path's program folder.
+    EXPECT_THAT(run.output, HasSubstr("\nKV_PATH folders"));
+    EXPECT_THAT(run.output, HasSubstr("  ok    " + world.programs().string() + " readable"));
+    EXPECT_THAT(run.output, HasSubstr("ok    KV_PATH folders    no name is ambiguous"));
     EXPECT_THAT(run.output, HasSubstr("ok    payroll "));
     EXPECT_THAT(run.output, HasSubstr("COBOL module"));
     EXPECT_THAT(run.output, HasSubstr("ok    Payroll-Path       D:\\PAYROLL"));
@@ -118,7 +123,7 @@ TEST(CheckEndToEnd, AReadOnlySettingsFileIsANoteThatThePathStays) {
 }
 
 TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {
-    const std::string slower = " (every start reads its program folders whole)";
+    const std::string slower = " (every start reads its KV_PATH folders whole)";
     Installation notAFolder;
     const fs::path file = notAFolder.root.file("cache", "");
     notAFolder.environment["KV_CACHE_DIR"] = file.string();

@@ -16,9 +16,9 @@ using ::testing::HasSubstr;
 
 class EntryEndToEnd : public ::testing::Test {
 protected:
-    support::ProcessRun runShell(const fs::path& programPath, const fs::path& traceFile = {}) {
+    support::ProcessRun runShell(const fs::path& kvPath, const fs::path& traceFile = {}) {
         return support::runProcess(KV_SHELL_BINARY, folder_,
-                                {{"KV_PATH", programPath.string()},
+                                {{"KV_PATH", kvPath.string()},
                                  {"KV_DRIVES", "Z=" + folder_.string()},
                                  {"KV_TRACE", (traceFile.empty() ? folder_ / "trace.log" : traceFile).string()}});
     }

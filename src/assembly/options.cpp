@@ -119,7 +119,7 @@ std::string usageText() {
         "Usage: kvshell [--check [--json] | --help | --version]\n"
         "\n"
         "Without options kvshell runs the start-up shell of the payroll suite.\n"
-        "  --check     report what a start would find (program folders, programs,\n"
+        "  --check     report what a start would find (KV_PATH folders, programs,\n"
         "              settings file, drives, dialog, help) and exit 0 when the\n"
         "              suite would start cleanly, 1 otherwise; --json as JSON\n"
         "  --help      show this text\n"

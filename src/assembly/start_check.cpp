@@ -52,10 +52,10 @@ std::string folderState(const fs::path& folder) {
     return {};
 }
 
-CheckSection programFolders(const KvVariables& variables) {
-    CheckSection section{"Program folders (KV_PATH)", {}};
-    if (variables.programPath.empty()) section.items.push_back({"KV_PATH", State::Fault, "names no folder"});
-    for (const fs::path& folder : variables.programPath) {
+CheckSection kvPathFolders(const KvVariables& variables) {
+    CheckSection section{"KV_PATH folders", {}};
+    if (variables.kvPathFolders.empty()) section.items.push_back({"KV_PATH", State::Fault, "names no folder"});
+    for (const fs::path& folder : variables.kvPathFolders) {
         const std::string problem = folderState(folder);
         std::error_code error;
         const fs::path shown = fs::absolute(folder, error);
@@ -85,7 +85,7 @@ CheckSection programs(RealProcess& process) {
 
 CheckSection letterCase(RealProcess& process) {
     CheckSection section{"Names that differ only in letter case", {}};
-    for (const fs::path& folder : process.variables.programPath)
+    for (const fs::path& folder : process.variables.kvPathFolders)
         for (const suite::SuiteName& name : suite::kSuiteNames)
             for (const std::string& file : ProgramRuntime::fileNamesFor(name.name)) {
                 const std::vector<std::string> spellings = process.folders.spellings(folder, file);
@@ -95,7 +95,7 @@ CheckSection letterCase(RealProcess& process) {
                 section.items.push_back({std::string(name.name), State::Fault,
                                          "several files in " + folder.string() + ": " + files});
             }
-    if (section.items.empty()) section.items.push_back({"program folders", State::Ok, "no name is ambiguous"});
+    if (section.items.empty()) section.items.push_back({"KV_PATH folders", State::Ok, "no name is ambiguous"});
     return section;
 }
 
@@ -165,7 +165,7 @@ CheckSection drives(const PathMapper& paths) {
 /// A cache that keeps nothing leaves the shell sound but slower: a note.
 CheckSection lookupCache(const KvVariables& variables) {
     CheckSection section{"Lookup cache (KV_CACHE_DIR)", {}};
-    const std::string slower = " (every start reads its program folders whole)";
+    const std::string slower = " (every start reads its KV_PATH folders whole)";
     if (!variables.cacheDirectory) {
         section.items.push_back({"lookup cache", State::Note,
                                  "none: KV_CACHE_DIR, XDG_CACHE_HOME and HOME name no folder" + slower});
@@ -187,20 +187,19 @@ CheckSection dialog(RealProcess& process) {
         const bool readable = std::ifstream(*script).is_open();
         section.items.push_back({"scripted dialog", readable ? State::Ok : State::Fault,
                                  script->string() + (readable ? "" : ": cannot be read")});
-    } else if (const InteractiveDialogState terminal = interactiveDialogState(); terminal.usable) {
-        section.items.push_back({terminal.name, terminal.bigEnough ? State::Ok : State::Note,
-                                 terminal.terminal +
-                                     (terminal.bigEnough ? "" : ": smaller than the 80x24 the dialog needs")});
-    } else if (terminal.noTerminalHere) {
+    } else if (const InteractiveDialogState shown = interactiveDialogState(); shown.usable) {
+        section.items.push_back(
+            {shown.name, shown.bigEnough ? State::Ok : State::Note,
+             shown.screen + (shown.bigEnough ? "" : ": smaller than the " + shown.roomNeeded + " the dialog needs")});
+    } else if (shown.noScreenHere) {
         // Run from a script or into a file: the clerks' terminals are elsewhere.
-        section.items.push_back({"terminal dialog", State::Note,
+        section.items.push_back({shown.name, State::Note,
                                  "not checked here (no terminal): the clerks' terminals need a TERM that "
-                                 "terminfo knows and 80x24 at least; here " +
-                                     terminal.terminal + terminal.descriptionLacks});
+                                 "terminfo knows and " +
+                                     shown.roomNeeded + " at least; here " + shown.screen + shown.descriptionLacks});
     } else {
-        section.items.push_back({terminal.name, State::Fault,
-                                 noInteractiveDialogReason() + " (" + terminal.terminal +
-                                     "); or set KV_DIALOG_SCRIPT"});
+        section.items.push_back({shown.name, State::Fault,
+                                 noInteractiveDialogReason() + " (" + shown.screen + "); or set KV_DIALOG_SCRIPT"});
     }
     return section;
 }
@@ -261,7 +260,7 @@ CheckReport checkStart(RealProcess& process) {
     std::vector<Notice> notices;
     process.notices.setDisplay([&notices](const Notice& notice) { notices.push_back(notice); });
     CheckReport report;
-    report.sections.push_back(programFolders(process.variables));
+    report.sections.push_back(kvPathFolders(process.variables));
     report.sections.push_back(programs(process));
     report.sections.push_back(letterCase(process));
     report.sections.push_back(settingsFile(process, notices));

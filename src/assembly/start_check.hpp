@@ -29,7 +29,7 @@ struct CheckReport {
     bool clean() const;
 };
 
-/// Looks at everything a start would meet: the program folders, every name
+/// Looks at everything a start would meet: the KV_PATH folders, every name
 /// the shell loads or calls, the settings file and the data path, the drive
 /// mappings, the dialog, the help. Loads the libraries, as a start would.
 CheckReport checkStart(RealProcess& process);

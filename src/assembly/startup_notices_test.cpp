@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ShellRun {
-    explicit ShellRun(fs::path programFolder) : programs(loader, folders, {std::move(programFolder)}) {
+    explicit ShellRun(fs::path kvPathFolder) : programs(loader, folders, {std::move(kvPathFolder)}) {
         programs.setBuiltins({{"dsgrun", [] { return std::make_unique<FunctionProgram>([](BlockList) { return 0; }); }},
                               {"errnote", [] { return std::make_unique<FunctionProgram>([](BlockList) { return 0; }); }}});
         holdNoticesForTheDialog(programs, notices);
@@ -37,14 +37,14 @@ TEST(StartupNotices, TheyWaitForTheBuiltInDialogAndGoToStandardErrorWhenASiteDia
     const support::TemporaryFolder empty;
     const struct {
         const char* what;
-        fs::path programFolder;
+        fs::path kvPathFolder;
         std::vector<std::string> beforeTheDialog, afterItsFirstCall;
     } cases[] = {
         {"built-in dialog", empty.path(), {}, {}},  // its first turn takes them
         {"a site's dialog", fs::path(KV_TEST_PROGRAMS_DIR) / "exit7", {}, {"start libraries not found"}},
     };
     for (const auto& c : cases) {
-        ShellRun run(c.programFolder);
+        ShellRun run(c.kvPathFolder);
         run.notices.post({Notice::Kind::Note, "", "start libraries not found"});
         run.call("errnote");  // a built-in other than the dialog changes nothing
         EXPECT_EQ(run.onStandardError, c.beforeTheDialog) << c.what;

@@ -7,10 +7,10 @@ void LaunchBlock::reset() {
     accessLevel.zero();
     functionCode.zero();
     yearField.zero();
-    free481.zero();
-    free482.zero();
+    unused481.zero();
+    unused482.zero();
     dialogNumber.zero();
-    free645.zero();
+    unused645.zero();
 }
 
 }  // namespace kv

@@ -37,6 +37,10 @@ inline constexpr std::string_view kPersonnel = "hrsub";
 inline constexpr std::string_view kDocumentOutput = "docoutpt";
 inline constexpr std::string_view kPdfToolCheck = "pdfcheck";
 
+/// The only function code the auxiliary menu runs with: the dialog's Aux menu
+/// button supplies it when none is typed, and the shell launches no other.
+inline constexpr std::string_view kAuxMenuFunctionCode = "0701";
+
 /// The settings file's name when none is given, for the shell and the settings file's modules alike.
 inline constexpr std::string_view kDefaultSettingsFile = "KV2WIN.INI";
 

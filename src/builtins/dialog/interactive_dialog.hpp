@@ -33,18 +33,21 @@ void withdrawInteractiveDialogAhead();
 /// standard error when there is no script either and for the check.
 std::string noInteractiveDialogReason();
 
-/// What kvshell --check says of the interactive dialog.
+/// What kvshell --check says of the interactive dialog, wherever it shows
+/// (a terminal, a window on a desktop).
 struct InteractiveDialogState {
-    std::string name = "terminal dialog";  ///< what the check's line calls it
-    bool usable = false;     ///< it would run here
-    bool bigEnough = true;   ///< the screen has the room it needs (80x24 on a terminal)
-    /// Standard input or output is no terminal (a script, a pipe): the check
-    /// runs where no clerk's dialog does, so it can only say what one needs.
-    bool noTerminalHere = false;
-    /// What the description of TERM lacks, as the check's line adds it
+    std::string name;         ///< what the check's line calls it: "terminal dialog", "window dialog"
+    bool usable = false;      ///< it would run here
+    bool bigEnough = true;    ///< the screen has the room the dialog needs
+    std::string roomNeeded;   ///< that room, as the check's line says it: "80x24", "800x600"
+    /// The check runs where no clerk's dialog does (a script, a pipe: no
+    /// terminal), so it can only say what a clerk's screen needs.
+    bool noScreenHere = false;
+    /// What the description of the screen lacks, as the check's line adds it
     /// (", not known", ", cannot place the cursor"); empty when nothing.
     std::string descriptionLacks;
-    std::string terminal;    ///< where it shows: "TERM=xterm, 120x40, colours"
+    /// Where it shows: "TERM=xterm, 120x40, colours", "a window on a 1024x768 desktop".
+    std::string screen;
 };
 InteractiveDialogState interactiveDialogState();
 

@@ -1,6 +1,6 @@
 #pragma once
 // Case-insensitive lookups in the folders the shell reads at every start
-// (its KV_PATH folders, the settings file's folder). A real suite's program
+// (its KV_PATH folders, the settings file's folder). A real suite's KV_PATH
 // folder holds thousands of modules, often on a network share, so that
 // neither a start nor a launch may cost a read of the whole folder.
 //

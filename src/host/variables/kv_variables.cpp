@@ -41,9 +41,9 @@ std::optional<std::filesystem::path> lookupCacheFolder() {
 KvVariables KvVariables::fromEnvironment(const std::filesystem::path& bundledPrograms) {
     KvVariables variables;
     if (auto path = environment("KV_PATH"))
-        variables.programPath = splitFolders(*path);
+        variables.kvPathFolders = splitFolders(*path);
     else
-        variables.programPath = {bundledPrograms, "."};
+        variables.kvPathFolders = {bundledPrograms, "."};
     if (auto drives = environment("KV_DRIVES")) variables.drives = *drives;
     if (auto root = environment("KV_UNC_ROOT")) variables.uncRoot = *root;
     variables.iniDirectory = environment("KV_INI_DIR");

@@ -13,7 +13,7 @@ namespace kv {
 
 struct KvVariables {
     /// KV_PATH: folders searched for programs and libraries, in order.
-    std::vector<std::filesystem::path> programPath;
+    std::vector<std::filesystem::path> kvPathFolders;
     /// KV_DRIVES: "D=/srv/accounts;E=/home/pay"; empty when unset (the
     /// system's own drives on Windows, Z=/ alone elsewhere: PathMapper).
     std::string drives;

@@ -110,8 +110,8 @@ void prepareSignOn(Shell& shell) {
     launch.dataFolderPath = folderPath(record, record.selectedFolderName.view(), Quoting::Plain).text;
     launch.dataFolderName = record.selectedFolderName;
     launch.masterFileName.set(kMasterFileName);
-    launch.flag475.blank();
-    launch.flag476.blank();
+    launch.blankedBeforeSignOn475.blank();
+    launch.blankedBeforeSignOn476.blank();
     launch.yearField.zero();
     // The function code stays as the caller set it: afterwards it is signon's answer.
     launchByName(shell, suite::kSignOn);

@@ -9,8 +9,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kAuxMenuFunctionCode = "0701";
-
 /// The block afresh with the program folder: what the plain launches hand on.
 void resetWithProgramFolder(WorkingRecord& record) {
     record.launch.reset();
@@ -54,7 +52,7 @@ void launchKv1kv2(Shell& shell) {
 }
 
 void launchAuxMenu(Shell& shell) {
-    if (shell.record.functionCode.view() != kAuxMenuFunctionCode) {
+    if (shell.record.functionCode.view() != suite::kAuxMenuFunctionCode) {
         reportMenuFailure(shell, true);
         return;
     }

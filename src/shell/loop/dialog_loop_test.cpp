@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "support/shell_fixture.hpp"
-#include "shell/loop/small_steps.hpp"
+#include "shell/loop/loop_requests.hpp"
 
 namespace kv {
 namespace {

@@ -5,7 +5,7 @@
 #include "shell/folders/scan.hpp"
 #include "shell/folders/folder_opening.hpp"
 #include "shell/launch/request_launches.hpp"
-#include "shell/loop/small_steps.hpp"
+#include "shell/loop/loop_requests.hpp"
 
 namespace kv {
 

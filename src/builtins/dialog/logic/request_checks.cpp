@@ -11,9 +11,6 @@ namespace kv::dialog {
 
 namespace {
 
-/// Aux menu runs only with this function code; the button supplies it when
-/// the clerk has typed none.
-constexpr std::string_view kAuxMenuCode = "0701";
 /// What the shell's dispatch reset leaves in the function code field.
 constexpr std::string_view kResetFunctionCode = "0000";
 
@@ -72,12 +69,13 @@ Outcome checkedRemove(FormValues& form, const FolderSelection& folders) {
 }
 
 Outcome checkedAuxMenu(FormValues& form) {
-    if (onlyZeros(form.functionCode)) form.functionCode = kAuxMenuCode;
-    if (form.functionCode == kAuxMenuCode) return Outcome::raise(Request::AuxMenu);
+    if (onlyZeros(form.functionCode)) form.functionCode = suite::kAuxMenuFunctionCode;
+    if (form.functionCode == suite::kAuxMenuFunctionCode) return Outcome::raise(Request::AuxMenu);
     // Refused before the shell sees it: the code goes back to 0000 as after any request.
     form.functionCode = kResetFunctionCode;
-    return refusal(kAuxMenuRefused, "The Aux menu needs function code 0701. Clear the function code "
-                                    "(or type 0701) and choose Aux menu again.");
+    const std::string code(suite::kAuxMenuFunctionCode);
+    return refusal(kAuxMenuRefused, "The Aux menu needs function code " + code +
+                                        ". Clear the function code (or type " + code + ") and choose Aux menu again.");
 }
 
 }  // namespace

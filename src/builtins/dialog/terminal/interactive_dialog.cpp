@@ -53,21 +53,23 @@ std::string noInteractiveDialogReason() {
 
 InteractiveDialogState interactiveDialogState() {
     InteractiveDialogState state;
+    state.name = "terminal dialog";
+    state.roomNeeded = "80x24";
     state.usable = dialog::terminalUsable();
-    state.noTerminalHere = !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
+    state.noScreenHere = !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
     switch (dialog::describeTerminal()) {
         case dialog::TerminalDescription::Unset:
         case dialog::TerminalDescription::Unknown: state.descriptionLacks = ", not known"; break;
         case dialog::TerminalDescription::NoCursorAddressing: state.descriptionLacks = ", cannot place the cursor"; break;
         case dialog::TerminalDescription::Fit: break;
     }
-    state.terminal = termText();
+    state.screen = termText();
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
-        state.terminal += ", " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row);
+        state.screen += ", " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row);
         state.bigEnough = size.ws_col >= 80 && size.ws_row >= 24;
     }
-    state.terminal += dialog::terminalTraits(probeTerminal(), state.noTerminalHere);
+    state.screen += dialog::terminalTraits(probeTerminal(), state.noScreenHere);
     return state;
 }
 

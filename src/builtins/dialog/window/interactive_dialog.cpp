@@ -49,14 +49,15 @@ std::string noInteractiveDialogReason() {
 InteractiveDialogState interactiveDialogState() {
     InteractiveDialogState state;
     state.name = "window dialog";
+    state.roomNeeded = "800x600";
     state.usable = visibleDesktop() && !wineWithoutDisplay();
     if (!state.usable) {
-        state.terminal = wineWithoutDisplay() ? "Wine without DISPLAY" : "a desktop that shows no windows";
+        state.screen = wineWithoutDisplay() ? "Wine without DISPLAY" : "a desktop that shows no windows";
         return state;
     }
     const int width = ::GetSystemMetrics(SM_CXSCREEN);
     const int height = ::GetSystemMetrics(SM_CYSCREEN);
-    state.terminal = "a window on a " + std::to_string(width) + "x" + std::to_string(height) + " desktop";
+    state.screen = "a window on a " + std::to_string(width) + "x" + std::to_string(height) + " desktop";
     state.bigEnough = width >= 800 && height >= 600;
     return state;
 }

@@ -4,6 +4,13 @@
 // console beside it. Everything here runs on the window's own thread
 // (window_thread.hpp); the front end (window_front_end.cpp) hands it the
 // dialog's calls from the shell's thread.
+//
+// One class, its jobs in files of their own: main_window.cpp (the window's
+// class and creation), window_session.cpp (the turns), window_form.cpp (the
+// fields, the list, the parts activated, the status line), window_procedure.cpp
+// (the system's messages), window_keys.cpp (the key routing),
+// keyboard_handoff.cpp (the keyboard back from the console, and its timer),
+// help_viewer_watch.cpp (F1 and the viewer's watch), message_boxes.cpp.
 
 #include <windows.h>
 
@@ -58,15 +65,34 @@ public:
     void help(std::string_view topic) override;
 
 private:
+    /// The window's timers, each due in the file of its job.
+    enum Timer : UINT_PTR { ViewerWatch = 1, KeyboardAgain = 2, GiveIcon = 3 };
+
+    // The window's creation (main_window.cpp).
     /// Gives the window its icon, once it has shown (create()).
     void giveIcon() const;
-    void takeKeyboard();
-    void takeKeyboardAgain();
+    void iconDue();
     /// A little more than the minimum, so that the list shows a fair number of folders.
     void sizeToFit();
+
+    // The keyboard hand-off (keyboard_handoff.cpp).
+    /// The keyboard from the programs' console to the window, at each turn.
+    void handKeyboardBack();
+    void takeKeyboard();
+    void takeKeyboardAgain();
+    void keyboardAgainDue();
+
+    // The help viewer's watch (help_viewer_watch.cpp).
+    void startViewerWatch();
+    void viewerWatchDue();
+
+    // The window procedure (window_procedure.cpp).
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    void timerDue(WPARAM timer);
     LRESULT notified(const NMHDR& header);
+
+    // The key routing (window_keys.cpp).
     /// Keys that mean the same here as in the terminal dialog; true when taken.
     bool preTranslate(const MSG& message);
     bool functionKey(int number);
@@ -75,6 +101,8 @@ private:
     /// The button Enter presses while `focused` has the keyboard, if any.
     static std::optional<WidgetId> enterPresses(WidgetId focused);
     void markDefaultButton();
+
+    // The form (window_form.cpp).
     /// A button pressed (its request, checked first) or a part entered.
     void activate(WidgetId id, bool takeFocus);
     void act(const Outcome& outcome);
@@ -86,6 +114,8 @@ private:
     void loadField(WidgetId id, std::string_view text);
     bool changed(WidgetId id) const;
     void setStatus(std::string text);
+
+    // The message boxes (message_boxes.cpp).
     int messageBox(std::string_view title, std::string_view text, UINT style);
 
     WindowThread& thread_;

@@ -54,7 +54,7 @@ void tellModulePath(const cob_module* module, const std::string& path) {
 
 }  // namespace
 
-CobolRuntime::CobolRuntime(std::vector<fs::path> programPath) : programPath_(std::move(programPath)) {}
+CobolRuntime::CobolRuntime(std::vector<fs::path> kvPathFolders) : kvPathFolders_(std::move(kvPathFolders)) {}
 
 bool CobolRuntime::needs(const LoadedLibrary& library) const {
     return linkedRuntimeEntry(library, kRuntimeSymbol) != nullptr;
@@ -87,7 +87,7 @@ std::string CobolRuntime::applySettings() const {
     // rather than keep the address of a module that the shell has closed.
     setRuntimeVariable("COB_PHYSICAL_CANCEL", "1", true);
     std::string libraryPath;
-    for (const fs::path& folder : programPath_) {
+    for (const fs::path& folder : kvPathFolders_) {
         std::error_code error;
         const fs::path absolute = fs::absolute(folder, error);
         if (!libraryPath.empty()) libraryPath += platform::kListSeparator;

@@ -20,9 +20,9 @@ namespace kv {
 
 class CobolRuntime : public LanguageRuntime {
 public:
-    /// programPath: the KV_PATH folders, the run-time's library path unless
+    /// kvPathFolders: the KV_PATH folders, the run-time's library path unless
     /// the site set COB_LIBRARY_PATH itself.
-    explicit CobolRuntime(std::vector<std::filesystem::path> programPath);
+    explicit CobolRuntime(std::vector<std::filesystem::path> kvPathFolders);
     CobolRuntime(const CobolRuntime&) = delete;
     CobolRuntime& operator=(const CobolRuntime&) = delete;
 
@@ -57,7 +57,7 @@ private:
     bool anyModuleRunning() const;
     std::string applySettings() const;
 
-    std::vector<std::filesystem::path> programPath_;
+    std::vector<std::filesystem::path> kvPathFolders_;
     /// Each adopted library with its full path, the text its programs'
     /// FUNCTION MODULE-PATH shows: a map, so that the text stays in place.
     std::map<const LoadedLibrary*, std::string> adopted_;

@@ -1,4 +1,4 @@
-#include "shell/loop/small_steps.hpp"
+#include "shell/loop/loop_requests.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 namespace kv {
 namespace {
 
-class SmallStepsTest : public support::ShellTest {};
+class LoopRequestsTest : public support::ShellTest {};
 
-TEST_F(SmallStepsTest, AMissingDocumentOutputIsNamedWithWhereItWasLookedFor) {
+TEST_F(LoopRequestsTest, AMissingDocumentOutputIsNamedWithWhereItWasLookedFor) {
     fake.programs.remove("docoutpt");
     documentOutput(shell);
     EXPECT_EQ(fake.console.diagnostics,

@@ -1,4 +1,4 @@
-#include "shell/loop/small_steps.hpp"
+#include "shell/loop/loop_requests.hpp"
 
 #include "shell/folders/scan.hpp"
 #include "shell/launch/request_launches.hpp"
