@@ -23,12 +23,13 @@ enum { kLabels = 10, kFields = 4, kButtons = 21 };
 
 static HWND part(HWND window, const wchar_t* windowClass, DWORD style, DWORD exStyle, int index) {
     const int x = 8 + (index % 4) * 190, y = 8 + (index / 4) * 40;
-    return CreateWindowExW(exStyle, windowClass, L"Part", WS_CHILD | WS_VISIBLE | style, x, y, 180, 30, window,
-                           (HMENU)(INT_PTR)(100 + index), GetModuleHandleW(NULL), NULL);
+    return CreateWindowExW(exStyle, windowClass, L"Part", WS_CHILD | WS_VISIBLE | style, x, y, 180, 30,
+                           window, (HMENU)(INT_PTR)(100 + index), GetModuleHandleW(NULL), NULL);
 }
 
 static void makeParts(HWND window) {
-    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX classes = {sizeof classes,
+                                    ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
     NONCLIENTMETRICSW metrics;
     ZeroMemory(&metrics, sizeof metrics);
@@ -45,8 +46,8 @@ static void makeParts(HWND window) {
     ++count;
     for (int i = 0; i < kButtons; ++i, ++count)
         parts[count] = part(window, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0, count);
-    parts[count++] = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
-                                     window, NULL, GetModuleHandleW(NULL), NULL);
+    parts[count++] = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
+                                     0, 0, window, NULL, GetModuleHandleW(NULL), NULL);
     for (int i = 0; i < count; ++i) SendMessageW(parts[i], WM_SETFONT, (WPARAM)font, FALSE);
 }
 #define TITLE L"bare dialog"
@@ -67,8 +68,8 @@ int main(void) {
     windowClass.hbrBackground = BACKGROUND;
     windowClass.lpszClassName = L"bareWindow";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowW(L"bareWindow", TITLE, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, WIDTH, HEIGHT,
-                                NULL, NULL, windowClass.hInstance, NULL);
+    HWND window = CreateWindowW(L"bareWindow", TITLE, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                WIDTH, HEIGHT, NULL, NULL, windowClass.hInstance, NULL);
     if (window == NULL) return 1;
 #ifdef BARE_DIALOG
     makeParts(window);

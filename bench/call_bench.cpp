@@ -71,7 +71,8 @@ BENCHMARK(BM_RuntimeRoundTrip);
 void BM_RuntimeRoundTripInABigFolder(benchmark::State& state) {
     const support::TemporaryFolder folder;
     fs::copy_file(kCallFolder / "benchprog.so", folder / "BenchProg.so");
-    for (long i = 0; i < state.range(0); ++i) std::ofstream(folder / ("prog" + std::to_string(100000 + i) + ".so"));
+    for (long i = 0; i < state.range(0); ++i)
+        std::ofstream(folder / ("prog" + std::to_string(100000 + i) + ".so"));
     const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
     ::utimensat(AT_FDCWD, folder.path().c_str(), installed, 0);
     SystemLibraryLoader loader;

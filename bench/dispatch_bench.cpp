@@ -30,7 +30,8 @@ void BM_DispatchPass(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    if (record.data.dataPath.trimmed() != "Z:\\ACCOUNTS\\PAYROLL") state.SkipWithError("the data path was not filled");
+    if (record.data.dataPath.trimmed() != "Z:\\ACCOUNTS\\PAYROLL")
+        state.SkipWithError("the data path was not filled");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DispatchPass);

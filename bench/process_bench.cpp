@@ -31,8 +31,8 @@ const fs::path kPrograms = KV_BENCH_PROGRAMS_DIR;
 
 /// The libraries the shell loads at start, each as NAME.so.
 constexpr std::string_view kLibraries[] = {
-    "module1", "module2", "module3", "module4", "module5", "batch", "local", "local2",
-    "KVAL1",   "KVAL2",   "KVAL3",   "KVAL4",   "KVAL5",
+    "module1", "module2", "module3", "module4", "module5", "batch", "local",
+    "local2",  "KVAL1",   "KVAL2",   "KVAL3",   "KVAL4",   "KVAL5",
 };
 
 /// A folder for the shell, its KV_PATH folder and its current folder: the
@@ -44,7 +44,8 @@ public:
         for (std::string_view library : kLibraries)
             fs::copy_file(kPrograms / "library" / "empty.so", folder_ / (std::string(library) + ".so"));
         fs::copy_file(kPrograms / "shell" / "dsgrun.so", folder_ / "dsgrun.so");
-        for (int i = 0; i < others; ++i) std::ofstream(folder_ / ("prog" + std::to_string(100000 + i) + ".so"));
+        for (int i = 0; i < others; ++i)
+            std::ofstream(folder_ / ("prog" + std::to_string(100000 + i) + ".so"));
         // Installed a while ago, as a site's folder is.
         const timespec installed[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
         ::utimensat(AT_FDCWD, folder_.path().c_str(), installed, 0);
@@ -75,7 +76,8 @@ int runOnce(std::vector<std::string> command, std::vector<std::string>& environm
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (int descriptor : {0, 1, 2})
-        posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null",
+                                         descriptor == 0 ? O_RDONLY : O_WRONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -92,7 +94,8 @@ std::optional<long> peakKib(const std::string& binary, std::vector<std::string>&
                             const fs::path& folder) {
     const support::TemporaryFolder scratch;
     const fs::path report = scratch.path() / "peak";
-    if (runOnce({KV_EXEC_PEAK_BINARY, report.string(), binary}, environment, folder) != 0) return std::nullopt;
+    if (runOnce({KV_EXEC_PEAK_BINARY, report.string(), binary}, environment, folder) != 0)
+        return std::nullopt;
     std::ifstream in(report);
     long kib = 0;
     if (!(in >> kib)) return std::nullopt;

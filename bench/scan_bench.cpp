@@ -86,7 +86,8 @@ void BM_ReaddirFstatat(benchmark::State& state) {
         std::size_t folderCount = 0;
         while (const dirent* entry = ::readdir(directory)) {
             struct stat status;
-            if (::fstatat(descriptor, entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode)) ++folderCount;
+            if (::fstatat(descriptor, entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode))
+                ++folderCount;
         }
         ::closedir(directory);
         benchmark::DoNotOptimize(folderCount);

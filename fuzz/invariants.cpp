@@ -17,7 +17,8 @@ struct Range {
     std::size_t first, size;
 };
 
-#define KV_DATA_FIELD(member) Range{offsetof(DataBlock, member), sizeof(DataBlock::member)}
+#define KV_DATA_FIELD(member) \
+    Range { offsetof(DataBlock, member), sizeof(DataBlock::member) }
 
 /// The data-block fields the shell may write after the start-up clearing.
 constexpr std::array<Range, 12> kShellFields = {{
@@ -55,8 +56,7 @@ std::array<std::size_t, 23> requestFlagOffsets() {
     return offsets;
 }
 
-constexpr std::array<std::string_view, 7> kPublishedCodes = {"030", "600", "601", "602",
-                                                             "603", "704", "852"};
+constexpr std::array<std::string_view, 7> kPublishedCodes = {"030", "600", "601", "602", "603", "704", "852"};
 
 std::string printable(std::string_view bytes) {
     std::string out;
@@ -91,15 +91,15 @@ void checkDataBlockKept(std::string_view leftByDialog, const DataBlock& handedBa
     for (std::size_t i = 0; i < now.size(); ++i) {
         if (now[i] == leftByDialog[i] || shellMayWrite(i)) continue;
         fail("the shell wrote data-block byte " + std::to_string(i) + ": '" +
-                           printable(leftByDialog.substr(i, 1)) + "' became '" + printable(now.substr(i, 1)) +
-                           "'");
+             printable(leftByDialog.substr(i, 1)) + "' became '" + printable(now.substr(i, 1)) + "'");
     }
 }
 
 void checkStartState(const DataBlock& data) {
     const std::string_view bytes = rawView(data);
     for (std::size_t offset : requestFlags())
-        if (bytes[offset] != '0') fail("request flag at " + std::to_string(offset) + " is not \"0\" at start");
+        if (bytes[offset] != '0')
+            fail("request flag at " + std::to_string(offset) + " is not \"0\" at start");
     if (data.functionCode.view() != "0000") fail("function code is not \"0000\" at start");
     if (data.listIndex.view() != "0000") fail("list index is not \"0000\" at start");
 }
@@ -111,14 +111,16 @@ void checkErrorCode(std::string_view code) {
 }
 
 void checkErrorReportFrame(const ErrorReportBlock& block) {
-    if (block.lead.view() != "0 ") fail("error report bytes 0-1 changed to '" + printable(block.lead.view()) + "'");
+    if (block.lead.view() != "0 ")
+        fail("error report bytes 0-1 changed to '" + printable(block.lead.view()) + "'");
     if (!block.trailer.isBlank())
         fail("error report bytes 81-156 changed to '" + printable(block.trailer.view()) + "'");
 }
 
 void checkMessagePanelFrame(const MessagePanelBlock& block) {
     if (block.lead.view() != "0000" || block.trail.view() != "00")
-        fail("msgpanel got the frame '" + printable(block.lead.view()) + "' / '" + printable(block.trail.view()) + "'");
+        fail("msgpanel got the frame '" + printable(block.lead.view()) + "' / '" +
+             printable(block.trail.view()) + "'");
 }
 
 }  // namespace kv::fuzz

@@ -16,11 +16,11 @@ constexpr std::array<std::string_view, 8> kLibraries = {
     "module5.dll", "batch.dll",   "local.dll",   "local2.dll",
 };
 constexpr std::array<std::string_view, 35> kPrograms = {
-    "errnote",   "msgpanel",  "inilocat",  "readcfg",   "readkv2",   "envcheck",   "docoutpt",
-    "pdfcheck",  "hrsub",     "signon",    "usebegin",  "payroll",   "limited",    "useend",
-    "new-set",   "usecheck",  "drop-set",  "pick-run",  "post-out",  "post-tot",   "XFER-MENU",
-    "kv1kv2",    "aux-menu",  "KVAL1.lbr", "KVAL2.lbr", "KVAL3.lbr", "KVAL4.lbr",  "KVAL5.lbr",
-    "batch.lbr", "local.lbr", "local2.lbr", "spare1",   "spare2",    "spare3",     "spare4",
+    "errnote",   "msgpanel",  "inilocat",   "readcfg",   "readkv2",   "envcheck",  "docoutpt",
+    "pdfcheck",  "hrsub",     "signon",     "usebegin",  "payroll",   "limited",   "useend",
+    "new-set",   "usecheck",  "drop-set",   "pick-run",  "post-out",  "post-tot",  "XFER-MENU",
+    "kv1kv2",    "aux-menu",  "KVAL1.lbr",  "KVAL2.lbr", "KVAL3.lbr", "KVAL4.lbr", "KVAL5.lbr",
+    "batch.lbr", "local.lbr", "local2.lbr", "spare1",    "spare2",    "spare3",    "spare4",
 };
 
 std::optional<std::string> drawMaybe(FuzzedDataProvider& in, std::size_t n) {

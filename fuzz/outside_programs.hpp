@@ -21,10 +21,10 @@ namespace kv::fuzz {
 struct Behaviour {
     bool present = true;
     std::uint8_t returnValue = 0;
-    std::optional<std::string> functionCode;   ///< into the launch block
-    std::optional<std::string> accessLevel;    ///< into the launch block
-    std::optional<std::string> settingsStatus; ///< readcfg, readkv2
-    std::optional<std::string> text;           ///< settings value, locator folder, tool check, environment
+    std::optional<std::string> functionCode;    ///< into the launch block
+    std::optional<std::string> accessLevel;     ///< into the launch block
+    std::optional<std::string> settingsStatus;  ///< readcfg, readkv2
+    std::optional<std::string> text;            ///< settings value, locator folder, tool check, environment
 };
 
 class OutsidePrograms {

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkErrorReportFrame(world->record.errorReport);
     // KV_FUZZ_TRACE=1: what an input did, one call per line ("name?" = not found).
     if (std::getenv("KV_FUZZ_TRACE"))
-        for (const std::string& name : world->fake.programs.attempts()) std::fprintf(stderr, "%s\n", name.c_str());
+        for (const std::string& name : world->fake.programs.attempts())
+            std::fprintf(stderr, "%s\n", name.c_str());
     return 0;
 }

@@ -58,16 +58,23 @@ int checkStart(bool json) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const kv::Options options = kv::parseOptions(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+    const kv::Options options =
+        kv::parseOptions(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
     if (!options.error.empty()) {
         std::fprintf(stderr, "kvshell: %s\n\n%s", options.error.c_str(), kv::usageText().c_str());
         return kv::kExitUsage;
     }
     switch (options.action) {
-    case kv::Options::Action::Help: std::fputs(kv::usageText().c_str(), stdout); return EXIT_SUCCESS;
-    case kv::Options::Action::Version: std::fputs(kv::versionText(KV_BUILD_COMMIT).c_str(), stdout); return EXIT_SUCCESS;
-    case kv::Options::Action::Check: return checkStart(options.json);
-    case kv::Options::Action::Run: break;
+        case kv::Options::Action::Help:
+            std::fputs(kv::usageText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case kv::Options::Action::Version:
+            std::fputs(kv::versionText(KV_BUILD_COMMIT).c_str(), stdout);
+            return EXIT_SUCCESS;
+        case kv::Options::Action::Check:
+            return checkStart(options.json);
+        case kv::Options::Action::Run:
+            break;
     }
     return runShell();
 }

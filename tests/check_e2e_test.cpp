@@ -87,9 +87,10 @@ TEST(CheckEndToEnd, RunFromAScriptASoundSiteIsCleanAndTheTerminalDialogIsANote) 
         const support::ProcessRun run = world.check();  // standard input and output are pipes here
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_THAT(run.output, HasSubstr("note  terminal dialog    not checked here (no terminal): the clerks' "
-                                          "terminals need a TERM that terminfo knows and 80x24 at least; here TERM=" +
-                                          c.term));
+        EXPECT_THAT(run.output,
+                    HasSubstr("note  terminal dialog    not checked here (no terminal): the clerks' "
+                              "terminals need a TERM that terminfo knows and 80x24 at least; here TERM=" +
+                              c.term));
         EXPECT_THAT(run.output, HasSubstr("TERM=" + c.term + c.traits));
         const support::ProcessRun json = world.check({"--check", "--json"});
         EXPECT_TRUE(nlohmann::json::parse(json.output)["clean"].get<bool>()) << json.output;
@@ -106,7 +107,8 @@ TEST(CheckEndToEnd, TheMessageOfAMissingSettingsFileIsWholeAndNamesTheFile) {
     EXPECT_THAT(run.output, HasSubstr("FAULT message            Default-Path in " + folder +
                                       "\\KV2WIN.INI does not exist. Using default file"));
     const std::string host = (world.root / std::string(40, 'S') / "KV2WIN.INI").string();
-    EXPECT_THAT(run.output, HasSubstr("FAULT settings file      " + folder + "\\KV2WIN.INI (" + host + "): not read"));
+    EXPECT_THAT(run.output,
+                HasSubstr("FAULT settings file      " + folder + "\\KV2WIN.INI (" + host + "): not read"));
 }
 
 TEST(CheckEndToEnd, AReadOnlySettingsFileIsANoteThatThePathStays) {
@@ -118,8 +120,9 @@ TEST(CheckEndToEnd, AReadOnlySettingsFileIsANoteThatThePathStays) {
     fs::permissions(settings, fs::perms::owner_write, fs::perm_options::add);
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("note  settings file      D:\\KV2WIN.INI is read-only: the data path cannot be "
-                                      "changed from the dialog"));
+    EXPECT_THAT(run.output,
+                HasSubstr("note  settings file      D:\\KV2WIN.INI is read-only: the data path cannot be "
+                          "changed from the dialog"));
 }
 
 TEST(CheckEndToEnd, ALookupCacheThatKeepsNothingIsANoteNotAFault) {
@@ -182,11 +185,17 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
     };
     const Case cases[] = {
         {"missing folder", [](I& t) { t.environment["KV_PATH"] = (t.root / "nope").string(); }, "missing"},
-        {"missing program", [](I& t) { fs::remove(t.programs() / programFile("payroll")); }, "FAULT payroll "},
-        {"case clash", [](I& t) { fs::copy_file(t.programs() / programFile("signon"), t.programs() / programFile("SIGNON")); },
+        {"missing program", [](I& t) { fs::remove(t.programs() / programFile("payroll")); },
+         "FAULT payroll "},
+        {"case clash",
+         [](I& t) {
+             fs::copy_file(t.programs() / programFile("signon"), t.programs() / programFile("SIGNON"));
+         },
          programFile("SIGNON")},
         {"a site's file in place of a built-in, without its entry",
-         [](I& t) { fs::copy_file(t.programs() / programFile("hrsub"), t.programs() / programFile("readcfg")); },
+         [](I& t) {
+             fs::copy_file(t.programs() / programFile("hrsub"), t.programs() / programFile("readcfg"));
+         },
          "has no entry readcfg"},
         {"missing settings", [](I& t) { fs::remove(t.root / "KV2WIN.INI"); }, "not read"},
         {"data path missing", [](I& t) { fs::remove_all(t.root / "PAYROLL"); }, "no such folder"},
@@ -195,9 +204,11 @@ TEST(CheckEndToEnd, EachKindOfFaultIsNamedAndTheExitCodeIsOne) {
          "does not exist (F1 shows no pages)"},
         {"help viewer a folder", [](I& t) { t.environment["KV_HELP_VIEWER"] = t.programs().string(); },
          "is a folder (F1 shows no pages)"},
-        {"help viewer not executable", [](I& t) { t.environment["KV_HELP_VIEWER"] = (t.root / "KV2WIN.INI").string(); },
+        {"help viewer not executable",
+         [](I& t) { t.environment["KV_HELP_VIEWER"] = (t.root / "KV2WIN.INI").string(); },
          "is not executable (F1 shows no pages)"},
-        {"trace not writable", [](I& t) { t.environment["KV_TRACE"] = (t.root / "no-folder" / "trace.log").string(); },
+        {"trace not writable",
+         [](I& t) { t.environment["KV_TRACE"] = (t.root / "no-folder" / "trace.log").string(); },
          "cannot be written: no trace is kept"},
     };
     for (const Case& c : cases) {
@@ -255,7 +266,8 @@ TEST(CheckKvshellOptions, HelpVersionAndAnUnknownOption) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.output, HasSubstr("Usage: kvshell"));
     EXPECT_THAT(help.output, HasSubstr("KV_PATH"));
-    const support::ProcessRun version = support::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--version"});
+    const support::ProcessRun version =
+        support::runProcess(KV_SHELL_BINARY, folder.path(), {}, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_THAT(version.output, HasSubstr("Version 20.04, Version Date 2025/09/05, July 2025"));
     EXPECT_THAT(version.output, HasSubstr("built from commit "));

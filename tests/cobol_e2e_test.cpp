@@ -41,7 +41,8 @@ protected:
         root.file("ACCOUNTS/KV2WIN.INI", "[Settings]\nPayroll-Path=D:\\ACCOUNTS\n");
     }
 
-    support::ProcessRun run(std::string_view script, const std::map<std::string, std::string>& environment = {}) {
+    support::ProcessRun run(std::string_view script,
+                            const std::map<std::string, std::string>& environment = {}) {
         root.file("run.kvs", script);
         std::map<std::string, std::string> all = {
             {"KV_DRIVES", "D=" + root.path().string()},
@@ -62,15 +63,17 @@ TEST_F(CobolEndToEnd, TheOpeningChainRunsCobolProgramsThatSeeEachOthersAnswers) 
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     // payroll sees signon's answer; it is unloaded after each launch, so its
     // count starts afresh, while cobsub, which it called, stays loaded.
-    EXPECT_THAT(displayedLines(result.output), HasSubstr("payroll: call 0001 user MEYER      level 1 code 0000 folder BOOKS2024\n"
-                                         "payroll: cobsub returned 0001\n"
-                                         "payroll: call 0001 user MEYER      level 1 code 0000 folder BOOKS2024\n"
-                                         "payroll: cobsub returned 0002\n"));
+    EXPECT_THAT(displayedLines(result.output),
+                HasSubstr("payroll: call 0001 user MEYER      level 1 code 0000 folder BOOKS2024\n"
+                          "payroll: cobsub returned 0001\n"
+                          "payroll: call 0001 user MEYER      level 1 code 0000 folder BOOKS2024\n"
+                          "payroll: cobsub returned 0002\n"));
     // errnote, a built-in, called from COBOL: its note reaches the person.
     EXPECT_THAT(result.errors, HasSubstr("Note from the COBOL payroll"));
     EXPECT_EQ(root.read("launches.log"), "usebegin\nuseend\nusebegin\nuseend\n");
     const std::string trace = root.read("trace.log");
-    EXPECT_THAT(trace, HasSubstr("call signon: " + support::programFileKind() + " " + (kCobolSuite / support::programFile("signon")).string() +
+    EXPECT_THAT(trace, HasSubstr("call signon: " + support::programFileKind() + " " +
+                                 (kCobolSuite / support::programFile("signon")).string() +
                                  ", entry signon, COBOL module: returned 0"));
     EXPECT_THAT(trace, HasSubstr("resolve errnote for a COBOL program: built-in"));
 }

@@ -73,8 +73,10 @@ const ProgramKind kProgramKinds[] = {
      "open output: 00\nwritten: 00\nread 0009: 23\nread 0002: 00 Baker   \nrewrite: 00\nstart 0002: 00\n"
      "next: 0002 Brown   \nnext: 0003 Carter  \nnext: 10\n",
      "", "start COBOL run-time"},
-    {"sort-work", 0, "returned: 005000, out of order: 000000\nlast key: 005000\n", "", "start COBOL run-time"},
-    {"xml", 0, "<EMPLOYEE><EMP-ID>42</EMP-ID><EMP-NAME>Adams</EMP-NAME></EMPLOYEE>\n", "", "start COBOL run-time"},
+    {"sort-work", 0, "returned: 005000, out of order: 000000\nlast key: 005000\n", "",
+     "start COBOL run-time"},
+    {"xml", 0, "<EMPLOYEE><EMP-ID>42</EMP-ID><EMP-NAME>Adams</EMP-NAME></EMPLOYEE>\n", "",
+     "start COBOL run-time"},
 };
 
 /// Names the row in the test's output.
@@ -108,7 +110,8 @@ std::map<std::string, std::string> sanitizerSettings(bool builtWithout) {
     std::map<std::string, std::string> settings = {
         {"LSAN_OPTIONS",
          "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-cobol.supp:print_suppressions=0"}};
-    if (const std::optional<std::string> sanitizers = support::sanitizerRuntimeFile(); builtWithout && sanitizers)
+    if (const std::optional<std::string> sanitizers = support::sanitizerRuntimeFile();
+        builtWithout && sanitizers)
         settings["LD_PRELOAD"] = *sanitizers;
     return settings;
 }
@@ -172,7 +175,8 @@ TEST_P(CobolKinds, RunTheSameDirectlyAndUnderKvshell) {
         const char* way = run == &alone ? "directly" : "under kvshell";
         ASSERT_TRUE(run->exited) << way;
         EXPECT_EQ(run->exitCode, kind.exitCode) << way << ": " << run->errors;
-        EXPECT_EQ(unixLineEnds(run->output), withFolder(kind.output, fs::canonical(folder).make_preferred())) << way;
+        EXPECT_EQ(unixLineEnds(run->output), withFolder(kind.output, fs::canonical(folder).make_preferred()))
+            << way;
         EXPECT_THAT(unixLineEnds(run->errors), HasSubstr(kind.errors)) << way;
     }
     EXPECT_THAT(unixLineEnds(root.read("trace.log")), HasSubstr(withFolder(kind.traced, folder)));

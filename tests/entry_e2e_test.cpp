@@ -17,10 +17,11 @@ using ::testing::HasSubstr;
 class EntryEndToEnd : public ::testing::Test {
 protected:
     support::ProcessRun runShell(const fs::path& kvPath, const fs::path& traceFile = {}) {
-        return support::runProcess(KV_SHELL_BINARY, folder_,
-                                {{"KV_PATH", kvPath.string()},
-                                 {"KV_DRIVES", "Z=" + folder_.string()},
-                                 {"KV_TRACE", (traceFile.empty() ? folder_ / "trace.log" : traceFile).string()}});
+        return support::runProcess(
+            KV_SHELL_BINARY, folder_,
+            {{"KV_PATH", kvPath.string()},
+             {"KV_DRIVES", "Z=" + folder_.string()},
+             {"KV_TRACE", (traceFile.empty() ? folder_ / "trace.log" : traceFile).string()}});
     }
     std::string traced() const { return temp_.read("trace.log"); }
 
@@ -33,7 +34,8 @@ TEST_F(EntryEndToEnd, ExitsWithWhatTheDialogReturnedWhenItAsksToLeave) {
     const support::ProcessRun run = runShell(programs);
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_EQ(run.exitCode, 7) << run.errors;
-    EXPECT_THAT(traced(), HasSubstr("call dsgrun: " + support::programFileKind() + " " + (programs / support::programFile("dsgrun")).string()));
+    EXPECT_THAT(traced(), HasSubstr("call dsgrun: " + support::programFileKind() + " " +
+                                    (programs / support::programFile("dsgrun")).string()));
 }
 
 TEST_F(EntryEndToEnd, AProgramLoadedByTheShellCallsASiblingThroughIt) {

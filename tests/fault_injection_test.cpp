@@ -146,7 +146,8 @@ protected:
         record.data.folderName.set(name);
         request(&DataBlock::newFolderRequest);
         EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"603"}));
-        EXPECT_TRUE(fake.programs.calls() == std::vector<std::string>{"errnote"}) << fake.programs.calls().size();
+        EXPECT_TRUE(fake.programs.calls() == std::vector<std::string>{"errnote"})
+            << fake.programs.calls().size();
         EXPECT_EQ(temp.names(), before);
         EXPECT_EQ(temp.names("ACCOUNTS"), beforeInside);
     }

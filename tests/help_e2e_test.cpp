@@ -26,14 +26,15 @@ namespace fs = std::filesystem;
 /// KV_HELP_RECORDER), elsewhere a script ("viewer" and its arguments).
 fs::path recordingViewer(const support::TemporaryFolder& temp) {
     if (!std::string_view(KV_HELP_RECORDER).empty()) return KV_HELP_RECORDER;
-    const fs::path viewer = temp.file("viewer", "#!/bin/sh\nprintf 'viewer %s\\n' \"$*\" >> \"$KV_TEST_HELP_LOG\"\n");
+    const fs::path viewer =
+        temp.file("viewer", "#!/bin/sh\nprintf 'viewer %s\\n' \"$*\" >> \"$KV_TEST_HELP_LOG\"\n");
     fs::permissions(viewer, fs::perms::owner_all);
     return viewer;
 }
 
 TEST(HelpEndToEnd, TheViewerGetsTheHelpFileWithForwardSlashes) {
     struct Case {
-        const char* folder;    ///< the current directory, D:\ being the test's folder
+        const char* folder;  ///< the current directory, D:\ being the test's folder
         const char* topic;
         const char* argument;  ///< what the viewer gets after the test's folder
     };
@@ -57,13 +58,16 @@ TEST(HelpEndToEnd, TheViewerGetsTheHelpFileWithForwardSlashes) {
             {"KV_TEST_HELP_LOG", log.string()},
             {"KV_TEST_HELP_TOPIC", c.topic}};
         if (!platform::kWindowsPathsAreNative) environment.emplace("KV_DRIVES", "D=" + temp.path().string());
-        const support::ProcessRun run = support::runProcess(KV_SHELL_BINARY, temp.folder(folder), environment);
+        const support::ProcessRun run =
+            support::runProcess(KV_SHELL_BINARY, temp.folder(folder), environment);
         ASSERT_TRUE(run.exited) << run.errors;
         // DSONLINE returns the length of the current directory (D:\APPS\PAY's 11).
         const std::size_t root = platform::kWindowsPathsAreNative ? temp.path().string().size() + 1 : 3;
         EXPECT_EQ(run.exitCode, static_cast<int>(root + std::string_view(c.folder).size()))
-            << c.folder << "\n" << run.errors;
-        const std::string expected = std::string(" ").append(temp.path().generic_string()).append(c.argument).append("\n");
+            << c.folder << "\n"
+            << run.errors;
+        const std::string expected =
+            std::string(" ").append(temp.path().generic_string()).append(c.argument).append("\n");
         EXPECT_TRUE(support::eventually([&] { return support::readFile(log).ends_with(expected); }))
             << c.folder << ": " << support::readFile(log) << "\nexpected the line to end with:" << expected
             << run.errors;

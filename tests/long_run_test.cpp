@@ -74,8 +74,9 @@ class LongRun : public support::ShellTest {};
 /// scan, copy and fill, and now and then no request at all.
 Flag DataBlock::*requestOf(std::size_t i) {
     constexpr Flag DataBlock::*kRequests[] = {
-        &DataBlock::numberCopyRequest, &DataBlock::dataPathRequest, &DataBlock::openFolderRequest,
-        &DataBlock::pathChangeRequest, &DataBlock::pdfToolRequest,  &DataBlock::auxMenuRequest,
+        &DataBlock::numberCopyRequest, &DataBlock::dataPathRequest,
+        &DataBlock::openFolderRequest, &DataBlock::pathChangeRequest,
+        &DataBlock::pdfToolRequest,    &DataBlock::auxMenuRequest,
         &DataBlock::documentRequest,   nullptr,
     };
     if (i % 1000 == 999) return &DataBlock::folderListRequest;  // a scan blanks 30 KB: now and then

@@ -19,7 +19,8 @@ using support::TemporaryFolder;
 class ScriptEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"ACCOUNTS/BOOKS2024", "ACCOUNTS/books2025", "ACCOUNTS/COMPANY.OLD", "programs"})
+        for (const char* folder :
+             {"ACCOUNTS/BOOKS2024", "ACCOUNTS/books2025", "ACCOUNTS/COMPANY.OLD", "programs"})
             root.folder(folder);
         root.file("ACCOUNTS/notes", "not a folder");
     }
@@ -30,10 +31,10 @@ protected:
     }
     int runWith(const std::filesystem::path& script) {
         last = support::runProcess(KV_SHELL_BINARY, root / "ACCOUNTS",
-                                {{"KV_DRIVES", "D=" + root.path().string()},
-                                 {"KV_PATH", (root / "programs").string()},
-                                 {"KV_DIALOG_SCRIPT", script.string()},
-                                 {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
+                                   {{"KV_DRIVES", "D=" + root.path().string()},
+                                    {"KV_PATH", (root / "programs").string()},
+                                    {"KV_DIALOG_SCRIPT", script.string()},
+                                    {"KV_DIALOG_TRANSCRIPT", (root / "transcript.txt").string()}});
         return last.exited ? last.exitCode : -1;
     }
     std::string transcript() const { return support::readFile(root / "transcript.txt"); }
@@ -48,7 +49,8 @@ TEST_F(ScriptEndToEnd, DataPathRequestShowsTheDataPath) {
     EXPECT_EQ(run("raise data-path\nraise exit\n"), 0) << errors();
     const std::string text = transcript();
     EXPECT_NE(text.find("step 1: raise data-path (line 1)\n  data path: \n"), std::string::npos) << text;
-    EXPECT_NE(text.find("step 2: raise exit (line 2)\n  data path: D:\\ACCOUNTS\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("step 2: raise exit (line 2)\n  data path: D:\\ACCOUNTS\n"), std::string::npos)
+        << text;
 }
 
 TEST_F(ScriptEndToEnd, FolderListShowsTheDataFolders) {

@@ -61,18 +61,20 @@ protected:
 TEST_F(SessionEndingEndToEnd, AProgramThatCrashesIsNamedAndTheNextStartSaysHowTheLastSessionEnded) {
     const support::ProcessRun crashed = start("raise post-out\n");
     // The crash's own ending, as without kvshell.
-    EXPECT_TRUE(support::endedByMemoryFault(crashed)) << crashed.exited << " " << crashed.exitCode << " " << crashed.signal;
-    EXPECT_THAT(crashed.errors,
-                HasSubstr("kvshell: the program post-out crashed (" + std::string(kCrash) + "); kvshell ends\r\n"));
+    EXPECT_TRUE(support::endedByMemoryFault(crashed))
+        << crashed.exited << " " << crashed.exitCode << " " << crashed.signal;
+    EXPECT_THAT(crashed.errors, HasSubstr("kvshell: the program post-out crashed (" + std::string(kCrash) +
+                                          "); kvshell ends\r\n"));
     EXPECT_THAT(lastTraceLine(1), EndsWith(" call post-out: started"));
-    EXPECT_THAT(lastTraceLine(), EndsWith(" call post-out: crashed (" + std::string(kCrash) + "); kvshell ends (" +
-                                          kCrashEnding + ")"));
+    EXPECT_THAT(lastTraceLine(), EndsWith(" call post-out: crashed (" + std::string(kCrash) +
+                                          "); kvshell ends (" + kCrashEnding + ")"));
 
     const support::ProcessRun next = start("raise exit\n");
     ASSERT_TRUE(next.exited) << next.errors;
     EXPECT_EQ(next.exitCode, 0) << next.errors;
     // Without a dialog to show it, the note is a line on standard error.
-    const std::string lead = "kvshell: The last session ended when post-out crashed (" + std::string(kCrash) + ") at ";
+    const std::string lead =
+        "kvshell: The last session ended when post-out crashed (" + std::string(kCrash) + ") at ";
     const std::size_t note = next.errors.find(lead);
     ASSERT_NE(note, std::string::npos) << next.errors;
     EXPECT_TRUE(clockTimeAndStop(std::string_view(next.errors).substr(note + lead.size()))) << next.errors;

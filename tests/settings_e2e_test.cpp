@@ -47,9 +47,10 @@ TEST_F(SettingsEndToEnd, StartUpReadsPayrollPathWhateverTheFileNamesCase) {
         std::filesystem::remove_all(root / "APPS");
         root.folder("APPS");
         root.file(std::string("APPS/") + name, "; site settings\n[Paths]\nPayroll-Path=D:\\DATA\n");
-        EXPECT_EQ(run("raise data-path\nexpect data-path D:\\DATA\nraise folder-list\nexpect folder-count 1\n"),
-                  0)
-            << name << "\n" << last.errors << transcript();
+        EXPECT_EQ(
+            run("raise data-path\nexpect data-path D:\\DATA\nraise folder-list\nexpect folder-count 1\n"), 0)
+            << name << "\n"
+            << last.errors << transcript();
     }
 }
 
@@ -64,14 +65,17 @@ TEST_F(SettingsEndToEnd, MissingSettingsFileIsToldAndTheCurrentFolderIsUsed) {
         {"D:\\", "D:\\KV2WIN.INI"},
     };
     // A host folder, as a Linux site may write it (on Windows a host folder is a Windows folder).
-    if (!platform::kWindowsPathsAreNative) cases.push_back({(root / "OTHER").string(), "D:\\OTHER\\KV2WIN.INI"});
+    if (!platform::kWindowsPathsAreNative)
+        cases.push_back({(root / "OTHER").string(), "D:\\OTHER\\KV2WIN.INI"});
     for (const Case& c : cases) {
-        EXPECT_EQ(run("raise data-path\nexpect data-path D:\\APPS\n", c.iniFolder), 0) << last.errors << transcript();
+        EXPECT_EQ(run("raise data-path\nexpect data-path D:\\APPS\n", c.iniFolder), 0)
+            << last.errors << transcript();
         EXPECT_NE(last.errors.find("Default-Path in " + c.file + " does not exist. Using default file"),
                   std::string::npos)
             << c.iniFolder << ": " << last.errors;
         EXPECT_NE(transcript().find("step 1: raise data-path (line 1)"), std::string::npos);
-        EXPECT_NE(transcript().find("message: Default-Path in " + c.file + " does not exist."), std::string::npos)
+        EXPECT_NE(transcript().find("message: Default-Path in " + c.file + " does not exist."),
+                  std::string::npos)
             << transcript();
     }
 }
@@ -115,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsRead{"OnlyQuotes", "[Settings]\nPayroll-Path=\"\"\n", "D:\\APPS"},
         SettingsRead{"OneQuote", "[Settings]\nPayroll-Path='\n", "':\\APPS"},
         SettingsRead{"EmptyValue", "[Settings]\nPayroll-Path=\n", "D:\\APPS"},
-        SettingsRead{"BlanksTabsAndCase", "\t[settings] \r\n \tPAYROLL-path\t = \tD:\\DATA \t\r\n", "D:\\DATA"},
+        SettingsRead{"BlanksTabsAndCase", "\t[settings] \r\n \tPAYROLL-path\t = \tD:\\DATA \t\r\n",
+                     "D:\\DATA"},
         SettingsRead{"VeryLongLine", "<long>\nPayroll-Path=D:\\DATA\n", "D:\\DATA"},
         SettingsRead{"VeryLongValue", "Payroll-Path=D:\\<long>\n", "D:\\" + std::string(57, 'x')},
         SettingsRead{"KeyBeforeAnySection", "Payroll-Path=D:\\DATA\n[Settings]\nPayroll-Path=D:\\OTHER\n",
@@ -149,10 +154,12 @@ TEST_F(SettingsEndToEnd, PathChangeIsStoredKeptAndReadByTheNextStart) {
                   "raise data-path\nexpect data-path D:\\OTHER\n"),
               0)
         << last.errors << transcript();
-    EXPECT_EQ(root.read("APPS/KV2WIN.INI"),
-              "; site settings\r\nLanguage=EN\r\nthis line is a note\r\n\r\n[Paths]\r\nPayroll-Path = D:\\OTHER\r\n"
-              "Help=D:\\HELP\r\n\x1a");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "APPS"), {}), 1);  // no temporary file left
+    EXPECT_EQ(
+        root.read("APPS/KV2WIN.INI"),
+        "; site settings\r\nLanguage=EN\r\nthis line is a note\r\n\r\n[Paths]\r\nPayroll-Path = D:\\OTHER\r\n"
+        "Help=D:\\HELP\r\n\x1a");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "APPS"), {}),
+              1);  // no temporary file left
 
     EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n"), 0) << last.errors << transcript();
 }
@@ -163,22 +170,27 @@ TEST_F(SettingsEndToEnd, WithKvIniDirThePathChangeLandsInTheFileStartUpRead) {
     EXPECT_EQ(run("set data-path D:\\OTHER\nraise path-change\nexpect data-path-status 0\n", "D:\\SITE"), 0)
         << last.errors << transcript();
     EXPECT_EQ(root.read("SITE/KV2WIN.INI"), "[Paths]\r\nPayroll-Path=D:\\OTHER\r\n");
-    EXPECT_FALSE(std::filesystem::exists(root / "APPS" / "kv2win.ini")) << "a second file the next start ignores";
-    EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n", "D:\\SITE"), 0) << last.errors << transcript();
+    EXPECT_FALSE(std::filesystem::exists(root / "APPS" / "kv2win.ini"))
+        << "a second file the next start ignores";
+    EXPECT_EQ(run("raise data-path\nexpect data-path D:\\OTHER\n", "D:\\SITE"), 0)
+        << last.errors << transcript();
 }
 
 TEST_F(SettingsEndToEnd, ADataPathOnADriveThatIsNotThereIsNamedWithTheReason) {
     root.file("APPS/KV2WIN.INI", "Payroll-Path=Q:\\PAYROLL\n");
     run("raise folder-list\nraise folder-list\n");
-    const std::string note = "error 603: the program folder cannot be read or the data folder cannot be created: "
-                             "Q:\\PAYROLL: Q:\\ cannot be reached";
+    const std::string note =
+        "error 603: the program folder cannot be read or the data folder cannot be created: "
+        "Q:\\PAYROLL: Q:\\ cannot be reached";
     const std::size_t first = last.errors.find(note);
     ASSERT_NE(first, std::string::npos) << last.errors;
-    EXPECT_NE(last.errors.find(note, first + 1), std::string::npos) << "Refresh says it again\n" << last.errors;
+    EXPECT_NE(last.errors.find(note, first + 1), std::string::npos) << "Refresh says it again\n"
+                                                                    << last.errors;
 }
 
 TEST_F(SettingsEndToEnd, PathChangeKeepsAUtf16leFileUtf16le) {
-    root.file("APPS/KV2WIN.INI", support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\DATA\r\nHelp=1\r\n"));
+    root.file("APPS/KV2WIN.INI",
+              support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path=D:\\DATA\r\nHelp=1\r\n"));
     EXPECT_EQ(run("set data-path D:\\OTHER\nraise path-change\nexpect data-path-status 0\n"), 0)
         << last.errors << transcript();
     EXPECT_EQ(root.read("APPS/KV2WIN.INI"),
@@ -191,17 +203,20 @@ TEST_F(SettingsEndToEnd, PathChangeKeepsAUtf16leFileUtf16le) {
 TEST_F(SettingsEndToEnd, ARewriteOnAFullDiskSaysWhyAfterThePublishedNote) {
     const std::string original = "[Paths]\r\nPayroll-Path=D:\\DATA\r\n";
     const support::SmallDisk disk(root / "APPS", 64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here (not as root, or on Windows)";
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here (not as root, or on Windows)";
     root.file("APPS/KV2WIN.INI", original);
     disk.fill();
     EXPECT_EQ(run("set data-path D:\\OTHER\nraise path-change\nexpect data-path-status 1\n"), 0)
         << last.errors << transcript();
-    EXPECT_NE(transcript().find("  message: Error Occured on Rewrite.\n"
-                                "  message: D:\\APPS\\KV2WIN.INI cannot be written: no space is left on its disk.\n"),
+    EXPECT_NE(transcript().find(
+                  "  message: Error Occured on Rewrite.\n"
+                  "  message: D:\\APPS\\KV2WIN.INI cannot be written: no space is left on its disk.\n"),
               std::string::npos)
         << transcript();
     EXPECT_EQ(root.read("APPS/KV2WIN.INI"), original);
-    EXPECT_EQ(root.names("APPS"), (std::vector<std::string>{"KV2WIN.INI", "filler"})) << "no temporary file left";
+    EXPECT_EQ(root.names("APPS"), (std::vector<std::string>{"KV2WIN.INI", "filler"}))
+        << "no temporary file left";
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ constexpr std::string_view kLongPath = "D:\\PAYROLL_COMPANIES_LONG_NAME_2025";
 /// file loses.
 std::string siteSettings(std::string_view dataPath) {
     return "; site settings\r\n[Settings]\r\nPayroll-Path=" + std::string(dataPath) +
-           "\r\n\r\n[Printing]\r\nPrinter=LPT1\r\nForm=A4\r\n\r\n[Transfer]\r\nBank=12345678\r\nFormat=SEPA\r\n";
+           "\r\n\r\n[Printing]\r\nPrinter=LPT1\r\nForm=A4\r\n\r\n[Transfer]\r\nBank=12345678\r\nFormat="
+           "SEPA\r\n";
 }
 
 /// Drive D is a temporary folder; every shell runs in D:\APPS, where the
@@ -36,7 +37,8 @@ std::string siteSettings(std::string_view dataPath) {
 class SharedSiteEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"APPS", "P/NORTHWIND", "PAYROLL_COMPANIES_LONG_NAME_2025/BOOKS", "programs", "runs"})
+        for (const char* folder :
+             {"APPS", "P/NORTHWIND", "PAYROLL_COMPANIES_LONG_NAME_2025/BOOKS", "programs", "runs"})
             root.folder(folder);
         root.file("APPS/KV2WIN.INI", siteSettings(kShortPath));
     }
@@ -86,14 +88,16 @@ TEST_F(SharedSiteEndToEnd, ClerksChangingThePathTogetherNeverCutTheFileAndStarts
         const std::string shown = transcriptOf(name);
         const bool typed = shown.find("data path: " + std::string(kShortPath) + "\n") != std::string::npos ||
                            shown.find("data path: " + std::string(kLongPath) + "\n") != std::string::npos;
-        if (!start.exited || start.exitCode != 0 || !typed || start.errors.find("Default-Path") != std::string::npos)
+        if (!start.exited || start.exitCode != 0 || !typed ||
+            start.errors.find("Default-Path") != std::string::npos)
             badStarts.push_back(start.errors + shown);
     } while (running > 0);
     for (std::thread& thread : threads) thread.join();
 
     for (int clerk = 0; clerk < kClerks; ++clerk)
         EXPECT_TRUE(clerks[clerk].exited && clerks[clerk].exitCode == 0)
-            << "clerk " << clerk << ": " << clerks[clerk].errors << transcriptOf("clerk" + std::to_string(clerk));
+            << "clerk " << clerk << ": " << clerks[clerk].errors
+            << transcriptOf("clerk" + std::to_string(clerk));
     EXPECT_TRUE(badStarts.empty()) << badStarts.size() << " of " << starts << " starts, the first:\n"
                                    << (badStarts.empty() ? "" : badStarts.front());
     // Every clerk's last change was to the short path.
@@ -105,10 +109,10 @@ TEST_F(SharedSiteEndToEnd, AChangeWhileAnotherClerksChangeHoldsTheFileIsRefusedA
     SystemFileSteps otherClerk;
     const int held = otherClerk.tryLock((root / "APPS" / "KV2WIN.INI").string());
     ASSERT_GE(held, 0);
-    const support::ProcessRun refused =
-        runClerk("refused", "set data-path " + std::string(kLongPath) +
-                                "\nraise path-change\nexpect data-path-status 1\nraise data-path\nexpect data-path " +
-                                std::string(kShortPath) + "\n");
+    const support::ProcessRun refused = runClerk(
+        "refused", "set data-path " + std::string(kLongPath) +
+                       "\nraise path-change\nexpect data-path-status 1\nraise data-path\nexpect data-path " +
+                       std::string(kShortPath) + "\n");
     otherClerk.unlock(held);
     EXPECT_TRUE(refused.exited && refused.exitCode == 0) << refused.errors << transcriptOf("refused");
     EXPECT_NE(transcriptOf("refused").find(
@@ -118,7 +122,8 @@ TEST_F(SharedSiteEndToEnd, AChangeWhileAnotherClerksChangeHoldsTheFileIsRefusedA
     EXPECT_EQ(root.read("APPS/KV2WIN.INI"), siteSettings(kShortPath));
 
     const support::ProcessRun later =
-        runClerk("later", "set data-path " + std::string(kLongPath) + "\nraise path-change\nexpect data-path-status 0\n");
+        runClerk("later", "set data-path " + std::string(kLongPath) +
+                              "\nraise path-change\nexpect data-path-status 0\n");
     EXPECT_TRUE(later.exited && later.exitCode == 0) << later.errors << transcriptOf("later");
     EXPECT_EQ(root.read("APPS/KV2WIN.INI"), siteSettings(kLongPath));
 }
@@ -127,14 +132,15 @@ TEST_F(SharedSiteEndToEnd, AReadOnlySettingsFileKeepsTheDataPath) {
     const fs::path settings = root / "APPS" / "KV2WIN.INI";
     const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     fs::permissions(settings, writable, fs::perm_options::remove);  // on Windows: the read-only attribute
-    const support::ProcessRun run =
-        runClerk("locked", "set data-path " + std::string(kLongPath) +
-                               "\nraise path-change\nexpect data-path-status 1\nraise data-path\nexpect data-path " +
-                               std::string(kShortPath) + "\n");
+    const support::ProcessRun run = runClerk(
+        "locked", "set data-path " + std::string(kLongPath) +
+                      "\nraise path-change\nexpect data-path-status 1\nraise data-path\nexpect data-path " +
+                      std::string(kShortPath) + "\n");
     fs::permissions(settings, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(run.exited && run.exitCode == 0) << run.errors << transcriptOf("locked");
-    EXPECT_NE(transcriptOf("locked").find("message: D:\\APPS\\KV2WIN.INI is read-only: the data path stays D:\\P."),
-              std::string::npos)
+    EXPECT_NE(
+        transcriptOf("locked").find("message: D:\\APPS\\KV2WIN.INI is read-only: the data path stays D:\\P."),
+        std::string::npos)
         << transcriptOf("locked");
     EXPECT_EQ(transcriptOf("locked").find("Error Occured on Rewrite."), std::string::npos);
     EXPECT_EQ(root.read("APPS/KV2WIN.INI"), siteSettings(kShortPath));
@@ -147,15 +153,19 @@ TEST_F(SharedSiteEndToEnd, TwoClerksCreatingOneFolderAtOnceMakeItOnce) {
         // One clerk types it in capitals, the other as he speaks it: one folder all the same.
         const std::string spellings[] = {folder, "new" + std::to_string(round)};
         support::ProcessRun clerks[2];
-        std::thread other([&] { clerks[1] = runClerk("b" + folder, "set folder-name " + spellings[1] + "\nraise new-folder\n"); });
+        std::thread other([&] {
+            clerks[1] = runClerk("b" + folder, "set folder-name " + spellings[1] + "\nraise new-folder\n");
+        });
         clerks[0] = runClerk("a" + folder, "set folder-name " + spellings[0] + "\nraise new-folder\n");
         other.join();
         const std::string shown = transcriptOf("a" + folder) + transcriptOf("b" + folder);
         std::size_t refusals = 0;
-        for (std::size_t at = shown.find("error 603"); at != std::string::npos; at = shown.find("error 603", at + 1))
+        for (std::size_t at = shown.find("error 603"); at != std::string::npos;
+             at = shown.find("error 603", at + 1))
             ++refusals;
         EXPECT_EQ(refusals, 1u) << shown;
-        EXPECT_EQ(root.names("P").size(), static_cast<std::size_t>(round) + 2) << "NORTHWIND and one new folder a round";
+        EXPECT_EQ(root.names("P").size(), static_cast<std::size_t>(round) + 2)
+            << "NORTHWIND and one new folder a round";
     }
 }
 

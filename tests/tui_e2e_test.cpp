@@ -90,14 +90,16 @@ public:
     ShellInTmux(const DemoCopy& demo, int cols, int rows, const Environment& extra = {},
                 const std::string& before = "", const std::string& arguments = "") {
         static std::atomic<int> counter{0};
-        tmux_ = "tmux -L kvtui-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + " -f /dev/null ";
+        tmux_ =
+            "tmux -L kvtui-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + " -f /dev/null ";
         Environment environment = {
             {"KV_DRIVES", "D=" + demo.path().string()},
             {"KV_PATH", std::string(KV_DEMO_PROGRAMS_DIR) + "/suite"},
             {"TERM", "tmux-256color"},
             {"LANG", "C.UTF-8"},
             // Under ASan: what ncurses itself keeps is no leak of ours (see the file).
-            {"LSAN_OPTIONS", "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-ncurses.supp:print_suppressions=0"},
+            {"LSAN_OPTIONS",
+             "suppressions=" + std::string(KV_SOURCE_DIR) + "/tests/lsan-ncurses.supp:print_suppressions=0"},
         };
         for (const auto& [name, value] : extra) environment[name] = value;
         environment = kv::support::runEnvironment(environment, cache_.path());
@@ -108,10 +110,11 @@ public:
         for (const auto& [name, value] : environment) shell += " " + name + "='" + value + "'";
         // "\\$?": the pane's shell expands it, not the one that starts tmux.
         // The status also in a file, for a test whose terminal is gone when kvshell ends.
-        shell += " '" + std::string(KV_SHELL_BINARY) + "' " + arguments + "; status=\\$?; echo KVSHELL-EXIT=\\$status; echo \\$status > '" +
+        shell += " '" + std::string(KV_SHELL_BINARY) + "' " + arguments +
+                 "; status=\\$?; echo KVSHELL-EXIT=\\$status; echo \\$status > '" +
                  (cache_.path() / "exit-status").string() + "'; exec cat";
-        run(tmux_ + "new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " \"" +
-            shell + "\"");
+        run(tmux_ + "new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
+            " \"" + shell + "\"");
     }
     /// Whatever still runs in the pane is killed before the server goes: a
     /// kvshell that only saw its terminal close would end by its normal
@@ -119,7 +122,8 @@ public:
     /// terminal's hang-up reaches it half-way, outliving the tests.
     ~ShellInTmux() {
         const std::string pane = run(tmux_ + "display -p -t main '#{pane_pid}' 2>/dev/null");
-        if (const int session = std::atoi(pane.c_str()); session > 1) run("pkill -KILL -s " + std::to_string(session));
+        if (const int session = std::atoi(pane.c_str()); session > 1)
+            run("pkill -KILL -s " + std::to_string(session));
         run(tmux_ + "kill-server 2>/dev/null");
     }
 
@@ -369,15 +373,18 @@ TEST_F(TuiEndToEnd, NewAndRemoveRefreshTheListAndTheStatusLineSaysWhatWorked) {
 }
 
 TEST_F(TuiEndToEnd, AStatusLongerThanTheLineIsShortenedBetweenFoldersAndWords) {
-    const std::string path = "D:\\OTHER\\COMPANIES-OF-THE-NORTH\\QUARTERLY-REPORTS\\ACME-25-26";  // 60, the most kept
-    fs::create_directories(demo.path() / "OTHER" / "COMPANIES-OF-THE-NORTH" / "QUARTERLY-REPORTS" / "ACME-25-26" / "BOOKS2025");
+    const std::string path =
+        "D:\\OTHER\\COMPANIES-OF-THE-NORTH\\QUARTERLY-REPORTS\\ACME-25-26";  // 60, the most kept
+    fs::create_directories(demo.path() / "OTHER" / "COMPANIES-OF-THE-NORTH" / "QUARTERLY-REPORTS" /
+                           "ACME-25-26" / "BOOKS2025");
     ShellInTmux shell(demo, 80, 24);
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-p");
     shell.type(path);
     shell.keys("Enter");
     // 81 characters on a line of 79: the start and the end, whole names only.
-    ASSERT_TRUE(shell.waitFor("Data path changed to D:\\OTHER\\...\\QUARTERLY-REPORTS\\ACME-25-26")) << shell.screen();
+    ASSERT_TRUE(shell.waitFor("Data path changed to D:\\OTHER\\...\\QUARTERLY-REPORTS\\ACME-25-26"))
+        << shell.screen();
 }
 
 TEST_F(TuiEndToEnd, EnterInTheDataPathFieldChangesThePath) {
@@ -450,7 +457,8 @@ TEST_F(TuiEndToEnd, CtrlCInAProgramWithoutAHandlerEndsTheRunOnACleanLine) {
     ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=130")) << shell.screen();
     // On a line of its own, not after the program's prompt.
     EXPECT_NE(shell.screen().find("\nKVSHELL-EXIT=130"), std::string::npos) << shell.screen();
-    EXPECT_NE(shell.screen().find("kvshell: the program was interrupted (Ctrl+C); kvshell ended (exit status 130)."),
+    EXPECT_NE(shell.screen().find(
+                  "kvshell: the program was interrupted (Ctrl+C); kvshell ended (exit status 130)."),
               std::string::npos)
         << shell.screen();
     shell.type("echo typed");  // the pane's terminal echoes again: its modes are back
@@ -479,8 +487,9 @@ TEST_F(TuiEndToEnd, CtrlCInACobolScreenLeavesACleanScreenAndOneLine) {
     shell.keys("C-c");
     ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=130")) << shell.screen();
     const std::string screen = shell.screen();
-    EXPECT_TRUE(screen.starts_with("kvshell: the program was interrupted (Ctrl+C); kvshell ended (exit status 130).\n"
-                                   "KVSHELL-EXIT=130\n"))
+    EXPECT_TRUE(
+        screen.starts_with("kvshell: the program was interrupted (Ctrl+C); kvshell ended (exit status 130).\n"
+                           "KVSHELL-EXIT=130\n"))
         << screen;
     EXPECT_EQ(screen.find("User name"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("caught signal"), std::string::npos) << screen;
@@ -512,14 +521,15 @@ TEST_F(TuiEndToEnd, KeysTypedWhileAProgramWorksNeverReachTheNextOne) {
     const fs::path log = folder.path() / "lines";
     const fs::path release = folder.path() / "done";
     ShellInTmux shell(demo, 80, 24,
-                      {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/terminal:" + KV_TEST_PROGRAMS_DIR + "/watch:" +
-                                       KV_DEMO_PROGRAMS_DIR + "/suite"},
+                      {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/terminal:" + KV_TEST_PROGRAMS_DIR +
+                                       "/watch:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
                        {"KV_TEST_LOG", log.string()},
                        {"KV_TEST_WORKER", "kv1kv2"},
                        {"KV_TEST_WORK_UNTIL", release.string()}});
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-k");  // kv1kv2 works until the test lets it end
-    ASSERT_TRUE(eventually([&] { return kv::support::readFile(log) == "kv1kv2 working\n"; })) << shell.screen();
+    ASSERT_TRUE(eventually([&] { return kv::support::readFile(log) == "kv1kv2 working\n"; }))
+        << shell.screen();
     shell.type("xyz");
     shell.keys("Enter Enter");
     std::ofstream(release) << "done\n";
@@ -543,7 +553,8 @@ TEST_F(TuiEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScreen) {
     shell.keys("M-u");  // post-out: plain DISPLAY and ACCEPT
     ASSERT_TRUE(shell.waitFor("post-out: press Enter to go back")) << shell.screen();
     std::string screen = shell.screen();
-    EXPECT_TRUE(screen.starts_with("post-out: first line\npost-out: second line\npost-out: press Enter to go back"))
+    EXPECT_TRUE(
+        screen.starts_with("post-out: first line\npost-out: second line\npost-out: press Enter to go back"))
         << screen;
     EXPECT_EQ(screen.find("User name"), std::string::npos) << screen;
     shell.keys("Enter");
@@ -561,9 +572,10 @@ TEST_F(TuiEndToEnd, PlainDisplayAfterAScreenProgramStartsOnACleanScreen) {
 TEST_F(TuiEndToEnd, AResizeWhileAProgramReadsALineLeavesTheLineWhole) {
     const kv::support::TemporaryFolder logFolder;
     const fs::path log = logFolder.path() / "lines";
-    ShellInTmux shell(demo, 80, 24,
-                      {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/terminal:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
-                       {"KV_TEST_LOG", log.string()}});
+    ShellInTmux shell(
+        demo, 80, 24,
+        {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/terminal:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
+         {"KV_TEST_LOG", log.string()}});
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("M-i");
     ASSERT_TRUE(shell.waitFor("pick-run: type a line")) << shell.screen();
@@ -657,8 +669,8 @@ TEST_F(TuiEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
         const char* focusKeys;
         const char* page;
     };
-    for (const Case& c : {Case{"M-l", "folders.htm"}, Case{"M-p", "datapath.htm"}, Case{"M-c", "functions.htm"},
-                          Case{"M-m", "newfolder.htm"}}) {
+    for (const Case& c : {Case{"M-l", "folders.htm"}, Case{"M-p", "datapath.htm"},
+                          Case{"M-c", "functions.htm"}, Case{"M-m", "newfolder.htm"}}) {
         shell.keys(c.focusKeys);
         shell.keys("F1");
         const std::string expected = "kvalhp.chm::/html/" + std::string(c.page) + "\n";
@@ -666,7 +678,8 @@ TEST_F(TuiEndToEnd, F1OpensTheHelpPageOfTheFocusedPart) {
             const std::string arguments = kv::support::readFile(record);
             return arguments.size() >= expected.size() && arguments.ends_with(expected) &&
                    arguments.starts_with(demo.path().string() + "/");
-        })) << c.page << ": " << kv::support::readFile(record);
+        })) << c.page
+            << ": " << kv::support::readFile(record);
         EXPECT_TRUE(shell.waitForDialog()) << shell.screen();
     }
 }
@@ -691,7 +704,8 @@ TEST_F(TuiEndToEnd, AViewerThatCannotBeStartedIsToldOnTheStatusLine) {
     ShellInTmux shell(demo, 120, 30, {{"KV_HELP_VIEWER", folder}});
     ASSERT_TRUE(shell.waitFor("NORTHWIND")) << shell.screen();
     shell.keys("F1");
-    EXPECT_TRUE(shell.waitFor("The help viewer could not be started: " + folder + " is a folder")) << shell.screen();
+    EXPECT_TRUE(shell.waitFor("The help viewer could not be started: " + folder + " is a folder"))
+        << shell.screen();
 }
 
 /// What the shell says before its dialog opens is a note at the dialog's
@@ -714,7 +728,8 @@ TEST_F(TuiEndToEnd, StartUpNotesShowInTheDialogAndAMissingProgramIsNamed) {
     shell.keys("M-e");  // Personnel: hrsub is not in KV_PATH
     ASSERT_TRUE(shell.waitFor("Error 852")) << shell.screen();
     EXPECT_TRUE(shell.waitFor("\"hrsub\"")) << shell.screen();
-    EXPECT_TRUE(shell.waitFor(programs.path().filename().string())) << shell.screen();  // where it was looked for
+    EXPECT_TRUE(shell.waitFor(programs.path().filename().string()))
+        << shell.screen();  // where it was looked for
     shell.keys("Enter");
     ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
     shell.keys("F10");
@@ -753,7 +768,8 @@ TEST_F(TuiEndToEnd, AHelpViewerThatFailsIsToldOnTheStatusLine) {
     EXPECT_EQ(shell.screen().find("The help viewer failed"), std::string::npos) << shell.screen();
 
     std::ofstream{go};
-    const std::string pid = kv::support::readFile(pidFile).substr(0, kv::support::readFile(pidFile).find('\n'));
+    const std::string pid =
+        kv::support::readFile(pidFile).substr(0, kv::support::readFile(pidFile).find('\n'));
     ASSERT_TRUE(eventually([&] { return processEnded(pid); })) << pid;
     shell.keys("Up");
     EXPECT_TRUE(shell.waitFor("The help viewer failed (exit status 1)")) << shell.screen();
@@ -784,7 +800,8 @@ TEST_F(TuiEndToEnd, F1ShowsThePageOfEachPartInsideTheTerminal) {
             for (const Case& c : cases) {
                 shell.keys(c.focusKeys);
                 shell.keys("F1");
-                EXPECT_TRUE(shell.waitFor(c.text)) << cols << "x" << rows << " " << c.focusKeys << "\n" << shell.screen();
+                EXPECT_TRUE(shell.waitFor(c.text)) << cols << "x" << rows << " " << c.focusKeys << "\n"
+                                                   << shell.screen();
                 EXPECT_TRUE(shell.waitFor("Esc Close")) << shell.screen();
                 shell.keys("Escape");
                 EXPECT_TRUE(shell.waitUntilGone(c.text)) << shell.screen();
@@ -807,7 +824,8 @@ TEST_F(TuiEndToEnd, HelpLinksAreFollowedAndBackspaceGoesBack) {
     EXPECT_TRUE(shell.waitFor("Keys of the help")) << shell.screen();
     EXPECT_TRUE(shell.waitFor("Enter: follow the link.")) << shell.screen();
     // The keys are drawn over the page, which stays, not over the main dialog.
-    EXPECT_NE(shell.screen().find("Each data folder holds one set of books."), std::string::npos) << shell.screen();
+    EXPECT_NE(shell.screen().find("Each data folder holds one set of books."), std::string::npos)
+        << shell.screen();
     shell.keys("Enter");
     EXPECT_TRUE(shell.waitUntilGone("Keys of the help")) << shell.screen();
     shell.keys("BSpace");
@@ -870,12 +888,14 @@ TEST(TuiHelpCheck, TheCheckNamesTheTerminalDialogsOwnHelpView) {
     const DemoCopy demo;
     for (const char* viewer : {"builtin", "/bin/true"}) {
         const kv::support::ProcessRun run = kv::support::runProcess(
-            KV_SHELL_BINARY, demo.path(), {{"KV_DRIVES", "D=" + demo.path().string()}, {"KV_HELP_VIEWER", viewer}},
-            {"--check"});
+            KV_SHELL_BINARY, demo.path(),
+            {{"KV_DRIVES", "D=" + demo.path().string()}, {"KV_HELP_VIEWER", viewer}}, {"--check"});
         ASSERT_TRUE(run.exited) << run.errors;
-        const std::string line = std::string(viewer) == "builtin" ? "the terminal dialog's own help view" : "/bin/true";
+        const std::string line =
+            std::string(viewer) == "builtin" ? "the terminal dialog's own help view" : "/bin/true";
         EXPECT_NE(run.output.find("ok    help viewer        " + line), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("ok    help file          D:\\kvalhp.chm"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("ok    help file          D:\\kvalhp.chm"), std::string::npos)
+            << run.output;
     }
 }
 
@@ -910,18 +930,23 @@ TEST_F(TuiEndToEnd, AProgramThatCrashesIsNamedAndTheNextStartSaysHowTheLastSessi
         ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
         shell.keys("M-u");  // Post out: the program writes through a bad pointer
         ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=139")) << shell.screen();
-        EXPECT_TRUE(shell.waitFor("kvshell: the program post-out crashed (segmentation fault); kvshell ends\n"))
+        EXPECT_TRUE(
+            shell.waitFor("kvshell: the program post-out crashed (segmentation fault); kvshell ends\n"))
             << shell.screen();
-        EXPECT_EQ(shell.screen().find("[Exit]"), std::string::npos) << "the dialog's screen is gone\n" << shell.screen();
+        EXPECT_EQ(shell.screen().find("[Exit]"), std::string::npos) << "the dialog's screen is gone\n"
+                                                                    << shell.screen();
         EXPECT_TRUE(terminalSane(shell)) << shell.screen();
     }
     const std::vector<std::string> lines = traceLines(trace);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_THAT(lines[lines.size() - 2], ::testing::EndsWith(" call post-out: started"));
-    EXPECT_THAT(lines.back(), ::testing::EndsWith(" call post-out: crashed (segmentation fault); kvshell ends (exit status 139)"));
-    EXPECT_THAT(kv::support::readFile(cache.path() / "last-ending.txt"),
-                ::testing::MatchesRegex("The last session ended when post-out crashed \\(segmentation fault\\) at "
-                                        "[0-2][0-9]:[0-5][0-9]\\."));
+    EXPECT_THAT(
+        lines.back(),
+        ::testing::EndsWith(" call post-out: crashed (segmentation fault); kvshell ends (exit status 139)"));
+    EXPECT_THAT(
+        kv::support::readFile(cache.path() / "last-ending.txt"),
+        ::testing::MatchesRegex("The last session ended when post-out crashed \\(segmentation fault\\) at "
+                                "[0-2][0-9]:[0-5][0-9]\\."));
 
     ShellInTmux next(demo, 80, 24, environment);
     ASSERT_TRUE(next.waitFor("The last session ended when")) << next.screen();
@@ -945,10 +970,11 @@ TEST_F(TuiEndToEnd, ATerminalThatIsGoneStopsTheDayEvenWithHangUpsIgnored) {
     for (const Row& row : {Row{true, "signon"}, Row{false, "dsgrun"}}) {
         const kv::support::TemporaryFolder logs;
         const fs::path trace = logs.path() / "trace.log";
-        ShellInTmux shell(demo, 80, 24,
-                          {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/hangup:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
-                           {"KV_TRACE", trace.string()}},
-                          "trap '' HUP; ");
+        ShellInTmux shell(
+            demo, 80, 24,
+            {{"KV_PATH", std::string(KV_TEST_PROGRAMS_DIR) + "/hangup:" + KV_DEMO_PROGRAMS_DIR + "/suite"},
+             {"KV_TRACE", trace.string()}},
+            "trap '' HUP; ");
         ASSERT_TRUE(shell.waitForDialog()) << shell.screen();
         if (row.signOnUp) {
             shell.keys("M-l End Enter");
@@ -964,8 +990,9 @@ TEST_F(TuiEndToEnd, ATerminalThatIsGoneStopsTheDayEvenWithHangUpsIgnored) {
         EXPECT_EQ(shell.exitStatus(), "129") << row.after;
         const std::vector<std::string> lines = traceLines(trace);
         ASSERT_FALSE(lines.empty());
-        EXPECT_THAT(lines.back(), ::testing::EndsWith(" the terminal is gone after " + row.after +
-                                                      ": no further program starts; kvshell ends (exit status 129)"));
+        EXPECT_THAT(lines.back(),
+                    ::testing::EndsWith(" the terminal is gone after " + row.after +
+                                        ": no further program starts; kvshell ends (exit status 129)"));
         const std::string all = kv::support::readFile(trace);
         for (const char* never : {"call usebegin", "call payroll", "call useend", "Dialog System Error"})
             EXPECT_EQ(all.find(never), std::string::npos) << never << "\n" << all;
@@ -986,7 +1013,8 @@ TEST_F(TuiEndToEnd, SigtermAndSighupWithTheDialogUpEndItCleanlyAndSaySo) {
         ASSERT_EQ(kill(std::atoi(pid.c_str()), row.signal), 0);
         ASSERT_TRUE(shell.waitFor("KVSHELL-EXIT=" + row.status)) << row.name << "\n" << shell.screen();
         EXPECT_TRUE(shell.waitFor("kvshell: ended by " + row.name + "\n")) << shell.screen();
-        EXPECT_EQ(shell.screen().find("[Exit]"), std::string::npos) << "the dialog's screen is gone\n" << shell.screen();
+        EXPECT_EQ(shell.screen().find("[Exit]"), std::string::npos) << "the dialog's screen is gone\n"
+                                                                    << shell.screen();
         EXPECT_TRUE(terminalSane(shell)) << shell.screen();
     }
 }
@@ -998,11 +1026,13 @@ TEST_F(TuiEndToEnd, ATerminalThatCannotShowTheDialogIsRefusedWithWhatToSet) {
         std::string term;
         std::string wrong;
     };
-    for (const Row& row : {Row{"dumb", "TERM=dumb cannot place the cursor, which the dialog needs"},
-                           Row{"no-such-terminal", "TERM=no-such-terminal is a terminal this system does not know"},
-                           Row{"", "TERM is not set"}}) {
+    for (const Row& row :
+         {Row{"dumb", "TERM=dumb cannot place the cursor, which the dialog needs"},
+          Row{"no-such-terminal", "TERM=no-such-terminal is a terminal this system does not know"},
+          Row{"", "TERM is not set"}}) {
         ShellInTmux shell(demo, 200, 30, {{"TERM", row.term}});
-        ASSERT_TRUE(shell.waitFor("no terminal for the dialog: " + row.wrong + "; set TERM to the terminal's type"))
+        ASSERT_TRUE(
+            shell.waitFor("no terminal for the dialog: " + row.wrong + "; set TERM to the terminal's type"))
             << shell.screen();
         ASSERT_TRUE(shell.waitFor("Dialog System Error = 0001 Press a key.")) << shell.screen();
         shell.keys("x");
@@ -1010,6 +1040,7 @@ TEST_F(TuiEndToEnd, ATerminalThatCannotShowTheDialogIsRefusedWithWhatToSet) {
     }
     ShellInTmux check(demo, 250, 40, {{"TERM", "dumb"}}, "", "--check");
     ASSERT_TRUE(check.waitFor("KVSHELL-EXIT=1")) << check.screen();
-    EXPECT_TRUE(check.waitFor("FAULT terminal dialog    no terminal for the dialog: TERM=dumb cannot place the cursor"))
+    EXPECT_TRUE(check.waitFor(
+        "FAULT terminal dialog    no terminal for the dialog: TERM=dumb cannot place the cursor"))
         << check.screen();
 }

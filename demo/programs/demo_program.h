@@ -55,7 +55,10 @@ static inline void demo_title(const char *name, const char *what) {
 
 /* Shows what the program received in the launch block. */
 static inline void demo_show_launch_block(const void *block) {
-    static const struct { const char *label; int offset, width; } rows[] = {
+    static const struct {
+        const char *label;
+        int offset, width;
+    } rows[] = {
         {"Program folder  ", KV_LAUNCH_PROGRAM_FOLDER, KV_LAUNCH_PROGRAM_FOLDER_WIDTH},
         {"Data folder path", KV_LAUNCH_DATA_PATH, KV_LAUNCH_DATA_PATH_WIDTH},
         {"Data folder name", KV_LAUNCH_DATA_NAME, KV_LAUNCH_DATA_NAME_WIDTH},
@@ -172,7 +175,8 @@ static inline int demo_host_path(const char *windows, char *out, size_t size) {
         char name[256];
         demo_entry_spelling(out, part, name, sizeof name);
         size_t used = strlen(out);
-        int written = snprintf(out + used, size - used, "%s%s", used && out[used - 1] == '/' ? "" : "/", name);
+        int written =
+            snprintf(out + used, size - used, "%s%s", used && out[used - 1] == '/' ? "" : "/", name);
         if (written < 0 || (size_t)written >= size - used) return 0;
     }
     return 1;

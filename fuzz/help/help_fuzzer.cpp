@@ -29,11 +29,14 @@ namespace {
 void checkLayout(const kv::HelpLayout& layout, std::size_t links) {
     for (const kv::HelpLine& line : layout.lines) {
         for (const char32_t c : line.text)
-            if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) fail("a control character reaches the screen");
+            if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+                fail("a control character reaches the screen");
         for (const kv::HelpLine::Link& link : line.links) {
-            if (link.column < 0 || link.length <= 0 || static_cast<std::size_t>(link.column + link.length) > line.text.size())
+            if (link.column < 0 || link.length <= 0 ||
+                static_cast<std::size_t>(link.column + link.length) > line.text.size())
                 fail("a link lies outside its line");
-            if (link.target < 0 || static_cast<std::size_t>(link.target) >= links) fail("a link has no target");
+            if (link.target < 0 || static_cast<std::size_t>(link.target) >= links)
+                fail("a link has no target");
         }
     }
 }
@@ -48,7 +51,8 @@ void readPage(std::string_view bytes) {
     for (const std::string& href : document.links) {
         const kv::HelpLinkTarget target = kv::resolveHelpLink("/html/page.htm", href, "kvalhp.chm");
         if (target.kind == kv::HelpLinkTarget::Kind::Page &&
-            (!target.page.starts_with('/') || target.page.find("/../") != std::string::npos || target.page.ends_with("/..")))
+            (!target.page.starts_with('/') || target.page.find("/../") != std::string::npos ||
+             target.page.ends_with("/..")))
             fail("a link leads above the help file's root");
     }
 }
@@ -61,7 +65,8 @@ void readHelpFile(std::string_view bytes) {
         kv::HelpStatus status = kv::HelpStatus::Ok;
         const auto file = kv::HelpFile::open("/proc/self/fd/" + std::to_string(fd), status);
         if (file) {
-            for (const char* page : {"/html/main.htm", "/html/datapath.htm", "/html/folders.htm", "/#SYSTEM", "/"}) {
+            for (const char* page :
+                 {"/html/main.htm", "/html/datapath.htm", "/html/folders.htm", "/#SYSTEM", "/"}) {
                 const kv::HelpFileRead read = file->read(page, 1u << 16);
                 if (read.bytes.size() > (1u << 16)) fail("a page above the limit was loaded");
                 if (read.status == kv::HelpStatus::Ok) readPage(read.bytes);

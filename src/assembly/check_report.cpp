@@ -12,9 +12,12 @@ namespace {
 
 std::string_view stateName(CheckItem::State state) {
     switch (state) {
-    case CheckItem::State::Ok: return "ok";
-    case CheckItem::State::Note: return "note";
-    case CheckItem::State::Fault: return "fault";
+        case CheckItem::State::Ok:
+            return "ok";
+        case CheckItem::State::Note:
+            return "note";
+        case CheckItem::State::Fault:
+            return "fault";
     }
     return "fault";
 }
@@ -22,9 +25,9 @@ std::string_view stateName(CheckItem::State state) {
 std::size_t faults(const CheckReport& report) {
     std::size_t count = 0;
     for (const CheckSection& section : report.sections)
-        count += static_cast<std::size_t>(std::count_if(section.items.begin(), section.items.end(), [](const CheckItem& item) {
-            return item.state == CheckItem::State::Fault;
-        }));
+        count += static_cast<std::size_t>(
+            std::count_if(section.items.begin(), section.items.end(),
+                          [](const CheckItem& item) { return item.state == CheckItem::State::Fault; }));
     return count;
 }
 
@@ -40,7 +43,8 @@ std::string reportText(const CheckReport& report) {
     for (const CheckSection& section : report.sections) {
         text += "\n" + section.title + "\n";
         for (const CheckItem& item : section.items) {
-            const std::string state = item.state == CheckItem::State::Fault ? "FAULT" : std::string(stateName(item.state));
+            const std::string state =
+                item.state == CheckItem::State::Fault ? "FAULT" : std::string(stateName(item.state));
             text.append("  ").append(padded(state, 6)).append(padded(textAsUtf8(item.name), 18)).append(" ");
             text.append(textAsUtf8(item.detail)).append("\n");
         }
@@ -60,10 +64,13 @@ std::string reportJson(const CheckReport& report) {
     for (const CheckSection& section : report.sections) {
         nlohmann::json items = nlohmann::json::array();
         for (const CheckItem& item : section.items)
-            items.push_back({{"name", textAsUtf8(item.name)}, {"state", stateName(item.state)}, {"detail", textAsUtf8(item.detail)}});
+            items.push_back({{"name", textAsUtf8(item.name)},
+                             {"state", stateName(item.state)},
+                             {"detail", textAsUtf8(item.detail)}});
         sections.push_back({{"title", section.title}, {"items", items}});
     }
-    const nlohmann::json document = {{"clean", report.clean()}, {"faults", faults(report)}, {"sections", sections}};
+    const nlohmann::json document = {
+        {"clean", report.clean()}, {"faults", faults(report)}, {"sections", sections}};
     // Names and paths are bytes as the host gave them: never a reason to fail.
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -14,7 +14,9 @@ namespace kv {
 class NotingConsole : public Console {
 public:
     NotingConsole(Console& system, NoticeBoard& notices) : system_(system), notices_(notices) {}
-    void writeAt(int line, int column, std::string_view text) override { system_.writeAt(line, column, text); }
+    void writeAt(int line, int column, std::string_view text) override {
+        system_.writeAt(line, column, text);
+    }
     char readChar() override { return system_.readChar(); }
     void diagnostic(std::string_view line) override { system_.diagnostic(line); }
     void note(std::string_view text) override { notices_.post({Notice::Kind::Note, "", std::string(text)}); }

@@ -39,17 +39,20 @@ struct Variable {
 
 constexpr Variable kVariables[] = {
     {"KV_PATH", "folders searched for programs and libraries, separated as in PATH (':', on Windows ';')"},
-    {"KV_DRIVES", "drive letters to host folders, D=/srv/accounts;E=/home/pay (Z=/ as well unless Z is mapped)",
+    {"KV_DRIVES",
+     "drive letters to host folders, D=/srv/accounts;E=/home/pay (Z=/ as well unless Z is mapped)",
      "drive letters to other folders, D=C:\\PAY\\DATA;E=\\\\SERVER\\PAY (default: the system's own drives)"},
     {"KV_UNC_ROOT", "host folder holding SERVER/SHARE/... for \\\\SERVER\\SHARE\\...",
-     "folder holding SERVER\\SHARE\\... for \\\\SERVER\\SHARE\\... (default: the system's own network paths)"},
+     "folder holding SERVER\\SHARE\\... for \\\\SERVER\\SHARE\\... (default: the system's own network "
+     "paths)"},
     {"KV_INI_DIR", "folder of the settings file (default: the current directory)"},
     {"KV_DIALOG_SCRIPT", "a script for the scripted dialog instead of the interactive one"},
     {"KV_DIALOG_TRANSCRIPT", "file that receives what the dialog shows"},
     {"KV_HELP_VIEWER", "the program that shows the help pages"},
     {"KV_TRACE", "file that receives one line per call, load and unload"},
-    {"KV_CACHE_DIR", "folder of the lookup cache (default: $XDG_CACHE_HOME/kvshell, else ~/.cache/kvshell; "
-                     "on Windows %LOCALAPPDATA%\\kvshell)"},
+    {"KV_CACHE_DIR",
+     "folder of the lookup cache (default: $XDG_CACHE_HOME/kvshell, else ~/.cache/kvshell; "
+     "on Windows %LOCALAPPDATA%\\kvshell)"},
 };
 
 constexpr std::size_t kNameColumn = 24;
@@ -96,7 +99,8 @@ Options parseOptions(std::span<const char* const> arguments) {
         }
         bool known = false;
         for (const OptionName& option : kActions) {
-            if (option.name != text && !(option.action == Options::Action::Help && isSystemHelpOption(text))) continue;
+            if (option.name != text && !(option.action == Options::Action::Help && isSystemHelpOption(text)))
+                continue;
             known = true;
             if (actionGiven && options.action != option.action) {
                 options.error = "only one of --help, --version and --check at a time";

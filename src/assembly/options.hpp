@@ -11,8 +11,8 @@ namespace kv {
 struct Options {
     enum class Action { Run, Help, Version, Check };
     Action action = Action::Run;
-    bool json = false;   ///< --check --json
-    std::string error;   ///< what was not understood; empty when all was
+    bool json = false;  ///< --check --json
+    std::string error;  ///< what was not understood; empty when all was
 };
 
 /// The arguments after the program name.

@@ -54,9 +54,9 @@ TEST(Options, SlashQuestionAsksForHelpWhereTheSystemsProgramsTakeIt) {
 
 TEST(Options, TheUsageNamesEveryOptionAndVariable) {
     const std::string usage = usageText();
-    for (const char* text : {"--check", "--json", "--help", "--version", "KV_PATH", "KV_DRIVES", "KV_UNC_ROOT",
-                             "KV_INI_DIR", "KV_DIALOG_SCRIPT", "KV_DIALOG_TRANSCRIPT", "KV_HELP_VIEWER", "KV_TRACE",
-                             "KV_CACHE_DIR"})
+    for (const char* text :
+         {"--check", "--json", "--help", "--version", "KV_PATH", "KV_DRIVES", "KV_UNC_ROOT", "KV_INI_DIR",
+          "KV_DIALOG_SCRIPT", "KV_DIALOG_TRANSCRIPT", "KV_HELP_VIEWER", "KV_TRACE", "KV_CACHE_DIR"})
         EXPECT_NE(usage.find(text), std::string::npos) << text;
     // Within a terminal's 80 columns.
     for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {

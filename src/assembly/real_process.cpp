@@ -16,10 +16,9 @@ RealProcess::RealProcess(NoticeBoard::Display showNotice)
                variables.traceFile ? traceToFile(*variables.traceFile) : nullptr),
       files(paths),
       processes(paths, variables.helpViewer),
-      notices(showNotice ? std::move(showNotice)
-                         : NoticeBoard::Display([this](const Notice& notice) {
-                               console.diagnostic("kvshell: " + noticeLine(notice));
-                           })),
+      notices(showNotice ? std::move(showNotice) : NoticeBoard::Display([this](const Notice& notice) {
+          console.diagnostic("kvshell: " + noticeLine(notice));
+      })),
       shellConsole(console, notices),
       host{programs, files, clock, shellConsole, processes, failureDetail},
       context{host, variables, paths, folders, notices},

@@ -42,7 +42,8 @@ void armSessionEndings(RealProcess& process) {
     const std::optional<std::filesystem::path> note = lastEndingFile(process.variables);
     if (note) {
         std::error_code ignored;
-        std::filesystem::create_directories(note->parent_path(), ignored);  // the ending's write creates no folder
+        std::filesystem::create_directories(note->parent_path(),
+                                            ignored);  // the ending's write creates no folder
     }
     const std::string traceFile = process.variables.traceFile ? process.variables.traceFile->string() : "";
     keepEndingFiles(traceFile, note ? note->string() : "");

@@ -31,9 +31,12 @@ using State = CheckItem::State;
 
 std::string noticeLabel(const Notice& notice) {
     switch (notice.kind) {
-    case Notice::Kind::Error: return "error " + notice.code;
-    case Notice::Kind::Message: return "message";
-    case Notice::Kind::Note: return "note";
+        case Notice::Kind::Error:
+            return "error " + notice.code;
+        case Notice::Kind::Message:
+            return "message";
+        case Notice::Kind::Note:
+            return "note";
     }
     return "note";
 }
@@ -54,12 +57,14 @@ std::string folderState(const fs::path& folder) {
 
 CheckSection kvPathFolders(const KvVariables& variables) {
     CheckSection section{"KV_PATH folders", {}};
-    if (variables.kvPathFolders.empty()) section.items.push_back({"KV_PATH", State::Fault, "names no folder"});
+    if (variables.kvPathFolders.empty())
+        section.items.push_back({"KV_PATH", State::Fault, "names no folder"});
     for (const fs::path& folder : variables.kvPathFolders) {
         const std::string problem = folderState(folder);
         std::error_code error;
         const fs::path shown = fs::absolute(folder, error);
-        section.items.push_back({(error ? folder : shown).string(), problem.empty() ? State::Ok : State::Fault,
+        section.items.push_back({(error ? folder : shown).string(),
+                                 problem.empty() ? State::Ok : State::Fault,
                                  problem.empty() ? "readable" : problem});
     }
     return section;
@@ -76,7 +81,8 @@ CheckSection programs(RealProcess& process) {
         std::string detail = found.where;
         if (found.found && !found.builtin && process.programs.isBuiltinName(name.name))
             detail = "the site's own, in place of the built-in: " + detail;
-        if (!found.found && name.need == suite::SuiteName::Need::Optional) detail = "not installed (optional)";
+        if (!found.found && name.need == suite::SuiteName::Need::Optional)
+            detail = "not installed (optional)";
         section.items.push_back({std::string(name.name), found.found ? State::Ok : stateOfMissing(name.need),
                                  std::string(name.role) + ": " + detail});
     }
@@ -95,7 +101,8 @@ CheckSection letterCase(RealProcess& process) {
                 section.items.push_back({std::string(name.name), State::Fault,
                                          "several files in " + folder.string() + ": " + files});
             }
-    if (section.items.empty()) section.items.push_back({"KV_PATH folders", State::Ok, "no name is ambiguous"});
+    if (section.items.empty())
+        section.items.push_back({"KV_PATH folders", State::Ok, "no name is ambiguous"});
     return section;
 }
 
@@ -124,8 +131,7 @@ CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notic
     for (std::size_t i = before; i < notices.size(); ++i) {
         // The check has room for the whole message that the panel cut.
         const bool cut = notices[i].text.size() < missing.size() && missing.starts_with(notices[i].text);
-        section.items.push_back({noticeLabel(notices[i]),
-                                 State::Fault, cut ? missing : notices[i].text});
+        section.items.push_back({noticeLabel(notices[i]), State::Fault, cut ? missing : notices[i].text});
     }
     const std::string file = settingsFileText(record);
     const bool read = record.settingsFile.status.bytes[0] != '0';
@@ -135,30 +141,37 @@ CheckSection settingsFile(RealProcess& process, const std::vector<Notice>& notic
         section.items.push_back({"settings file", State::Note,
                                  file + " is read-only: the data path cannot be changed from the dialog"});
     if (read)
-        section.items.push_back({"Payroll-Path", State::Ok, std::string(withoutTrailingBlanks(record.settingsRequest.value()))});
+        section.items.push_back(
+            {"Payroll-Path", State::Ok, std::string(withoutTrailingBlanks(record.settingsRequest.value()))});
     const std::string dataPath = programFolderText(record);
     const std::optional<fs::path> host = process.paths.toHost(dataPath);
     const bool exists = host && isFolder(*host);
-    section.items.push_back({"data path", exists ? State::Ok : State::Fault,
-                             dataPath + hostText(process.paths, dataPath) + (exists ? "" : ": no such folder")});
+    section.items.push_back(
+        {"data path", exists ? State::Ok : State::Fault,
+         dataPath + hostText(process.paths, dataPath) + (exists ? "" : ": no such folder")});
     return section;
 }
 
 CheckSection drives(const PathMapper& paths) {
     CheckSection section{"Drives (KV_DRIVES, KV_UNC_ROOT)", {}};
     if (paths.systemDrives())
-        section.items.push_back({"drives", State::Ok, "KV_DRIVES is not set: the system's own drive letters"});
+        section.items.push_back(
+            {"drives", State::Ok, "KV_DRIVES is not set: the system's own drive letters"});
     else
         for (const auto& [letter, folder] : paths.drives())
-            section.items.push_back({std::string(1, letter) + ":", isFolder(folder) ? State::Ok : State::Fault,
+            section.items.push_back({std::string(1, letter) + ":",
+                                     isFolder(folder) ? State::Ok : State::Fault,
                                      folder.string() + (isFolder(folder) ? "" : ": no such folder")});
     if (const auto& root = paths.uncRoot())
-        section.items.push_back({"\\\\SERVER\\SHARE", isFolder(*root) ? State::Ok : State::Fault,
-                                 root->string() + "/SERVER/SHARE" + (isFolder(*root) ? "" : ": no such folder")});
+        section.items.push_back(
+            {"\\\\SERVER\\SHARE", isFolder(*root) ? State::Ok : State::Fault,
+             root->string() + "/SERVER/SHARE" + (isFolder(*root) ? "" : ": no such folder")});
     else if (platform::kWindowsPathsAreNative)
-        section.items.push_back({"\\\\SERVER\\SHARE", State::Ok, "KV_UNC_ROOT is not set: the system's own network paths"});
+        section.items.push_back(
+            {"\\\\SERVER\\SHARE", State::Ok, "KV_UNC_ROOT is not set: the system's own network paths"});
     else
-        section.items.push_back({"\\\\SERVER\\SHARE", State::Note, "KV_UNC_ROOT is not set: network paths do not exist"});
+        section.items.push_back(
+            {"\\\\SERVER\\SHARE", State::Note, "KV_UNC_ROOT is not set: network paths do not exist"});
     return section;
 }
 
@@ -190,16 +203,19 @@ CheckSection dialog(RealProcess& process) {
     } else if (const InteractiveDialogState shown = interactiveDialogState(); shown.usable) {
         section.items.push_back(
             {shown.name, shown.bigEnough ? State::Ok : State::Note,
-             shown.screen + (shown.bigEnough ? "" : ": smaller than the " + shown.roomNeeded + " the dialog needs")});
+             shown.screen +
+                 (shown.bigEnough ? "" : ": smaller than the " + shown.roomNeeded + " the dialog needs")});
     } else if (shown.noScreenHere) {
         // Run from a script or into a file: the clerks' terminals are elsewhere.
         section.items.push_back({shown.name, State::Note,
                                  "not checked here (no terminal): the clerks' terminals need a TERM that "
                                  "terminfo knows and " +
-                                     shown.roomNeeded + " at least; here " + shown.screen + shown.descriptionLacks});
+                                     shown.roomNeeded + " at least; here " + shown.screen +
+                                     shown.descriptionLacks});
     } else {
-        section.items.push_back({shown.name, State::Fault,
-                                 noInteractiveDialogReason() + " (" + shown.screen + "); or set KV_DIALOG_SCRIPT"});
+        section.items.push_back(
+            {shown.name, State::Fault,
+             noInteractiveDialogReason() + " (" + shown.screen + "); or set KV_DIALOG_SCRIPT"});
     }
     return section;
 }

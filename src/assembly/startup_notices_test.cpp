@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 
 struct ShellRun {
     explicit ShellRun(fs::path kvPathFolder) : programs(loader, folders, {std::move(kvPathFolder)}) {
-        programs.setBuiltins({{"dsgrun", [] { return std::make_unique<FunctionProgram>([](BlockList) { return 0; }); }},
-                              {"errnote", [] { return std::make_unique<FunctionProgram>([](BlockList) { return 0; }); }}});
+        programs.setBuiltins(
+            {{"dsgrun", [] { return std::make_unique<FunctionProgram>([](BlockList) { return 0; }); }},
+             {"errnote", [] { return std::make_unique<FunctionProgram>([](BlockList) { return 0; }); }}});
         holdNoticesForTheDialog(programs, notices);
     }
     void call(std::string_view name) {

@@ -61,7 +61,9 @@ protected:
 /// One turn per request of the dialog, each set up so that its step goes as
 /// far as it can: every program it may launch is reached.
 std::vector<Turn> everyRequest() {
-    const auto flag = [](Flag DataBlock::*request) { return [request](DataBlock& data) { (data.*request).set(true); }; };
+    const auto flag = [](Flag DataBlock::*request) {
+        return [request](DataBlock& data) { (data.*request).set(true); };
+    };
     return {
         flag(&DataBlock::folderListRequest),
         [](DataBlock& data) {  // open BOOKS2025: signon, usebegin, the main program, useend
@@ -120,8 +122,10 @@ TEST_F(SuiteNames, ListsExactlyWhatTheShellAndItsDialogCall) {
 
     std::set<std::string> listed;
     for (const suite::SuiteName& name : suite::kSuiteNames) listed.insert(std::string(name.name));
-    for (const std::string& name : called) EXPECT_TRUE(listed.count(name)) << name << " is called but not listed";
-    for (const std::string& name : listed) EXPECT_TRUE(called.count(name)) << name << " is listed but never called";
+    for (const std::string& name : called)
+        EXPECT_TRUE(listed.count(name)) << name << " is called but not listed";
+    for (const std::string& name : listed)
+        EXPECT_TRUE(called.count(name)) << name << " is listed but never called";
     EXPECT_EQ(dialogCalls, everyRequest().size() + 1);
 }
 

@@ -12,7 +12,8 @@ constexpr std::chrono::milliseconds kRetryInterval{10};
 
 }  // namespace
 
-FileLock::FileLock(FileSteps& steps, const std::string& path, std::chrono::milliseconds wait) : steps_(steps) {
+FileLock::FileLock(FileSteps& steps, const std::string& path, std::chrono::milliseconds wait)
+    : steps_(steps) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         fd_ = steps_.tryLock(path);

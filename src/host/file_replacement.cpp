@@ -42,7 +42,9 @@ private:
 };
 
 /// The template's name without its last six characters.
-std::string templateStem(const std::filesystem::path& target) { return '.' + shownPathText(target.filename()) + '.'; }
+std::string templateStem(const std::filesystem::path& target) {
+    return '.' + shownPathText(target.filename()) + '.';
+}
 
 /// A name that the template gives: the stem, then six letters or digits.
 bool isTemporaryName(std::string_view name, std::string_view stem) {

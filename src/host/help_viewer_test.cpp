@@ -10,7 +10,7 @@ TEST(HelpViewer, KnowsHhExeInAnyCaseAndFolder) {
         std::string_view program;
         bool viewer;
     } cases[] = {
-        {"hh.exe", true},     {"HH.EXE", true},    {"Hh", true},        {"C:\\WINDOWS\\hh.exe", true},
+        {"hh.exe", true},      {"HH.EXE", true},   {"Hh", true},       {"C:\\WINDOWS\\hh.exe", true},
         {"D:/x/HH.exe", true}, {"hhh.exe", false}, {"hh.exe2", false}, {"notepad.exe", false},
         {"", false},
     };

@@ -2,13 +2,9 @@
 
 namespace kv {
 
-std::string_view upToBlank(std::string_view text) {
-    return text.substr(0, text.find(' '));
-}
+std::string_view upToBlank(std::string_view text) { return text.substr(0, text.find(' ')); }
 
-std::string_view upToDoubleBlank(std::string_view text) {
-    return text.substr(0, text.find("  "));
-}
+std::string_view upToDoubleBlank(std::string_view text) { return text.substr(0, text.find("  ")); }
 
 FieldWriter& FieldWriter::append(std::string_view piece) {
     // Cut between two characters: a field never ends in half of one.

@@ -32,10 +32,12 @@ bool isDeviceName(std::string_view name) {
     std::string_view stem = name.substr(0, name.find('.'));
     while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
     const auto among = [](std::string_view part, const auto& names) {
-        return std::any_of(names.begin(), names.end(), [part](std::string_view device) { return sameLetters(part, device); });
+        return std::any_of(names.begin(), names.end(),
+                           [part](std::string_view device) { return sameLetters(part, device); });
     };
     if (among(stem, kDeviceNames)) return true;
-    return stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' && among(stem.substr(0, 3), kNumberedDeviceNames);
+    return stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
+           among(stem.substr(0, 3), kNumberedDeviceNames);
 }
 
 }  // namespace
@@ -44,7 +46,8 @@ std::optional<std::string_view> folderNameProblem(std::string_view name) {
     if (name.empty()) return "A folder name may not be empty.";
     if (name.size() > kMaxTypedFolderName) return "A folder name may have at most 40 characters.";
     if (name == "." || name == "..") return "A folder name may not be . or ..";
-    if (std::any_of(name.begin(), name.end(), isControlByte)) return "A folder name may not contain control characters.";
+    if (std::any_of(name.begin(), name.end(), isControlByte))
+        return "A folder name may not contain control characters.";
     if (std::any_of(name.begin(), name.end(), isForbiddenCharacter))
         return "A folder name may not contain \\ / : * ? \" < > or |.";
     if (name.back() == '.' || name.back() == ' ') return "A folder name may not end with a dot or a blank.";
@@ -53,7 +56,8 @@ std::optional<std::string_view> folderNameProblem(std::string_view name) {
 
 std::optional<std::string_view> typedFolderNameProblem(std::string_view typed) {
     if (!typed.empty() && typed.front() == ' ') return "A folder name may not begin with a blank.";
-    if (typed.find("  ") != std::string_view::npos) return "A folder name may not contain two blanks in a row.";
+    if (typed.find("  ") != std::string_view::npos)
+        return "A folder name may not contain two blanks in a row.";
     return folderNameProblem(typed);
 }
 

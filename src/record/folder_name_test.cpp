@@ -10,15 +10,33 @@ namespace {
 
 TEST(FolderName, RefusesWhatIsNotOnePlainFolderName) {
     const std::string refused[] = {
-        "",       ".",       "..",      "A\\B",   "A/B",     "C:X",     "A*",  "A?",
-        "A\"B",   "A<B",     "A>B",     "A|B",    "A\tB",    std::string("A\0B", 3),
-        "A\x7f",  "NAME.",   "NAME ",   std::string(41, 'N'), "..\\..\\WINDOWS", "\\\\SRV\\SHARE",
+        "",
+        ".",
+        "..",
+        "A\\B",
+        "A/B",
+        "C:X",
+        "A*",
+        "A?",
+        "A\"B",
+        "A<B",
+        "A>B",
+        "A|B",
+        "A\tB",
+        std::string("A\0B", 3),
+        "A\x7f",
+        "NAME.",
+        "NAME ",
+        std::string(41, 'N'),
+        "..\\..\\WINDOWS",
+        "\\\\SRV\\SHARE",
     };
     for (const std::string& name : refused) EXPECT_FALSE(isPlainFolderName(name)) << '[' << name << ']';
 }
 
 TEST(FolderName, AcceptsPlainNames) {
-    const std::string accepted[] = {"BOOKS2025", "NEW BOOKS", "A", std::string(40, 'N'), ".HIDDEN", "A.B", "K\xe4SSE"};
+    const std::string accepted[] = {"BOOKS2025", "NEW BOOKS", "A",       std::string(40, 'N'),
+                                    ".HIDDEN",   "A.B",       "K\xe4SSE"};
     for (const std::string& name : accepted) EXPECT_TRUE(isPlainFolderName(name)) << name;
 }
 
@@ -30,34 +48,25 @@ struct TypedRow {
 };
 
 const TypedRow kTypedRows[] = {
-    {"BOOKS2025", false, false},
-    {"NEW BOOKS", false, false},
+    {"BOOKS2025", false, false},    {"NEW BOOKS", false, false},
     {"JAN  2026", true, true},  // the shell would take JAN
-    {" BOOKS", true, true},
-    {"  BOOKS", true, true},
+    {" BOOKS", true, true},         {"  BOOKS", true, true},
     {"A.B", false, true},  // created but never listed
-    {".HIDDEN", false, true},
-    {"K\xe4SSE", false, false},
-    {"K\xc3\xa4SSE", false, false},
-    {"CON", false, true},
-    {"con", false, true},
-    {"Nul", false, true},
-    {"PRN", false, true},
-    {"AUX", false, true},
-    {"COM1", false, true},
-    {"lpt9", false, true},
-    {"CON.TXT", false, true},
-    {"CON .TXT", false, true},
-    {"COM0", false, false},
-    {"COM10", false, false},
-    {"CONSOLE", false, false},
-    {"LPT", false, false},
+    {".HIDDEN", false, true},       {"K\xe4SSE", false, false},
+    {"K\xc3\xa4SSE", false, false}, {"CON", false, true},
+    {"con", false, true},           {"Nul", false, true},
+    {"PRN", false, true},           {"AUX", false, true},
+    {"COM1", false, true},          {"lpt9", false, true},
+    {"CON.TXT", false, true},       {"CON .TXT", false, true},
+    {"COM0", false, false},         {"COM10", false, false},
+    {"CONSOLE", false, false},      {"LPT", false, false},
     {"ACON", false, false},
 };
 
 TEST(FolderName, TypedNamesThatWouldActOnAnotherFolder) {
     for (const TypedRow& row : kTypedRows) {
-        EXPECT_EQ(typedFolderNameProblem(row.typed).has_value(), row.removeRefuses) << '[' << row.typed << ']';
+        EXPECT_EQ(typedFolderNameProblem(row.typed).has_value(), row.removeRefuses)
+            << '[' << row.typed << ']';
         EXPECT_EQ(newFolderNameProblem(row.typed).has_value(), row.newRefuses) << '[' << row.typed << ']';
     }
 }

@@ -58,7 +58,7 @@ static_assert(offsetof(LaunchBlock, unused645) == 645);
 static_assert(offsetof(LaunchBlock, unused655) == 655);
 
 // The layout published to programs in kv_program.h is this one.
-#define KV_PUBLISHED_AS(member, OFFSET)                   \
+#define KV_PUBLISHED_AS(member, OFFSET)                     \
     static_assert(offsetof(LaunchBlock, member) == OFFSET); \
     static_assert(sizeof(LaunchBlock::member) == OFFSET##_WIDTH)
 static_assert(sizeof(LaunchBlock) == KV_LAUNCH_BLOCK_SIZE);

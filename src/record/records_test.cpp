@@ -29,13 +29,14 @@ TEST(RecordsDataBlock, ClearGivesThePublishedStartValues) {
     DataBlock block;
     fillBlock(block, 'X');
     block.clear();
-    const std::string expected = layout(31072, {
-        {0, 1, '0'}, {1, 4, '\0'}, {5, 1, '0'}, {6, 1, '0'}, {7, 1, '0'},
-        {212, 3, '0'}, {215, 8, '\0'}, {223, 10, '0'},
-        {30233, 3, '0'}, {30336, 2, '0'}, {30339, 4, '0'}, {30343, 4, '0'}, {30347, 4, '0'},
-        {30427, 8, '0'}, {30435, 17, '0'}, {30502, 4, '0'}, {30582, 10, '0'}, {30592, 1, '0'},
-        {30691, 1, '0'}, {30696, 4, '\0'}, {30700, 4, '0'},
-    });
+    const std::string expected = layout(
+        31072, {
+                   {0, 1, '0'},     {1, 4, '\0'},     {5, 1, '0'},     {6, 1, '0'},     {7, 1, '0'},
+                   {212, 3, '0'},   {215, 8, '\0'},   {223, 10, '0'},  {30233, 3, '0'}, {30336, 2, '0'},
+                   {30339, 4, '0'}, {30343, 4, '0'},  {30347, 4, '0'}, {30427, 8, '0'}, {30435, 17, '0'},
+                   {30502, 4, '0'}, {30582, 10, '0'}, {30592, 1, '0'}, {30691, 1, '0'}, {30696, 4, '\0'},
+                   {30700, 4, '0'},
+               });
     EXPECT_EQ(support::image(block), expected);
 }
 
@@ -56,9 +57,17 @@ TEST(RecordsControlBlock, ClearGivesTheEmptyState) {
     fillBlock(block, 'X');
     block.clear();
     const std::string expected = layout(84, {
-        {0, 4, '0'}, {4, 1, '0'}, {6, 2, '\0'}, {24, 1, '0'}, {26, 2, '\0'}, {40, 2, '\0'},
-        {42, 2, '\0'}, {54, 4, '\0'}, {64, 2, '\0'}, {66, 2, '0'},
-    });
+                                                {0, 4, '0'},
+                                                {4, 1, '0'},
+                                                {6, 2, '\0'},
+                                                {24, 1, '0'},
+                                                {26, 2, '\0'},
+                                                {40, 2, '\0'},
+                                                {42, 2, '\0'},
+                                                {54, 4, '\0'},
+                                                {64, 2, '\0'},
+                                                {66, 2, '0'},
+                                            });
     EXPECT_EQ(support::image(block), expected);
 }
 
@@ -66,8 +75,7 @@ TEST(RecordsLaunchBlock, ResetPattern) {
     LaunchBlock block;
     fillBlock(block, 'X');
     block.reset();
-    const std::string expected =
-        layout(854, {{470, 5, '0'}, {477, 7, '0'}, {635, 20, '0'}});
+    const std::string expected = layout(854, {{470, 5, '0'}, {477, 7, '0'}, {635, 20, '0'}});
     EXPECT_EQ(support::image(block), expected);
 }
 
@@ -102,9 +110,9 @@ TEST(RecordsWorkingRecord, LoadTimeValuesAndBlankDefaultFill) {
     EXPECT_EQ(record.goBack.byte, '0');
     EXPECT_EQ(record.searchFunction, 69);
     EXPECT_EQ(support::image(record.errorReport), std::string("0").append(156, ' '));
-    EXPECT_EQ(std::string(record.notFoundText.view()),
-              std::string(4, ' ') + "\"" + std::string(9, ' ') + "\" not found in program library" +
-                  std::string(32, ' '));
+    EXPECT_EQ(std::string(record.notFoundText.view()), std::string(4, ' ') + "\"" + std::string(9, ' ') +
+                                                           "\" not found in program library" +
+                                                           std::string(32, ' '));
     // Fields without a load-time value hold blanks, whatever their encoding.
     EXPECT_EQ(support::image(record.functionCode), "    ");
     EXPECT_EQ(support::image(record.folderOpen), " ");

@@ -8,10 +8,10 @@
 namespace kv {
 
 struct ErrorReportBlock {
-    Text<2> lead;        //  0: never set by the shell
-    Digits<3> code;      //  2
-    Text<76> text;       //  5: set only with code 030
-    Text<76> trailer;    // 81: never set by the shell; blanks
+    Text<2> lead;      //  0: never set by the shell
+    Digits<3> code;    //  2
+    Text<76> text;     //  5: set only with code 030
+    Text<76> trailer;  // 81: never set by the shell; blanks
 };
 static_assert(sizeof(ErrorReportBlock) == 157);
 static_assert(offsetof(ErrorReportBlock, code) == 2);

@@ -11,8 +11,8 @@
 namespace kv {
 
 struct SettingsLocatorBlock {
-    Bytes<2> lead;      // 0: neither set nor read by the shell
-    Text<100> folder;   // 2: answered folder of the settings file, or blanks
+    Bytes<2> lead;     // 0: neither set nor read by the shell
+    Text<100> folder;  // 2: answered folder of the settings file, or blanks
 };
 static_assert(sizeof(SettingsLocatorBlock) == 102);
 static_assert(offsetof(SettingsLocatorBlock, folder) == 2);
@@ -25,9 +25,9 @@ struct SettingsEntry {
 static_assert(sizeof(SettingsEntry) == 148);
 
 struct SettingsRequestBlock {
-    Text<50> key;                  //  0
-    Digits<3> count;               // 50
-    SettingsEntry entries[100];    // 53
+    Text<50> key;                //  0
+    Digits<3> count;             // 50
+    SettingsEntry entries[100];  // 53
 
     static constexpr std::size_t kValueOffset = 75;  // entry 1, offset 22
     static constexpr std::size_t kValueWidth = 60;
@@ -44,11 +44,11 @@ static_assert(offsetof(SettingsRequestBlock, count) == 50);
 static_assert(offsetof(SettingsRequestBlock, entries) == 53);
 
 struct SettingsFileBlock {
-    Digits<1> status;     //   0: "0" before a call; "0" after a read = no value
-    Text<100> folder;     //   1
-    Text<100> fileName;   // 101
-    Text<2> pad;          // 201
-    Bytes<1> last;        // 203: neither set nor read by the shell
+    Digits<1> status;    //   0: "0" before a call; "0" after a read = no value
+    Text<100> folder;    //   1
+    Text<100> fileName;  // 101
+    Text<2> pad;         // 201
+    Bytes<1> last;       // 203: neither set nor read by the shell
 };
 static_assert(sizeof(SettingsFileBlock) == 204);
 static_assert(offsetof(SettingsFileBlock, folder) == 1);
@@ -62,11 +62,11 @@ static_assert(offsetof(SettingsFileBlock, last) == 203);
 /// folder and file name of the file it tried in the block.
 namespace settings_status {
 inline constexpr char kStored = '0';
-inline constexpr char kNotStored = '1';  ///< no reason to tell (no such key's line to change, ...)
-inline constexpr char kReadOnly = '2';   ///< the file's mode or read-only attribute forbids a change
-inline constexpr char kLocked = '3';     ///< another clerk's change held the file's lock too long
-inline constexpr char kNoSpace = '4';    ///< the disk is full
-inline constexpr char kDenied = '5';     ///< the folder may not be written
+inline constexpr char kNotStored = '1';      ///< no reason to tell (no such key's line to change, ...)
+inline constexpr char kReadOnly = '2';       ///< the file's mode or read-only attribute forbids a change
+inline constexpr char kLocked = '3';         ///< another clerk's change held the file's lock too long
+inline constexpr char kNoSpace = '4';        ///< the disk is full
+inline constexpr char kDenied = '5';         ///< the folder may not be written
 inline constexpr char kOpenElsewhere = '6';  ///< another program holds the file open (Windows)
 }  // namespace settings_status
 

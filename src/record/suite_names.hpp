@@ -94,7 +94,8 @@ inline constexpr SuiteName kSuiteNames[] = {
     {kMessagePanel, "shows messages", detail::K::Program, detail::N::AtStart},
     {kDialog, "the main dialog", detail::K::Program, detail::N::AtStart},
     {kErrorReport, "shows error reports", detail::K::Program, detail::N::OnRequest},
-    {kSettingsWriter, "writes the settings file (data path change)", detail::K::Program, detail::N::OnRequest},
+    {kSettingsWriter, "writes the settings file (data path change)", detail::K::Program,
+     detail::N::OnRequest},
     {kHelp, "opens help pages", detail::K::Program, detail::N::OnRequest},
     {kSignOn, "signs on to a data folder (Open)", detail::K::Program, detail::N::OnRequest},
     {kUseBegin, "takes a data folder into use (Open, New)", detail::K::Program, detail::N::OnRequest},
@@ -116,10 +117,9 @@ inline constexpr SuiteName kSuiteNames[] = {
 };
 
 /// How many libraries are loaded at start: the record keeps their handles.
-inline constexpr std::size_t kPreloadedLibraryCount =
-    static_cast<std::size_t>(std::count_if(std::begin(kSuiteNames), std::end(kSuiteNames), [](const SuiteName& name) {
-        return name.kind == SuiteName::Kind::PreloadedLibrary;
-    }));
+inline constexpr std::size_t kPreloadedLibraryCount = static_cast<std::size_t>(
+    std::count_if(std::begin(kSuiteNames), std::end(kSuiteNames),
+                  [](const SuiteName& name) { return name.kind == SuiteName::Kind::PreloadedLibrary; }));
 
 // The error codes reported through errnote.
 inline constexpr std::string_view kProgramNotFound = "030";
@@ -132,8 +132,13 @@ inline constexpr std::string_view kMenuNotStarted = "852";
 
 /// Every error code the shell reports.
 inline constexpr std::string_view kErrorCodes[] = {
-    kProgramNotFound, kNoDataFolder, kCurrentFolderUnreadable, kProgramFolderNotSearchable,
-    kFolderUnreadableOrNotCreated, kFolderInUse, kMenuNotStarted,
+    kProgramNotFound,
+    kNoDataFolder,
+    kCurrentFolderUnreadable,
+    kProgramFolderNotSearchable,
+    kFolderUnreadableOrNotCreated,
+    kFolderInUse,
+    kMenuNotStarted,
 };
 
 }  // namespace kv::suite

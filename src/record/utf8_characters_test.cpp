@@ -16,15 +16,17 @@ struct CutRow {
 
 // "é" is C3 A9, "€" E2 82 AC, "𝄞" F0 9D 84 9E.
 constexpr CutRow kCuts[] = {
-    {"ABC", 5, "ABC"},                          // fits
-    {"ABCDEF", 4, "ABCD"},                      // ASCII cut where it falls
-    {"ABC\xC3\xA9", 4, "ABC"},                  // not inside é
-    {"ABC\xC3\xA9", 5, "ABC\xC3\xA9"},          // é whole at the end
-    {"A\xE2\x82\xAC", 2, "A"},                  // not after the first byte of €
-    {"A\xE2\x82\xAC", 3, "A"},                  // nor after its second
-    {"\xF0\x9D\x84\x9E" "B", 3, ""},            // a 4-byte character cut anywhere goes whole
-    {"AB\xC3\xC3\xA9", 3, "AB\xC3"},            // a stray byte is a character of its own
-    {"AB\xA9\xA9\xA9\xA9", 4, "AB\xA9\xA9"},    // so are stray continuation bytes
+    {"ABC", 5, "ABC"},                  // fits
+    {"ABCDEF", 4, "ABCD"},              // ASCII cut where it falls
+    {"ABC\xC3\xA9", 4, "ABC"},          // not inside é
+    {"ABC\xC3\xA9", 5, "ABC\xC3\xA9"},  // é whole at the end
+    {"A\xE2\x82\xAC", 2, "A"},          // not after the first byte of €
+    {"A\xE2\x82\xAC", 3, "A"},          // nor after its second
+    {"\xF0\x9D\x84\x9E"
+     "B",
+     3, ""},                                  // a 4-byte character cut anywhere goes whole
+    {"AB\xC3\xC3\xA9", 3, "AB\xC3"},          // a stray byte is a character of its own
+    {"AB\xA9\xA9\xA9\xA9", 4, "AB\xA9\xA9"},  // so are stray continuation bytes
     {"SOCI\xC3\xA9T\xC3\xA9", 5, "SOCI"},
 };
 

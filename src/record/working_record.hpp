@@ -28,17 +28,17 @@ struct WorkingRecord {
     // Shell state. The return code and counters are seen by nobody outside.
     std::int32_t returnCode = 0;
     Flag goBack;
-    Digits<4> functionCode;         // working copy of the dialog's function code
-    Text<33> programName;           // program to launch; blank = nothing
-    Text<100> selectedFolderName;   // folder-list entry chosen for opening
-    Flag folderOpen;                // "1": usebegin left 0, so useend is due
+    Digits<4> functionCode;        // working copy of the dialog's function code
+    Text<33> programName;          // program to launch; blank = nothing
+    Text<100> selectedFolderName;  // folder-list entry chosen for opening
+    Flag folderOpen;               // "1": usebegin left 0, so useend is due
     Text<1> programFolderDrive;
-    Text<80> programFolderPath;     // after "X:\", or a whole UNC path
-    Text<128> currentDirectory;     // filled at start-up
-    Text<76> notFoundText;          // template with a nine-character name slot
+    Text<80> programFolderPath;  // after "X:\", or a whole UNC path
+    Text<128> currentDirectory;  // filled at start-up
+    Text<76> notFoundText;       // template with a nine-character name slot
     std::array<std::uintptr_t, suite::kPreloadedLibraryCount> moduleHandles{};
-    char reply = ' ';               // console reply after a dialog failure; never read
-    bool terminalGone = false;      // the clerk's terminal went away: the day stops
+    char reply = ' ';           // console reply after a dialog failure; never read
+    bool terminalGone = false;  // the clerk's terminal went away: the day stops
 
     // Blocks handed to other components.
     ControlBlock control;
@@ -58,7 +58,7 @@ struct WorkingRecord {
     LittleEndian<2> creationStatus;
 
     // Work fields.
-    Text<100> settingsFilePath;     // only for the missing-settings message
+    Text<100> settingsFilePath;  // only for the missing-settings message
 };
 
 /// Offset of the name slot inside the not-found text.

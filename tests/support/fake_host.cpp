@@ -86,8 +86,10 @@ std::uint16_t FakeFiles::makeDirectory(std::string_view path) {
     created.emplace_back(path);
     if (failCreationWith) return *failCreationWith;
     std::string name(path);
-    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
-    else if (!name.empty() && name.front() == '"') name = name.substr(1);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+        name = name.substr(1, name.size() - 2);
+    else if (!name.empty() && name.front() == '"')
+        name = name.substr(1);
     if (!directories.insert(name).second) return 183;  // already exists
     return 0;
 }

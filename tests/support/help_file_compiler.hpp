@@ -11,6 +11,7 @@ namespace kv::support {
 /// Writes the pages (path inside the file, "html/a.htm", to content) and a
 /// project into `folder`, compiles them, and returns the help file
 /// `folder`/kvalhp.chm; an empty path when chmcmd failed.
-std::filesystem::path compileHelpFile(const std::filesystem::path& folder, const std::map<std::string, std::string>& pages);
+std::filesystem::path compileHelpFile(const std::filesystem::path& folder,
+                                      const std::map<std::string, std::string>& pages);
 
 }  // namespace kv::support

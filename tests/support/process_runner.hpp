@@ -15,7 +15,7 @@ namespace kv::support {
 struct ProcessRun {
     bool exited = false;  ///< false: killed by a signal, stopped after the time limit, or not waited for
     int exitCode = -1;
-    int signal = 0;  ///< POSIX: the signal that ended it, 0 when none did
+    int signal = 0;      ///< POSIX: the signal that ended it, 0 when none did
     std::string output;  ///< standard output
     std::string errors;  ///< standard error
 };
@@ -26,8 +26,8 @@ inline const std::string kUnsetVariable(1, '\0');
 
 /// Runs `binary` with `arguments` in `folder` with the caller's environment
 /// as inheritedByTheRun passes it, plus runEnvironment(environment) (less
-/// the variables set to kUnsetVariable); waits at most a minute. The output is captured outside `folder`, which holds only what
-/// the binary leaves there.
+/// the variables set to kUnsetVariable); waits at most a minute. The output is captured outside `folder`,
+/// which holds only what the binary leaves there.
 ProcessRun runProcess(const std::filesystem::path& binary, const std::filesystem::path& folder,
                       const std::map<std::string, std::string>& environment,
                       const std::vector<std::string>& arguments = {});

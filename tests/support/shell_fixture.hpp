@@ -50,7 +50,8 @@ protected:
     /// The message texts shown through msgpanel, without trailing blanks, in order.
     std::vector<std::string> shownMessages() const {
         std::vector<std::string> texts;
-        for (const std::string& message : messages) texts.push_back(message.substr(0, message.find_last_not_of(' ') + 1));
+        for (const std::string& message : messages)
+            texts.push_back(message.substr(0, message.find_last_not_of(' ') + 1));
         return texts;
     }
 

@@ -42,8 +42,8 @@ static int print_console(HWND window) {
     GetWindowThreadProcessId(window, &process);
     FreeConsole();
     if (!AttachConsole(process)) return 1;
-    HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                                OPEN_EXISTING, 0, NULL);
+    HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                NULL, OPEN_EXISTING, 0, NULL);
     CONSOLE_SCREEN_BUFFER_INFO info;
     static char text[200 * 100 * 4];
     size_t used = 0;
@@ -82,9 +82,11 @@ int main(int argc, char **argv) {
         WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, (int)sizeof text, NULL, NULL);
         printf("status: %s\n", text);
     } else if (argc == 4 && strcmp(argv[1], "size") == 0) {
-        SetWindowPos(window, NULL, 0, 0, atoi(argv[2]), atoi(argv[3]), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window, NULL, 0, 0, atoi(argv[2]), atoi(argv[3]),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (argc == 4 && strcmp(argv[1], "move") == 0) {
-        SetWindowPos(window, NULL, atoi(argv[2]), atoi(argv[3]), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window, NULL, atoi(argv[2]), atoi(argv[3]), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (argc == 2 && strcmp(argv[1], "answer") == 0) {
         DWORD_PTR result = 0;
         const LRESULT answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result);
@@ -92,9 +94,11 @@ int main(int argc, char **argv) {
     } else if (argc == 2 && strcmp(argv[1], "console") == 0) {
         if (print_console(window) != 0) return 1;
     } else if (argc == 2 && strcmp(argv[1], "repaint") == 0) {
-        RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(window, NULL, NULL,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     } else {
-        fprintf(stderr, "usage: window_probe default | status | size W H | move X Y | answer | console | repaint\n");
+        fprintf(stderr,
+                "usage: window_probe default | status | size W H | move X Y | answer | console | repaint\n");
         return 2;
     }
     fflush(stdout);

@@ -53,9 +53,15 @@ KV_ENTRY int drop__set(void *block) {
         return 0;
     }
     switch (drop_folder(folder)) {
-    case 1: printf("Removed %s.\n", windows); break;
-    case 0: printf("%s holds sub-folders or cannot be read: nothing removed.\n", windows); break;
-    default: printf("Could not remove %s completely.\n", windows); break;
+        case 1:
+            printf("Removed %s.\n", windows);
+            break;
+        case 0:
+            printf("%s holds sub-folders or cannot be read: nothing removed.\n", windows);
+            break;
+        default:
+            printf("Could not remove %s completely.\n", windows);
+            break;
     }
     demo_wait();
     return 0;

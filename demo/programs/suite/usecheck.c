@@ -15,8 +15,10 @@ KV_ENTRY int usecheck(void *block) {
         inUse = demo_find_in_use_mark(folder, mark, sizeof mark);
     }
     if (inUse)
-        printf("The data folder is in use (%s): it stays. A mark left by a session that ended without\n"
-               "useend can be deleted once no clerk has the folder open.\n", mark);
+        printf(
+            "The data folder is in use (%s): it stays. A mark left by a session that ended without\n"
+            "useend can be deleted once no clerk has the folder open.\n",
+            mark);
     else
         printf(locked ? "The data folder is locked: it stays.\n" : "The data folder may be removed.\n");
     if (locked || inUse) demo_wait();

@@ -18,7 +18,8 @@ public:
     explicit UnavailableDialog(Console& console) : console_(console) {}
     int call(BlockList blocks) override {
         if (!hasBlocks(blocks, 2)) return kMissingBlocks;
-        console_.diagnostic("kvshell: " + noInteractiveDialogReason() + ", and KV_DIALOG_SCRIPT names no script.");
+        console_.diagnostic("kvshell: " + noInteractiveDialogReason() +
+                            ", and KV_DIALOG_SCRIPT names no script.");
         static_cast<ControlBlock*>(blocks[0])->dialogErrorCode.setValue(kNoTerminalError);
         return kNoTerminalError;
     }

@@ -35,8 +35,8 @@ TEST_F(DialogRuntimeTest, WithoutAScriptACallShortOfTwoBlocksTouchesNothing) {
     const std::string dataBefore(rawView(data));
     const std::array<void*, 2> oneAndNull = {&control, nullptr};
     const std::array<void*, 2> nullAndData = {nullptr, &data};
-    for (const BlockList blocks : {BlockList(), BlockList(oneAndNull.data(), 1), BlockList(oneAndNull),
-                                   BlockList(nullAndData)}) {
+    for (const BlockList blocks :
+         {BlockList(), BlockList(oneAndNull.data(), 1), BlockList(oneAndNull), BlockList(nullAndData)}) {
         EXPECT_EQ(dialog->call(blocks), kMissingBlocks) << blocks.size() << " blocks";
     }
     EXPECT_EQ(rawView(control), controlBefore);
@@ -45,7 +45,8 @@ TEST_F(DialogRuntimeTest, WithoutAScriptACallShortOfTwoBlocksTouchesNothing) {
 }
 
 TEST_F(DialogRuntimeTest, WithoutAScriptOrTerminalTheCallFailsWithDialogError1) {
-    if (interactiveDialogState().usable) GTEST_SKIP() << "a terminal is at hand: the terminal dialog would start";
+    if (interactiveDialogState().usable)
+        GTEST_SKIP() << "a terminal is at hand: the terminal dialog would start";
     auto dialog = makeDialogRuntime(world.context);
     const std::array<void*, 2> blocks = {&control, &data};
     EXPECT_EQ(dialog->call(BlockList(blocks)), 1);

@@ -36,10 +36,10 @@ std::string noInteractiveDialogReason();
 /// What kvshell --check says of the interactive dialog, wherever it shows
 /// (a terminal, a window on a desktop).
 struct InteractiveDialogState {
-    std::string name;         ///< what the check's line calls it: "terminal dialog", "window dialog"
-    bool usable = false;      ///< it would run here
-    bool bigEnough = true;    ///< the screen has the room the dialog needs
-    std::string roomNeeded;   ///< that room, as the check's line says it: "80x24", "800x600"
+    std::string name;        ///< what the check's line calls it: "terminal dialog", "window dialog"
+    bool usable = false;     ///< it would run here
+    bool bigEnough = true;   ///< the screen has the room the dialog needs
+    std::string roomNeeded;  ///< that room, as the check's line says it: "80x24", "800x600"
     /// The check runs where no clerk's dialog does (a script, a pipe: no
     /// terminal), so it can only say what a clerk's screen needs.
     bool noScreenHere = false;
@@ -58,6 +58,5 @@ inline constexpr std::string_view kBuiltinHelpViewName = "builtin";
 /// (KV_HELP_VIEWER unset or naming it) rather than through DSONLINE's viewer.
 /// Never in the Windows build, where hh.exe shows the help.
 bool terminalDialogShowsHelp(const std::optional<std::string>& configuredViewer);
-
 
 }  // namespace kv

@@ -62,7 +62,9 @@ private:
 
     void prepareHelpFolder() { prepareFolderArea(directory_.data(), directory_.size()); }
 
-    std::string_view helpFolder() const { return folderInArea(std::string_view(directory_.data(), kDirectoryArea)); }
+    std::string_view helpFolder() const {
+        return folderInArea(std::string_view(directory_.data(), kDirectoryArea));
+    }
 
     /// "hh.exe " + help folder + "/kvalhp.chm::/html/" + topic, then one blank.
     std::string buildCommand(const HelpRequestBlock& request) const {
@@ -97,7 +99,8 @@ std::string helpFileAsWritten(std::string_view currentDirectory) {
     std::string file = helpFileFor(currentDirectory);
     std::replace(file.begin(), file.end(), '/', '\\');
     // A share's leading pair of separators stays; any other pair becomes one.
-    for (std::size_t at = file.find("\\\\", 1); at != std::string::npos; at = file.find("\\\\", at)) file.erase(at, 1);
+    for (std::size_t at = file.find("\\\\", 1); at != std::string::npos; at = file.find("\\\\", at))
+        file.erase(at, 1);
     return file;
 }
 

@@ -34,7 +34,8 @@ TEST_F(HelpEntryTest, BuildsTheViewerCommand) {
         {"D:\\APPS\\Source\\X", "a.htm", "hh.exe D:/APPS/kvalhp.chm::/html/a.htm "},
         {"D:\\APPS\\source", "a.htm", "hh.exe D:/APPS/source/kvalhp.chm::/html/a.htm "},
         {"D:\\APPS\\PAY", " blank.htm", "hh.exe D:/APPS/PAY/kvalhp.chm::/html/ "},
-        {"D:\\APPS\\PAY", std::string(32, 'T'), "hh.exe D:/APPS/PAY/kvalhp.chm::/html/" + std::string(32, 'T') + " "},
+        {"D:\\APPS\\PAY", std::string(32, 'T'),
+         "hh.exe D:/APPS/PAY/kvalhp.chm::/html/" + std::string(32, 'T') + " "},
         {"D:\\MY APPS", "a.htm", "hh.exe D:/MY/kvalhp.chm::/html/a.htm "},
     };
     for (const Case& c : cases) {

@@ -35,12 +35,8 @@ TEST_F(EnvironmentCheckTerminalTest, TerminalAndItsColours) {
         unsigned value;
     };
     const Case cases[] = {
-        {"xterm-256color", nullptr, 3},
-        {"xterm-256color", "1", 1},
-        {"vt100", nullptr, 1},
-        {"dumb", nullptr, 1},
-        {"no-such-terminal", nullptr, 1},
-        {nullptr, nullptr, 1},
+        {"xterm-256color", nullptr, 3}, {"xterm-256color", "1", 1},       {"vt100", nullptr, 1},
+        {"dumb", nullptr, 1},           {"no-such-terminal", nullptr, 1}, {nullptr, nullptr, 1},
     };
     for (const Case& c : cases) {
         const ScopedVariable term("TERM", c.term);

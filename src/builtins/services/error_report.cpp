@@ -9,8 +9,8 @@ namespace kv {
 std::unique_ptr<Program> makeErrorReport(BuiltinContext& context) {
     return std::make_unique<FunctionProgram>([&context](BlockList blocks) {
         if (!hasBlocks(blocks, 1)) return kMissingBlocks;
-        context.notices.post(errorNotice(*static_cast<const ErrorReportBlock*>(blocks[0]),
-                                         context.host.failureDetail.text()));
+        context.notices.post(
+            errorNotice(*static_cast<const ErrorReportBlock*>(blocks[0]), context.host.failureDetail.text()));
         return 0;
     });
 }

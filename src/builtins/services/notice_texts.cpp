@@ -19,7 +19,8 @@ constexpr CodeText kErrorTexts[] = {
     {suite::kNoDataFolder, "no data folder found in the program folder"},
     {suite::kCurrentFolderUnreadable, "the current folder cannot be read"},
     {suite::kProgramFolderNotSearchable, "the program folder cannot be searched"},
-    {suite::kFolderUnreadableOrNotCreated, "the program folder cannot be read or the data folder cannot be created"},
+    {suite::kFolderUnreadableOrNotCreated,
+     "the program folder cannot be read or the data folder cannot be created"},
     {suite::kFolderInUse, "the data folder is in use and was not removed"},
     {suite::kMenuNotStarted, "the menu program cannot be started"},
 };
@@ -57,7 +58,8 @@ std::string errorText(std::string_view code, std::string_view blockText, std::st
 }
 
 Notice errorNotice(const ErrorReportBlock& block, std::string_view detail) {
-    return {Notice::Kind::Error, printable(block.code.view()), errorText(block.code.view(), block.text.view(), detail)};
+    return {Notice::Kind::Error, printable(block.code.view()),
+            errorText(block.code.view(), block.text.view(), detail)};
 }
 
 Notice messageNotice(const MessagePanelBlock& block) {

@@ -44,15 +44,15 @@ TEST(NoticeTextsTest, EveryCodeTheShellReportsHasATextOfItsOwn) {
         ASSERT_EQ(line.compare(0, prefix.size(), prefix), 0) << line;
         const std::string text = line.substr(prefix.size());
         EXPECT_NE(text, "an unexpected error occurred") << code;
-        EXPECT_EQ(text.find("stale text"), std::string::npos) << code;  // the block's text counts only for 030
+        EXPECT_EQ(text.find("stale text"), std::string::npos)
+            << code;  // the block's text counts only for 030
         texts.insert(text);
     }
     EXPECT_EQ(texts.size(), std::size(suite::kErrorCodes) - 1);  // no two codes share a text
 }
 
 TEST(NoticeTextsTest, ProgramNotFoundShowsTheBlocksText) {
-    const Notice notice =
-        errorNotice(errorBlock("030", "    \"PAYROLL  \" not found in program library"));
+    const Notice notice = errorNotice(errorBlock("030", "    \"PAYROLL  \" not found in program library"));
     EXPECT_EQ(notice.kind, Notice::Kind::Error);
     EXPECT_EQ(notice.code, "030");
     EXPECT_EQ(notice.text, "\"PAYROLL  \" not found in program library");
@@ -79,9 +79,11 @@ TEST(NoticeTextsTest, MessageIsItsTextWithoutTrailingBlanks) {
 }
 
 TEST(NoticeTextsTest, ControlCharactersNeverReachTheTerminal) {
-    EXPECT_EQ(messageNotice(messageBlock("D:\\\x1b[2J does not exist.")).text,
-              "D:\\?[2J does not exist.");
-    EXPECT_EQ(errorNotice(errorBlock("0\x07" "1")).code, "0?1");
+    EXPECT_EQ(messageNotice(messageBlock("D:\\\x1b[2J does not exist.")).text, "D:\\?[2J does not exist.");
+    EXPECT_EQ(errorNotice(errorBlock("0\x07"
+                                     "1"))
+                  .code,
+              "0?1");
 }
 
 class NoticeTextsModulesTest : public support::SettingsFixture {};
@@ -107,7 +109,8 @@ TEST_F(NoticeTextsModulesTest, ErrorReportTakesTheDetailFromTheHostNotFromTheBlo
     const std::string text = "error 852: the menu program cannot be started";
     const Case cases[] = {
         {"no detail, blank bytes", "", "", text},
-        {"detail given", "", "XFER-MENU not found; looked in /p", text + ": XFER-MENU not found; looked in /p"},
+        {"detail given", "", "XFER-MENU not found; looked in /p",
+         text + ": XFER-MENU not found; looked in /p"},
         {"bytes 81 on are not the shell's", "stale words", "", text},
     };
     for (const Case& c : cases) {

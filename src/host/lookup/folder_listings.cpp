@@ -75,7 +75,8 @@ std::optional<fs::path> FolderListings::findFile(const fs::path& folder, std::st
     const std::vector<std::string> found = spellingsOf(folder, std::move(key));
     if (std::find(found.begin(), found.end(), name) != found.end() && isRegularFile(exact)) return exact;
     for (const std::string& candidate : found)
-        if (candidate != name && isRegularFile(folder / hostPath(candidate))) return folder / hostPath(candidate);
+        if (candidate != name && isRegularFile(folder / hostPath(candidate)))
+            return folder / hostPath(candidate);
     return std::nullopt;
 }
 

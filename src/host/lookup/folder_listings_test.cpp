@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 constexpr std::int64_t kLongAgo = 1'000'000'000'000'000'000;  // 2001
 
 /// The folder's modification time now.
-std::int64_t modifiedOf(const fs::path& folder) { return folderStamp(folder).value_or(FolderStamp{}).modifiedNs; }
+std::int64_t modifiedOf(const fs::path& folder) {
+    return folderStamp(folder).value_or(FolderStamp{}).modifiedNs;
+}
 
 void setModified(const fs::path& folder, std::int64_t nanoseconds) {
     EXPECT_TRUE(support::setFolderModified(folder, nanoseconds)) << folder;
@@ -65,11 +67,11 @@ TEST_F(FolderListingsCaseVariants, AProgramFileIsTheExactNameElseTheLowestSpelli
         std::optional<std::string> found;
     };
     const Row table[] = {
-        {"counter.SO", "counter.SO"},  // exact
-        {"counter.so", "COUNTER.so"},  // lowest of the case-insensitive matches
+        {"counter.SO", "counter.SO"},              // exact
+        {"counter.so", "COUNTER.so"},              // lowest of the case-insensitive matches
         {"M\xC3\x9CLLER.SO", "m\xC3\xBCller.so"},  // letters beyond a-z ignore case as well
         {"MULLER.SO", std::nullopt},
-        {"menu.so", std::nullopt},     // a folder is not a program file
+        {"menu.so", std::nullopt},  // a folder is not a program file
         {"missing.so", std::nullopt},
         {"", std::nullopt},
         {"../x.so", std::nullopt},
@@ -111,12 +113,10 @@ TEST_F(FolderListingsCaseVariants, ALaterStartAnswersFromTheCacheWithoutReadingT
     };
     const Row table[] = {
         {"module1.dll", std::nullopt},  // a library name not there: the .so is looked for next
-        {"MODULE1.SO", "module1.so"},
-        {"COUNTER.SO", "Counter.so"},  // two spellings: the lowest
+        {"MODULE1.SO", "module1.so"},  {"COUNTER.SO", "Counter.so"},  // two spellings: the lowest
         {"counter.SO", "counter.SO"},  // the exact one, though its answer is kept
         {"menu.so", "MENU.so"},        // the exact name is a folder
-        {"spare1.so", std::nullopt},
-        {"kv2win.ini", "KV2WIN.INI"},
+        {"spare1.so", std::nullopt},   {"kv2win.ini", "KV2WIN.INI"},
     };
     for (const bool cached : {false, true}) {
         FolderListings listings = start();

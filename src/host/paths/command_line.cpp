@@ -73,7 +73,8 @@ std::vector<std::string> splitCommandLine(std::string_view line) {
 }
 
 std::string quotedArgument(std::string_view argument) {
-    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string_view::npos) return std::string(argument);
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string_view::npos)
+        return std::string(argument);
     std::string quoted = "\"";
     std::size_t backslashes = 0;
     for (const char c : argument) {

@@ -21,13 +21,13 @@ TEST(CommandLine, SplitsAsAWindowsProgramDoes) {
         {R"(a "b c" d)", {"a", "b c", "d"}},
         {R"(a x"b c"y)", {"a", "xb cy"}},
         {R"(a "")", {"a", ""}},
-        {R"(a "b""c")", {"a", "b\"c"}},            // "" inside quotes: one quote
-        {R"(a \"b)", {"a", "\"b"}},                // odd backslashes: a literal quote
-        {R"(a \\"b c")", {"a", "\\b c"}},          // even backslashes: half, the quote groups
+        {R"(a "b""c")", {"a", "b\"c"}},    // "" inside quotes: one quote
+        {R"(a \"b)", {"a", "\"b"}},        // odd backslashes: a literal quote
+        {R"(a \\"b c")", {"a", "\\b c"}},  // even backslashes: half, the quote groups
         {R"(a \\\"b)", {"a", "\\\"b"}},
-        {R"(a b\c\\d\)", {"a", "b\\c\\\\d\\"}},    // backslashes not before a quote are plain
+        {R"(a b\c\\d\)", {"a", "b\\c\\\\d\\"}},  // backslashes not before a quote are plain
         {R"(a "unclosed b)", {"a", "unclosed b"}},
-        {R"x(a ;$(touch${IFS}x)"q";`id`)x", {"a", ";$(touch${IFS}x)q;`id`"}},  // nothing of a shell's
+        {R"x(a ;$(touch${IFS}x)"q";`id`)x", {"a", ";$(touch${IFS}x)q;`id`"}},    // nothing of a shell's
         {R"("C:\Program Files\hh.exe" x)", {"C:\\Program Files\\hh.exe", "x"}},  // program: quotes only
         {R"("C:\dir\"x)", {"C:\\dir\\", "x"}},
         {R"("unclosed program)", {"unclosed program"}},
@@ -51,10 +51,12 @@ TEST(CommandLine, ArgumentsAfterTheProgramStayAsTheyStand) {
 }
 
 TEST(CommandLine, AQuotedArgumentSplitsBackAsItWas) {
-    const std::string arguments[] = {"plain", "", "two words", "tab\there", "say \"hi\"", "C:\\Program Files\\",
+    const std::string arguments[] = {"plain",           "",           "two words",
+                                     "tab\there",       "say \"hi\"", "C:\\Program Files\\",
                                      "back\\\\\"slash", "trailing\\"};
     for (const std::string& argument : arguments)
-        EXPECT_EQ(splitCommandLine("prog " + quotedArgument(argument)), (Words{"prog", argument})) << argument;
+        EXPECT_EQ(splitCommandLine("prog " + quotedArgument(argument)), (Words{"prog", argument}))
+            << argument;
 }
 
 }  // namespace

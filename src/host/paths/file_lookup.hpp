@@ -19,6 +19,7 @@ std::optional<std::string> existingEntryName(const std::filesystem::path& folder
 /// The lowest name in byte order of the folder's entries (of any kind) that
 /// equal the name ignoring case, the exact name not preferred: so that two
 /// spellings of one name always meet the same entry.
-std::optional<std::string> lowestEntryNameIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+std::optional<std::string> lowestEntryNameIgnoringCase(const std::filesystem::path& folder,
+                                                       std::string_view name);
 
 }  // namespace kv

@@ -42,7 +42,8 @@ TEST_F(FileLookup, LowestSpellingWinsOverTheExactName) {
         {"missing.ini", std::nullopt},
         {"kv2win.in", std::nullopt},
     };
-    for (const Row& row : table) EXPECT_EQ(lowestEntryNameIgnoringCase(folder_, row.asked), row.found) << row.asked;
+    for (const Row& row : table)
+        EXPECT_EQ(lowestEntryNameIgnoringCase(folder_, row.asked), row.found) << row.asked;
 }
 
 TEST_F(FileLookup, MissingFolderFindsNothing) {

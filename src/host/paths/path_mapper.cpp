@@ -95,7 +95,8 @@ PathMapper::PathMapper(std::string_view drives, std::optional<fs::path> uncRoot)
     } else if (drives_.empty()) {
         // Where drive letters are the system's own, each names itself unless mapped.
         systemDrives_ = true;
-        for (char letter = 'A'; letter <= 'Z'; ++letter) drives_[letter] = fs::path(std::string{letter, ':', '\\'});
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            drives_[letter] = fs::path(std::string{letter, ':', '\\'});
     }
 }
 
@@ -117,8 +118,8 @@ std::optional<fs::path> PathMapper::uncToHost(const std::vector<std::string>& pa
     for (const std::string& name : {parts[0], parts[1]})
         if (name == "." || name == "..") return std::nullopt;
     // Without a root, \\SERVER\SHARE is the system's own network path.
-    const std::optional<fs::path> share =
-        uncRoot_ ? descend(*uncRoot_, {parts[0], parts[1]}) : hostPath("\\\\" + parts[0] + "\\" + parts[1] + "\\");
+    const std::optional<fs::path> share = uncRoot_ ? descend(*uncRoot_, {parts[0], parts[1]})
+                                                   : hostPath("\\\\" + parts[0] + "\\" + parts[1] + "\\");
     if (!share) return std::nullopt;
     return descend(*share, {parts.begin() + 2, parts.end()});
 }

@@ -35,7 +35,7 @@ private:
     bool follow(std::string_view name, char* sets) const;
 
     std::vector<Token> tokens_;
-    bool everyName_ = false;  ///< "*" or "*.*": no name needs following
+    bool everyName_ = false;    ///< "*" or "*.*": no name needs following
     bool noExtension_ = false;  ///< "*.": only the name's last dot needs a look
 };
 

@@ -70,7 +70,8 @@ bool SystemConsole::gone() {
 
 void SystemConsole::writeAt(int line, int column, std::string_view text) {
     if (::isatty(streams_.output))
-        writeAll(streams_.output, "\x1b[" + std::to_string(line) + ";" + std::to_string(column) + "H" + std::string(text));
+        writeAll(streams_.output,
+                 "\x1b[" + std::to_string(line) + ";" + std::to_string(column) + "H" + std::string(text));
     else
         writeAll(streams_.output, std::string(text) + "\n");
 }

@@ -67,7 +67,11 @@ void endCrashed(int signal) {
 
     EndingText traced;
     if (named) traced.add("call ").add(program).add(": ");
-    traced.add("crashed (").add(words).add("); kvshell ends (exit status ").addNumber(128UL + static_cast<unsigned>(signal)).add(")");
+    traced.add("crashed (")
+        .add(words)
+        .add("); kvshell ends (exit status ")
+        .addNumber(128UL + static_cast<unsigned>(signal))
+        .add(")");
     EndingText how;
     how.add("ended when ").add(named ? program : "kvshell").add(" crashed (").add(words).add(")");
     recordEnding({traced.data(), traced.size()}, {how.data(), how.size()});

@@ -70,7 +70,8 @@ TEST_F(DirectoryCreationTest, FailsWhenTheFolderExistsInAnyLetterCase) {
 TEST_F(DirectoryCreationTest, FailsWhenTheFolderExistsWithOtherLettersInAnyCase) {
     temp.folder("d/ACCOUNTS/Soci\xC3\xA9t\xC3\xA9");
     EXPECT_EQ(files.makeDirectory("\"D:\\ACCOUNTS\\SOCI\xC3\x89T\xC3\x89\""), 183);
-    EXPECT_EQ(temp.names("d/ACCOUNTS"), (std::vector<std::string>{"BOOKS2024", "Soci\xC3\xA9t\xC3\xA9", "notes"}));
+    EXPECT_EQ(temp.names("d/ACCOUNTS"),
+              (std::vector<std::string>{"BOOKS2024", "Soci\xC3\xA9t\xC3\xA9", "notes"}));
 }
 
 TEST_F(DirectoryCreationTest, CreatesOnlyOneLevel) {
@@ -82,8 +83,8 @@ TEST_F(DirectoryCreationTest, CreatesOnlyOneLevel) {
 }
 
 TEST_F(DirectoryCreationTest, RefusesNamesWindowsCouldNotHold) {
-    for (std::string_view request : {"\"D:\\ACCOUNTS\\A*B\"", "\"D:\\ACCOUNTS\\A:B\"", "\"D:\\ACCOUNTS\\...\"",
-                                     "\"D:\\ACCOUNTS\\A\"B", "D:\\ACCOUNTS\\A\"B"})
+    for (std::string_view request : {"\"D:\\ACCOUNTS\\A*B\"", "\"D:\\ACCOUNTS\\A:B\"",
+                                     "\"D:\\ACCOUNTS\\...\"", "\"D:\\ACCOUNTS\\A\"B", "D:\\ACCOUNTS\\A\"B"})
         EXPECT_EQ(files.makeDirectory(request), 123) << request;
     EXPECT_EQ(temp.names("d/ACCOUNTS"), (std::vector<std::string>{"BOOKS2024", "notes"}));
 }

@@ -25,15 +25,15 @@ std::ostream& operator<<(std::ostream& out, const Found& f) { return out << f.na
 /// Drive D is the temporary folder's "d", UNC paths lie below its "unc".
 class DirectorySearchTest : public ::testing::Test {
 protected:
-    DirectorySearchTest()
-        : paths("D=" + (temp.path() / "d").string(), temp.path() / "unc"), files(paths) {
+    DirectorySearchTest() : paths("D=" + (temp.path() / "d").string(), temp.path() / "unc"), files(paths) {
         temp.folder("d/ACCOUNTS");
     }
 
     /// Every entry that continue requests return, until status 1.
     std::vector<Found> entries() {
         std::vector<Found> found;
-        for (SearchAnswer answer = files.continueSearch(); answer.status != 1; answer = files.continueSearch()) {
+        for (SearchAnswer answer = files.continueSearch(); answer.status != 1;
+             answer = files.continueSearch()) {
             EXPECT_EQ(answer.status, 0);
             if (answer.status != 0) break;
             found.push_back({answer.name, answer.attribute});
@@ -54,22 +54,27 @@ protected:
 const Found dot{".", 0x10}, dotDot{"..", 0x10};
 
 TEST_F(DirectorySearchTest, ListsTheFoldersWithoutExtension) {
-    for (const char* name : {"ACCOUNTS/BOOKS2023", "ACCOUNTS/books2024", "ACCOUNTS/COMPANY.OLD", "ACCOUNTS/.x",
-                             "ACCOUNTS/NEW BOOKS", "ACCOUNTS/Zeta"})
+    for (const char* name : {"ACCOUNTS/BOOKS2023", "ACCOUNTS/books2024", "ACCOUNTS/COMPANY.OLD",
+                             "ACCOUNTS/.x", "ACCOUNTS/NEW BOOKS", "ACCOUNTS/Zeta"})
         temp.folder(std::string("d/") + name);
     fs::permissions(temp.folder("d/ACCOUNTS/LOCKED"), fs::perms(0555));
     temp.file("d/ACCOUNTS/notes");
     temp.file("d/ACCOUNTS/readme.txt");
 
-    EXPECT_EQ(search("D:\\ACCOUNTS\\*."), (std::vector<Found>{dot, dotDot, {"BOOKS2023", 0x10}, {"books2024", 0x10},
-                                                              {"LOCKED", 0x11}, {"NEW BOOKS", 0x10},
-                                                              {"notes", 0x20}, {"Zeta", 0x10}}));
+    EXPECT_EQ(search("D:\\ACCOUNTS\\*."), (std::vector<Found>{dot,
+                                                              dotDot,
+                                                              {"BOOKS2023", 0x10},
+                                                              {"books2024", 0x10},
+                                                              {"LOCKED", 0x11},
+                                                              {"NEW BOOKS", 0x10},
+                                                              {"notes", 0x20},
+                                                              {"Zeta", 0x10}}));
 }
 
 TEST_F(DirectorySearchTest, PassesOverNamesNoWindowsFolderCouldHold) {
     // Handed on, "A\\..\\GOOD" would name GOOD, a folder the user did not pick.
-    for (const char* name : {"A\\..\\GOOD", "X:Y", "Q?", "STAR*", "PIPE|", "LT<", "QUOTE\"", "...", "TAB\tX",
-                             "GOOD"})
+    for (const char* name :
+         {"A\\..\\GOOD", "X:Y", "Q?", "STAR*", "PIPE|", "LT<", "QUOTE\"", "...", "TAB\tX", "GOOD"})
         temp.folder(std::string("d/ACCOUNTS/") + name);
     EXPECT_EQ(search("D:\\ACCOUNTS\\*"), (std::vector<Found>{dot, dotDot, {"GOOD", 0x10}}));
 }
@@ -85,14 +90,22 @@ TEST_F(DirectorySearchTest, GivesEachEntryItsAttributeByte) {
     fs::create_symlink(temp.path() / "nowhere", temp.path() / "d/ACCOUNTS/dangling");
     ASSERT_EQ(::mkfifo((temp.path() / "d/ACCOUNTS/pipe").c_str(), 0644), 0);
 
-    EXPECT_EQ(search("D:\\ACCOUNTS\\*"),
-              (std::vector<Found>{dot, dotDot, {".hidden-locked", 0x13}, {".profile", 0x22}, {".x", 0x12},
-                                  {"COMPANY.OLD", 0x10}, {"dangling", 0x04}, {"fixed.txt", 0x21},
-                                  {"LOCKED", 0x11}, {"pipe", 0x04}, {"readme.txt", 0x20}}));
+    EXPECT_EQ(search("D:\\ACCOUNTS\\*"), (std::vector<Found>{dot,
+                                                             dotDot,
+                                                             {".hidden-locked", 0x13},
+                                                             {".profile", 0x22},
+                                                             {".x", 0x12},
+                                                             {"COMPANY.OLD", 0x10},
+                                                             {"dangling", 0x04},
+                                                             {"fixed.txt", 0x21},
+                                                             {"LOCKED", 0x11},
+                                                             {"pipe", 0x04},
+                                                             {"readme.txt", 0x20}}));
 }
 
 TEST_F(DirectorySearchTest, OrdersNamesIgnoringCaseThenByTheirBytes) {
-    for (const char* name : {"c", "B", "a", "A", "_x", "10", "9"}) temp.folder(std::string("d/ACCOUNTS/") + name);
+    for (const char* name : {"c", "B", "a", "A", "_x", "10", "9"})
+        temp.folder(std::string("d/ACCOUNTS/") + name);
     std::vector<std::string> names;
     for (const Found& f : search("D:\\ACCOUNTS\\*")) names.push_back(f.name);
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "10", "9", "A", "a", "B", "c", "_x"}));
@@ -101,20 +114,36 @@ TEST_F(DirectorySearchTest, OrdersNamesIgnoringCaseThenByTheirBytes) {
 // "é" and "É" are one letter, ordered by their upper case's bytes (after
 // every ASCII name); a wildcard's letters match in either case.
 TEST_F(DirectorySearchTest, OrdersAndMatchesLettersBeyondAToZIgnoringCase) {
-    for (const char* name : {"\xC3\xA9lan", "Zeta", "\xC3\x89" "CLAIR", "\xC3\xA9" "clair"})
+    for (const char* name : {"\xC3\xA9lan", "Zeta",
+                             "\xC3\x89"
+                             "CLAIR",
+                             "\xC3\xA9"
+                             "clair"})
         temp.folder(std::string("d/ACCOUNTS/") + name);
     std::vector<std::string> names;
     for (const Found& f : search("D:\\ACCOUNTS\\*")) names.push_back(f.name);
-    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "Zeta", "\xC3\x89" "CLAIR", "\xC3\xA9" "clair", "\xC3\xA9lan"}));
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "Zeta",
+                                               "\xC3\x89"
+                                               "CLAIR",
+                                               "\xC3\xA9"
+                                               "clair",
+                                               "\xC3\xA9lan"}));
     names.clear();
-    for (const Found& f : search("D:\\ACCOUNTS\\\xC3\x89" "C*")) names.push_back(f.name);
-    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "\xC3\x89" "CLAIR", "\xC3\xA9" "clair"}));
+    for (const Found& f : search("D:\\ACCOUNTS\\\xC3\x89"
+                                 "C*"))
+        names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..",
+                                               "\xC3\x89"
+                                               "CLAIR",
+                                               "\xC3\xA9"
+                                               "clair"}));
 }
 
 // A name is ordered before the longer names it begins; names that agree in their
 // first 16 bytes, ignoring case, are told apart by the rest.
 TEST_F(DirectorySearchTest, OrdersLongNamesPrefixesAndHighBytesIgnoringCase) {
-    const std::vector<std::string> expected = {".", "..",
+    const std::vector<std::string> expected = {".",
+                                               "..",
                                                "BOOK",
                                                "Book2024",
                                                "BOOKS",
@@ -126,7 +155,8 @@ TEST_F(DirectorySearchTest, OrdersLongNamesPrefixesAndHighBytesIgnoringCase) {
                                                "payroll-company-a",
                                                "payroll-company-a\xc3\xa9",
                                                "PAYROLL-COMPANY-\xc3\x89"};
-    for (auto name = expected.rbegin(); name != expected.rend() - 2; ++name) temp.folder("d/ACCOUNTS/" + *name);
+    for (auto name = expected.rbegin(); name != expected.rend() - 2; ++name)
+        temp.folder("d/ACCOUNTS/" + *name);
     std::vector<std::string> names;
     for (const Found& f : search("D:\\ACCOUNTS\\*")) names.push_back(f.name);
     EXPECT_EQ(names, expected);
@@ -206,7 +236,8 @@ TEST(DirectorySearch, ListsAHundredThousandEntries) {
     const fs::path folder = temp.folder("BIG");
     constexpr int count = 100000;
     for (int i = 0; i < count; ++i) {
-        const int file = ::open((folder / ('F' + std::to_string(i))).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        const int file =
+            ::open((folder / ('F' + std::to_string(i))).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
         ASSERT_GE(file, 0);
         ::close(file);
     }
@@ -232,7 +263,8 @@ TEST_F(DirectorySearchTest, ReportsTheCurrentDirectoryThroughItsDrive) {
     for (char& c : onZ)
         if (c == '/') c = '\\';
     EXPECT_EQ(files.currentDirectory(), onZ) << "Z=/, the drive of last resort";
-    const PathMapper zMapped("D=" + (temp.path() / "d").string() + ";Z=" + (temp.path() / "d").string(), std::nullopt);
+    const PathMapper zMapped("D=" + (temp.path() / "d").string() + ";Z=" + (temp.path() / "d").string(),
+                             std::nullopt);
     SystemFiles zFiles(zMapped);
     EXPECT_EQ(zFiles.currentDirectory(), std::nullopt) << "no drive holds it";
 }

@@ -113,7 +113,8 @@ int openToLock(const std::string& path) {
 /// file the path names (a change may have replaced it while we waited), or
 /// the folder while there is still no file.
 bool stillWhatPathNames(int fd, const std::string& path) {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (::fstat(fd, &opened) != 0) return false;
     if (::stat(path.c_str(), &named) != 0) return errno == ENOENT && S_ISDIR(opened.st_mode);
     return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;

@@ -11,7 +11,8 @@ struct SystemFiles::Search {
     DirectorySearch directory;
 };
 
-SystemFiles::SystemFiles(const PathMapper& paths) : paths_(paths), search_(new Search{DirectorySearch(paths)}) {}
+SystemFiles::SystemFiles(const PathMapper& paths)
+    : paths_(paths), search_(new Search{DirectorySearch(paths)}) {}
 SystemFiles::~SystemFiles() = default;
 
 std::uint8_t SystemFiles::startSearch(std::string_view pattern) { return search_->directory.start(pattern); }

@@ -36,7 +36,8 @@ std::int64_t wallClockNanoseconds() {
     return nanoseconds(now);
 }
 
-bool forEachEntryName(const std::filesystem::path& folder, const std::function<void(std::string_view)>& each) {
+bool forEachEntryName(const std::filesystem::path& folder,
+                      const std::function<void(std::string_view)>& each) {
     const Directory directory = openDirectory(folder);
     if (!directory) return false;
     while (const dirent* entry = ::readdir(directory.get())) each(entry->d_name);

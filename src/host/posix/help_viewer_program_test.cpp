@@ -19,7 +19,8 @@ TEST(HelpViewerProgram, TakesTheConfiguredViewerAsGiven) {
 TEST(HelpViewerProgram, TellsWhyAViewerCannotBeStarted) {
     const support::TemporaryFolder temp;
     const std::string runnable = temp.file("view", "#!/bin/sh\n").string();
-    std::filesystem::permissions(runnable, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(runnable, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
     const std::string plain = temp.file("plain", "text").string();
     const std::string folder = temp.folder("viewer").string();
     const std::string missing = (temp.path() / "gone").string();

@@ -44,15 +44,22 @@ bool present(const char* capability) {
 /// What happened to the program, in the words of the line.
 const char* whatHappened(int signal) {
     switch (signal) {
-        case SIGINT: return "interrupted (Ctrl+C)";
-        case SIGQUIT: return "quit (Ctrl+\\)";
-        case SIGHUP: return "cut off (the terminal hung up)";
-        case SIGTERM: return "terminated (a kill)";
-        default: return "stopped by a signal";
+        case SIGINT:
+            return "interrupted (Ctrl+C)";
+        case SIGQUIT:
+            return "quit (Ctrl+\\)";
+        case SIGHUP:
+            return "cut off (the terminal hung up)";
+        case SIGTERM:
+            return "terminated (a kill)";
+        default:
+            return "stopped by a signal";
     }
 }
 
-const char* signalName(int signal) { return signal == SIGHUP ? "SIGHUP" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+const char* signalName(int signal) {
+    return signal == SIGHUP ? "SIGHUP" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
 
 unsigned long statusOf(int signal) { return 128UL + static_cast<unsigned>(signal); }
 
@@ -132,7 +139,10 @@ void endInterrupted(int signal) {
     writeEndingError(line);
     EndingText traced;
     if (runningProgram()[0] != '\0') traced.add("call ").add(runningProgram()).add(": ");
-    traced.add(whatHappened(signal)).add("; kvshell ended (exit status ").addNumber(statusOf(signal)).add(")");
+    traced.add(whatHappened(signal))
+        .add("; kvshell ended (exit status ")
+        .addNumber(statusOf(signal))
+        .add(")");
     EndingText how;
     how.add("was ").add(whatHappened(signal));
     recordEnding({traced.data(), traced.size()}, {how.data(), how.size()});
@@ -145,7 +155,11 @@ void endWithDialogUp(int signal) {
     line.add("kvshell: ended by ").add(signalName(signal)).add("\r\n");
     writeEndingError(line);
     EndingText traced;
-    traced.add("ended by ").add(signalName(signal)).add(" with the dialog up (exit status ").addNumber(statusOf(signal)).add(")");
+    traced.add("ended by ")
+        .add(signalName(signal))
+        .add(" with the dialog up (exit status ")
+        .addNumber(statusOf(signal))
+        .add(")");
     EndingText how;
     how.add("was ended by ").add(signalName(signal));
     recordEnding({traced.data(), traced.size()}, {how.data(), how.size()});
@@ -160,7 +174,8 @@ void chainCobolInterruptions(void (*registerLast)(void (*)(int))) {
         struct sigaction current {};
         sigaction(kChained[i], nullptr, &current);
         // Only where the run-time put a plain handler of its own.
-        if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN)
+        if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler == SIG_DFL ||
+            current.sa_handler == SIG_IGN)
             continue;
         cobolActions[i] = current;
         struct sigaction chained = current;

@@ -43,28 +43,28 @@ TEST_F(PathMapperTest, MapsWindowsPathsToHostPaths) {
     } cases[] = {
         {"D:\\", "d"},
         {"D:", "d"},
-        {"d:\\accounts", "d/Accounts"},                         // case-insensitive, drive letter too
-        {"D:/ACCOUNTS/books2024", "d/Accounts/Books2024"},     // slash separates as well
-        {"D:\\ACCOUNTS\\/\\BOOKS2024\\", "d/Accounts/Books2024"},  // repeated and trailing separators
+        {"d:\\accounts", "d/Accounts"},                                // case-insensitive, drive letter too
+        {"D:/ACCOUNTS/books2024", "d/Accounts/Books2024"},             // slash separates as well
+        {"D:\\ACCOUNTS\\/\\BOOKS2024\\", "d/Accounts/Books2024"},      // repeated and trailing separators
         {"D:\\ACCOUNTS\\New Books\\Sub", "d/Accounts/New Books/Sub"},  // a new name kept as given
-        {"D:\\MIXED", "d/MIXED"},                               // the exact name preferred
+        {"D:\\MIXED", "d/MIXED"},                                      // the exact name preferred
         {"D:\\Mixed", "d/Mixed"},
-        {"D:\\mixed", "d/MIXED"},                               // else the first in byte order
-        {"D:\\M\xC3\x9CLLER", "d/M\xC3\xBCller"},                    // letters beyond a-z as well
-        {"D:\\MULLER", "d/MULLER"},                             // but not another letter
+        {"D:\\mixed", "d/MIXED"},                  // else the first in byte order
+        {"D:\\M\xC3\x9CLLER", "d/M\xC3\xBCller"},  // letters beyond a-z as well
+        {"D:\\MULLER", "d/MULLER"},                // but not another letter
         {"D:\\Accounts\\.\\..\\Accounts", "d/Accounts"},
-        {"D:\\NEW\\..\\..", "-"},                               // never above the drive's folder
+        {"D:\\NEW\\..\\..", "-"},  // never above the drive's folder
         {"D:\\..\\d", "-"},
         {"E:\\x", "e/x"},
-        {"F:\\x", "-"},                                         // drive not mapped
+        {"F:\\x", "-"},  // drive not mapped
         {"\\\\SERVER\\SHARE\\DATA", "unc/Server/Share/Data"},
         {"//server/share/data/new", "unc/Server/Share/Data/new"},
         {"\\\\SERVER\\SHARE", "unc/Server/Share"},
-        {"\\\\SERVER\\SHARE\\..\\OTHER", "-"},                  // never above the share
-        {"\\\\SERVER", "-"},                                    // no share
+        {"\\\\SERVER\\SHARE\\..\\OTHER", "-"},  // never above the share
+        {"\\\\SERVER", "-"},                    // no share
         {"\\\\.\\..\\x", "-"},
         {"\\\\SERVER\\..\\x", "-"},
-        {std::string_view("D:\\Accounts\0..", 14), "-"},        // a NUL byte
+        {std::string_view("D:\\Accounts\0..", 14), "-"},  // a NUL byte
     };
     const PathMapper paths = mapper();
     for (const auto& c : cases) EXPECT_EQ(hostOf(paths, c.windows), c.host) << c.windows;
@@ -81,10 +81,7 @@ TEST_F(PathMapperTest, RelativePathsStartAtTheCurrentDirectory) {
         std::string_view windows;
         std::string_view host;
     } cases[] = {
-        {"BOOKS2024", "d/Accounts/Books2024"},
-        {"", "d/Accounts"},
-        {"..\\x", "d/x"},
-        {"..\\..\\x", "-"},
+        {"BOOKS2024", "d/Accounts/Books2024"}, {"", "d/Accounts"}, {"..\\x", "d/x"}, {"..\\..\\x", "-"},
         {"\\mixed\\y", "d/MIXED/y"},  // rooted: from the current drive's folder
     };
     const PathMapper paths = mapper();
@@ -94,7 +91,8 @@ TEST_F(PathMapperTest, RelativePathsStartAtTheCurrentDirectory) {
 TEST_F(PathMapperTest, RelativePathsOutsideEveryDriveStayBelowTheCurrentDirectory) {
     const CurrentDirectoryScope scope(temp.path() / "e");
     // Outside every drive only where KV_DRIVES maps Z too: Z=/ holds every folder otherwise.
-    const PathMapper paths("D=" + (temp.path() / "d").string() + ";Z=" + (temp.path() / "d").string(), std::nullopt);
+    const PathMapper paths("D=" + (temp.path() / "d").string() + ";Z=" + (temp.path() / "d").string(),
+                           std::nullopt);
     EXPECT_EQ(hostOf(paths, "x"), "e/x");
     EXPECT_EQ(hostOf(paths, "..\\x"), "-");
     EXPECT_EQ(hostOf(paths, "\\x"), "-");
@@ -112,12 +110,12 @@ TEST(PathMapper, MapsHostPathsThroughTheLongestDriveFolder) {
         {"E=/x/y;D=/x;Z=/", "/x/y", "E:\\"},
         {"D=/x;E=/x/y;Z=/", "/x/a", "D:\\a"},
         {"D=/x/;E=/x/y", "/x/", "D:\\"},
-        {"D=/x;Z=/", "/xy", "Z:\\xy"},                  // a prefix by components, not by characters
-        {"D=/x;E=/y", "/z/a", "Z:\\z\\a"},             // Z=/, the drive of last resort
-        {"D=/x;E=/x/y", "/x/y/z", "E:\\z"},              // a mapped drive before it
-        {"D=/x;Z=/y", "/z/a", "-"},                      // Z mapped elsewhere: no drive holds it
+        {"D=/x;Z=/", "/xy", "Z:\\xy"},       // a prefix by components, not by characters
+        {"D=/x;E=/y", "/z/a", "Z:\\z\\a"},   // Z=/, the drive of last resort
+        {"D=/x;E=/x/y", "/x/y/z", "E:\\z"},  // a mapped drive before it
+        {"D=/x;Z=/y", "/z/a", "-"},          // Z mapped elsewhere: no drive holds it
         {"D=/x", "/x/a/../b", "D:\\b"},
-        {"D=/x", "/x/a\\b", "-"},                        // a backslash in a host name
+        {"D=/x", "/x/a\\b", "-"},                       // a backslash in a host name
         {" d=/x ; bad;1=/q;Q=;E=/y", "/y/a", "E:\\a"},  // malformed entries ignored
         {" d=/x ; bad;1=/q;Q=;E=/y", "/x", "D:\\"},
     };

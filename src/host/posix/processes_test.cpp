@@ -44,8 +44,9 @@ protected:
     fs::path stub(std::string_view name) const {
         const fs::path program = temp.path() / "bin" / name;
         const std::string record = (temp.path() / (std::string(name) + ".args")).string();
-        std::ofstream(program) << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > '"
-                               << record << ".tmp' && mv '" << record << ".tmp' '" << record << "'\n";
+        std::ofstream(program)
+            << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > '" << record
+            << ".tmp' && mv '" << record << ".tmp' '" << record << "'\n";
         fs::permissions(program, fs::perms(0755));
         return program;
     }
@@ -64,16 +65,20 @@ protected:
 TEST_F(ProcessesStartTest, StartsTheViewerOnTheHostPathOfTheHelpFile) {
     SystemProcesses processes(paths, stub("viewer").string());
     EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/start.htm ", 1), 0);
-    EXPECT_EQ(recorded("viewer"), "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/start.htm]\n");
+    EXPECT_EQ(recorded("viewer"),
+              "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/start.htm]\n");
 }
 
 TEST_F(ProcessesStartTest, HandsAHostileTopicOverAsOneArgumentAndRunsNothingElse) {
     const support::CurrentDirectoryScope scope(temp.path());
     SystemProcesses processes(paths, stub("viewer").string());
-    const std::string command = R"x(HH.EXE D:\APPS\PAY/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)"q"`touch${IFS}y`|z&.htm)x";
+    const std::string command =
+        R"x(HH.EXE D:\APPS\PAY/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)"q"`touch${IFS}y`|z&.htm)x";
     EXPECT_NE(processes.start(command + std::string(512 - command.size(), ' '), 1), 0);
-    EXPECT_EQ(recorded("viewer"), "1\n[" + (temp.path() / "d/APPS/PAY").string() +
-                                      R"x(/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)q`touch${IFS}y`|z&.htm])x" "\n");
+    EXPECT_EQ(recorded("viewer"),
+              "1\n[" + (temp.path() / "d/APPS/PAY").string() +
+                  R"x(/kvalhp.chm::/html/a;touch${IFS}injected;$(touch${IFS}x)q`touch${IFS}y`|z&.htm])x"
+                  "\n");
     EXPECT_EQ(temp.names(), (std::vector<std::string>{"bin", "d", "viewer.args"}));
 }
 
@@ -83,8 +88,8 @@ TEST_F(ProcessesStartTest, AViewerBesideTheDialogReadsAndWritesNothingOfTheTermi
     // The script's own descriptors, as /proc shows them for its process ($$).
     std::ofstream(viewer) << "#!/bin/sh\necho out; echo err >&2\n"
                           << "printf '%s\\n' \"$(readlink /proc/$$/fd/0)\" \"$(readlink /proc/$$/fd/1)\" "
-                          << "\"$(readlink /proc/$$/fd/2)\" > '" << record << ".tmp' && mv '" << record << ".tmp' '"
-                          << record << "'\n";
+                          << "\"$(readlink /proc/$$/fd/2)\" > '" << record << ".tmp' && mv '" << record
+                          << ".tmp' '" << record << "'\n";
     fs::permissions(viewer, fs::perms(0755));
     SystemProcesses processes(paths, viewer.string());
     ASSERT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/start.htm ", 1), 0);
@@ -142,10 +147,12 @@ TEST_F(ProcessesStartTest, SplitsOtherCommandLinesAsWindowsDoes) {
 TEST_F(ProcessesStartTest, StartsXdgOpenFoundInPathByDefault) {
     stub("xdg-open");
     const char* systemPath = std::getenv("PATH");
-    const support::ScopedVariable path("PATH", (temp.path() / "bin").string() + ":" + (systemPath ? systemPath : "/bin"));
+    const support::ScopedVariable path(
+        "PATH", (temp.path() / "bin").string() + ":" + (systemPath ? systemPath : "/bin"));
     SystemProcesses processes(paths, std::nullopt);
     EXPECT_NE(processes.start("hh.exe D:/APPS/PAY/kvalhp.chm::/html/x.htm", 0), 0);
-    EXPECT_EQ(recorded("xdg-open"), "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/x.htm]\n");
+    EXPECT_EQ(recorded("xdg-open"),
+              "1\n[" + (temp.path() / "d/APPS/PAY").string() + "/kvalhp.chm::/html/x.htm]\n");
 }
 
 TEST_F(ProcessesStartTest, AnswersZeroWhenNothingCanBeStarted) {

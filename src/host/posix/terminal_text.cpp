@@ -22,7 +22,9 @@ std::string localeCharset() {
     return charset;
 }
 
-bool namesUtf8(const std::string& charset) { return charset == "UTF-8" || charset == "utf8" || charset == "UTF8"; }
+bool namesUtf8(const std::string& charset) {
+    return charset == "UTF-8" || charset == "utf8" || charset == "UTF8";
+}
 
 /// An iconv conversion, closed when it goes.
 class Conversion {

@@ -34,7 +34,8 @@ bool isRegularFile(int fd) {
 WholeFile readWholeFile(const std::filesystem::path& path, std::size_t limit) {
     // O_NONBLOCK: a FIFO put where the file should be must not hang the read.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) return {errno == ENOENT ? WholeFile::State::Missing : WholeFile::State::Unreadable, {}};
+    if (file.get() < 0)
+        return {errno == ENOENT ? WholeFile::State::Missing : WholeFile::State::Unreadable, {}};
     if (!isRegularFile(file.get())) return {};
     WholeFile whole{WholeFile::State::Read, {}};
     char chunk[8192];

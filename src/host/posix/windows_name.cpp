@@ -19,8 +19,8 @@ constexpr std::array<bool, 256> kForbidden = [] {
 }  // namespace
 
 bool isWindowsName(std::string_view name) {
-    const bool badCharacter =
-        std::any_of(name.begin(), name.end(), [](char c) { return kForbidden[static_cast<unsigned char>(c)]; });
+    const bool badCharacter = std::any_of(name.begin(), name.end(),
+                                          [](char c) { return kForbidden[static_cast<unsigned char>(c)]; });
     return !badCharacter && name.find_first_not_of('.') != std::string_view::npos;
 }
 

@@ -27,7 +27,6 @@ constexpr std::string_view kBuiltinOrigin = "built-in";
 /// A name with an extension ("KVAL1.lbr") names a library, not a program.
 bool namesLibrary(std::string_view name) { return name.find('.') != std::string_view::npos; }
 
-
 fs::path absolutePath(const fs::path& path) {
     std::error_code error;
     fs::path result = fs::absolute(path, error);
@@ -102,7 +101,8 @@ std::string ProgramRuntime::notFound(const std::string& why) const {
 
 std::string ProgramRuntime::folderList() const {
     std::string list;
-    for (const fs::path& folder : searchPath_) list += (list.empty() ? "" : ", ") + absolutePath(folder).string();
+    for (const fs::path& folder : searchPath_)
+        list += (list.empty() ? "" : ", ") + absolutePath(folder).string();
     return list.empty() ? "no folder (KV_PATH is empty)" : list;
 }
 
@@ -123,7 +123,8 @@ ProgramRuntime::Library* ProgramRuntime::openLibrary(std::string_view fileName, 
                 if (library.path == path) return &library;  // "batch.dll" and "batch.lbr" are one batch.so
             Opened opened = openModule(path);
             if (opened.library) {
-                libraries_.push_back({std::string(fileName), std::move(opened.library), path, opened.adopted});
+                libraries_.push_back(
+                    {std::string(fileName), std::move(opened.library), path, opened.adopted});
                 return &libraries_.back();
             }
             why += (why.empty() ? "" : "; ") + path.string() + " cannot be opened: " + opened.error;
@@ -151,7 +152,8 @@ std::uintptr_t ProgramRuntime::loadLibrary(std::string_view fileName) {
 ProgramRuntime::Opened ProgramRuntime::openModule(const fs::path& path) {
     OpenResult opened = loader_.open(path);
     if (!opened.library) return {nullptr, std::move(opened.error), false};
-    if (language_ == nullptr || !language_->needs(*opened.library)) return {std::move(opened.library), {}, false};
+    if (language_ == nullptr || !language_->needs(*opened.library))
+        return {std::move(opened.library), {}, false};
     auto adopted = std::make_shared<AdoptedLibrary>(std::move(opened.library), *language_);
     const RuntimeStart start = language_->adopt(*adopted, path);
     if (!start.ok) return {nullptr, "it is a " + std::string(language_->kind()) + ", and " + start.note};
@@ -164,7 +166,8 @@ std::string ProgramRuntime::kindOf(bool adopted) const {
 }
 
 bool ProgramRuntime::busy(const Resolved& program) const {
-    return program.adopted != nullptr && language_->running(*program.adopted, program.program->entryAddress());
+    return program.adopted != nullptr &&
+           language_->running(*program.adopted, program.program->entryAddress());
 }
 
 void ProgramRuntime::reset(const Resolved& program) {
@@ -285,7 +288,8 @@ ProgramRuntime::Resolved ProgramRuntime::fromModules(const std::string& symbol) 
         if (void* address = library->symbol(symbol); address != nullptr && library->contains(address)) {
             const LoadedLibrary* adopted = module.adopted ? library.get() : nullptr;
             return {std::make_shared<EntryProgram>(address, std::move(library)),
-                    "entry " + symbol + " of module " + module.path.string() + kindOf(module.adopted), adopted};
+                    "entry " + symbol + " of module " + module.path.string() + kindOf(module.adopted),
+                    adopted};
         }
     }
     return {};
@@ -313,7 +317,9 @@ ProgramRuntime::Resolved ProgramRuntime::fromSearchPath(const std::string& name,
         std::erase_if(modules_, [](const Module& module) { return module.library.expired(); });
         modules_.push_back({opened.library, path, opened.adopted});
         return {std::make_shared<EntryProgram>(address, std::move(opened.library)),
-                std::string(platform::kProgramFileKind) + " " + path.string() + ", entry " + symbol + kindOf(opened.adopted), adopted};
+                std::string(platform::kProgramFileKind) + " " + path.string() + ", entry " + symbol +
+                    kindOf(opened.adopted),
+                adopted};
     }
     return {};
 }

@@ -51,7 +51,8 @@ public:
         const std::string name = path.filename().string();
         // Where the file system ignores letter case, so does the file's name.
         const auto found = std::find_if(libraries.begin(), libraries.end(), [&name](const auto& library) {
-            return support::foldersTellCaseApart() ? library.first == name : equalIgnoringCase(library.first, name);
+            return support::foldersTellCaseApart() ? library.first == name
+                                                   : equalIgnoringCase(library.first, name);
         });
         if (found == libraries.end()) return {nullptr, "not a shared object"};
         opened.push_back(found->first);
@@ -126,9 +127,9 @@ protected:
         loader_.libraries[fileName] = std::move(symbols);
     }
     ProgramRuntime& runtime(std::vector<BuiltinProgram> builtins = {}) {
-        runtime_ = std::make_unique<ProgramRuntime>(loader_, folders_, std::vector<fs::path>{folder_},
-                                                    std::move(builtins),
-                                                    [this](const std::string& line) { trace_.push_back(line); });
+        runtime_ = std::make_unique<ProgramRuntime>(
+            loader_, folders_, std::vector<fs::path>{folder_}, std::move(builtins),
+            [this](const std::string& line) { trace_.push_back(line); });
         return *runtime_;
     }
     CallOutcome callWithOneBlock(std::string_view name) {
@@ -137,7 +138,8 @@ protected:
         return runtime_->call(name, blocks);
     }
     static BuiltinProgram returning(std::string_view name, int value) {
-        return {name, [value] { return std::make_unique<FunctionProgram>([value](BlockList) { return value; }); }};
+        return {name,
+                [value] { return std::make_unique<FunctionProgram>([value](BlockList) { return value; }); }};
     }
 
     std::unique_ptr<support::TemporaryFolder> temp_ = std::make_unique<support::TemporaryFolder>();
@@ -207,7 +209,8 @@ TEST_F(ProgramRuntimeTest, UnloadClosesAProgramsOwnSharedObjectButNoLibrary) {
     runtime_->unload("payslip");
     EXPECT_EQ(loader_.open_, 1);
     EXPECT_EQ(callWithOneBlock("signon").value, 2);
-    EXPECT_EQ(loader_.opened, (std::vector<std::string>{programFile("KVAL1"), programFile("signon"), programFile("signon")}));
+    EXPECT_EQ(loader_.opened,
+              (std::vector<std::string>{programFile("KVAL1"), programFile("signon"), programFile("signon")}));
 }
 
 TEST_F(ProgramRuntimeTest, AProgramUnloadedWhileItRunsEndsWhenItsCallReturns) {
@@ -216,7 +219,7 @@ TEST_F(ProgramRuntimeTest, AProgramUnloadedWhileItRunsEndsWhenItsCallReturns) {
         int state = 41;
         int call(BlockList) override {
             runtime->unload("canceller");  // a nested cancel of the running program
-            return ++state;                 // still alive: ASan would see a freed object here
+            return ++state;                // still alive: ASan would see a freed object here
         }
     };
     ProgramRuntime* self = nullptr;
@@ -247,7 +250,8 @@ TEST_F(ProgramRuntimeTest, LibrariesAreFoundByFileNameOrAsSharedObjects) {
     EXPECT_EQ(loader_.opened.size(), 2u);
     const CallOutcome missing = runtime_->call("KVAL2.lbr", {});
     EXPECT_FALSE(missing.found);
-    EXPECT_EQ(runtime_->searchedPlaces("KVAL2.lbr"), folder_.string() + " (no file KVAL2.lbr or " + programFile("KVAL2") + ")");
+    EXPECT_EQ(runtime_->searchedPlaces("KVAL2.lbr"),
+              folder_.string() + " (no file KVAL2.lbr or " + programFile("KVAL2") + ")");
 }
 
 TEST_F(ProgramRuntimeTest, BlocksArePassedOneByOneAndNoneMeansNoParameter) {
@@ -269,18 +273,21 @@ TEST_F(ProgramRuntimeTest, TracesEveryCallLoadAndUnload) {
     runtime_->unload("hrsub");  // never loaded: the shell unloads by name all the same, untraced
     runtime_->unload("readcfg");
     const std::string so = (folder_ / programFile("signon")).string();
-    EXPECT_EQ(trace_, (std::vector<std::string>{
-                          "load module5.dll: not found: no file module5.dll" + orProgramFile("module5.dll") + " (searched " +
-                              folder_.string() + ")",
-                          "call signon: started",
-                          "call signon: " + support::programFileKind() + " " + so + ", entry signon: returned 2",
-                          "call errnote: started",
-                          "call errnote: built-in: returned 0",
-                          "call hrsub: not found: no entry hrsub in a loaded library or module, no file " + programFile("hrsub") +
-                              ", no built-in program "
-                          "of that name (searched " + folder_.string() + ")",
-                          "unload signon: " + support::programFileKind() + " " + so + ", entry signon ended",
-                      }));
+    EXPECT_EQ(trace_,
+              (std::vector<std::string>{
+                  "load module5.dll: not found: no file module5.dll" + orProgramFile("module5.dll") +
+                      " (searched " + folder_.string() + ")",
+                  "call signon: started",
+                  "call signon: " + support::programFileKind() + " " + so + ", entry signon: returned 2",
+                  "call errnote: started",
+                  "call errnote: built-in: returned 0",
+                  "call hrsub: not found: no entry hrsub in a loaded library or module, no file " +
+                      programFile("hrsub") +
+                      ", no built-in program "
+                      "of that name (searched " +
+                      folder_.string() + ")",
+                  "unload signon: " + support::programFileKind() + " " + so + ", entry signon ended",
+              }));
 }
 
 TEST_F(ProgramRuntimeTest, TheCallWatchIsToldBeforeEachCallWhetherABuiltInRuns) {
@@ -289,21 +296,25 @@ TEST_F(ProgramRuntimeTest, TheCallWatchIsToldBeforeEachCallWhetherABuiltInRuns) 
     runtime({returning("errnote", 0), returning("dsgrun", 0)});
     std::vector<std::string> told;
     runtime_->watchCalls([&](std::string_view name, bool builtin) {
-        // Before the call: the program has not run yet, so neither its start's line nor its return's is there.
+        // Before the call: the program has not run yet, so neither its start's line nor its return's is
+        // there.
         told.push_back(std::string(name) + (builtin ? " built-in" : " not built-in") + " after " +
                        std::to_string(trace_.size()) + " lines");
     });
     ASSERT_TRUE(runtime_->call("KVAL1.lbr", {}).found);  // a library: no program runs
     callWithOneBlock("errnote ");
-    callWithOneBlock("dsgrun");                          // a site's file in place of the built-in
+    callWithOneBlock("dsgrun");  // a site's file in place of the built-in
     callWithOneBlock("PAY-CALC");
-    callWithOneBlock("hrsub");                           // not found: nothing runs
-    EXPECT_EQ(told, (std::vector<std::string>{"errnote built-in after 1 lines", "dsgrun not built-in after 3 lines",
-                                              "PAY-CALC not built-in after 5 lines"}));
+    callWithOneBlock("hrsub");  // not found: nothing runs
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"errnote built-in after 1 lines", "dsgrun not built-in after 3 lines",
+                                        "PAY-CALC not built-in after 5 lines"}));
 }
 
 TEST_F(ProgramRuntimeTest, AnEntryOfALoadedModuleIsFoundBeforeAFileAndKeepsTheModuleOpen) {
-    place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}, {"cob_init", reinterpret_cast<void*>(withoutBlocks)}});
+    place(programFile("menu"), {{"menu", address(fromSharedObject)},
+                                {"part", address(fromModule)},
+                                {"cob_init", reinterpret_cast<void*>(withoutBlocks)}});
     place(programFile("part"), {{"part", address(fromLibrary)}});
     FakeLanguage language;
     runtime().setLanguageRuntime(&language);
@@ -349,11 +360,11 @@ TEST_F(ProgramRuntimeTest, DescribingANameKeepsNothingLoadedThatWouldAnswerForTh
     place(programFile("menu"), {{"menu", address(fromSharedObject)}, {"part", address(fromModule)}});
     place(programFile("part"), {{"part", address(fromLibrary)}});
     runtime();
-    EXPECT_EQ(runtime_->describe("menu").where, support::programFileKind() + " " + (folder_ / programFile("menu")).string() +
-                                                    ", entry menu");
+    EXPECT_EQ(runtime_->describe("menu").where,
+              support::programFileKind() + " " + (folder_ / programFile("menu")).string() + ", entry menu");
     EXPECT_EQ(loader_.open_, 0);
-    EXPECT_EQ(runtime_->describe("part").where, support::programFileKind() + " " + (folder_ / programFile("part")).string() +
-                                                    ", entry part");
+    EXPECT_EQ(runtime_->describe("part").where,
+              support::programFileKind() + " " + (folder_ / programFile("part")).string() + ", entry part");
     EXPECT_FALSE(runtime_->loaded("part"));
 }
 

@@ -15,8 +15,8 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using support::programFile;
+using ::testing::HasSubstr;
 
 const fs::path kPrograms = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
 
@@ -53,13 +53,14 @@ TEST_F(SystemProgramRuntime, EntriesOfACalledLibraryAreCallableByName) {
     EXPECT_EQ(block_[0], 'P');
     EXPECT_EQ(call("payslip").value, 12);
     EXPECT_EQ(block_[0], 'S');
-    EXPECT_THAT(traced(), HasSubstr("call KVAL1.lbr: library " + (kPrograms / programFile("KVAL1")).string()));
+    EXPECT_THAT(traced(),
+                HasSubstr("call KVAL1.lbr: library " + (kPrograms / programFile("KVAL1")).string()));
 }
 
 TEST_F(SystemProgramRuntime, AFileWithoutTheEntryIsNotFoundAndTheTraceSaysWhy) {
     EXPECT_FALSE(call("noentry").found);
-    EXPECT_THAT(traced(), HasSubstr("call noentry: not found: " + (kPrograms / programFile("noentry")).string() +
-                                    " has no entry noentry"));
+    EXPECT_THAT(traced(), HasSubstr("call noentry: not found: " +
+                                    (kPrograms / programFile("noentry")).string() + " has no entry noentry"));
 }
 
 TEST_F(SystemProgramRuntime, AProgramReachesASiblingThroughKvCall) {

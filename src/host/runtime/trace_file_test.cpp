@@ -16,7 +16,8 @@ TEST(TraceFile, EachLineCarriesTheTimeToTheMillisecond) {
     const std::string line = temp.read("trace.log");
     // The line's shape, every digit a 9 (std::regex trips GCC 12's warnings under the sanitizers).
     std::string shape = line;
-    std::replace_if(shape.begin(), shape.end(), [](unsigned char c) { return std::isdigit(c) != 0; }, '9');
+    std::replace_if(
+        shape.begin(), shape.end(), [](unsigned char c) { return std::isdigit(c) != 0; }, '9');
     EXPECT_EQ(shape, "kvshell: 9999-99-99 99:99:99.999 call payroll: built-in: returned 9\n") << line;
     const auto when = std::chrono::system_clock::time_point(std::chrono::milliseconds(1'700'000'000'042));
     EXPECT_EQ(traceTime(when).substr(19), ".042");

@@ -22,10 +22,8 @@ TEST(Clock, FormatsDateTimeHundredthsAndOffset) {
         const char* text;
     };
     const Row table[] = {
-        {0, 0, "2024022907050900+0000"},
-        {99, 3600, "2024022907050999+0100"},
-        {5, 19800, "2024022907050905+0530"},
-        {42, -18000, "2024022907050942-0500"},
+        {0, 0, "2024022907050900+0000"},      {99, 3600, "2024022907050999+0100"},
+        {5, 19800, "2024022907050905+0530"},  {42, -18000, "2024022907050942-0500"},
         {1, -34200, "2024022907050901-0930"},
     };
     for (const Row& row : table) EXPECT_EQ(formatDateTime(local, row.hundredths, row.offset), row.text);
@@ -37,7 +35,8 @@ TEST(Clock, NowIsTwentyOneCharactersOfTodayInLocalTime) {
     ASSERT_EQ(now.size(), 21u);
     for (std::size_t i = 0; i < 16; ++i) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(now[i]))) << now;
     EXPECT_TRUE(now[16] == '+' || now[16] == '-') << now;
-    for (std::size_t i = 17; i < 21; ++i) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(now[i]))) << now;
+    for (std::size_t i = 17; i < 21; ++i)
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(now[i]))) << now;
     const std::tm local = *std::localtime(&before);
     EXPECT_EQ(std::stoi(now.substr(0, 4)), local.tm_year + 1900);
 }

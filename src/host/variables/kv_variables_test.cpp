@@ -33,7 +33,8 @@ TEST(KvVariables, TheLookupCacheIsTheUsersUnlessKvCacheDirNamesAnother) {
         for (const platform::UserCacheVariable& variable : platform::kUserCacheVariables)
             unset.push_back(std::make_unique<support::ScopedVariable>(variable.name, nullptr));
         const support::ScopedVariable own("KV_CACHE_DIR", row.kvCacheDir);
-        const support::ScopedVariable user(first.name, row.firstVariable ? row.firstVariable->c_str() : nullptr);
+        const support::ScopedVariable user(first.name,
+                                           row.firstVariable ? row.firstVariable->c_str() : nullptr);
         EXPECT_EQ(KvVariables::fromEnvironment("programs").cacheDirectory, row.expected)
             << (row.firstVariable ? *row.firstVariable : "none");
     }

@@ -12,7 +12,8 @@ namespace {
 void writeAll(HANDLE handle, std::string_view text) {
     while (!text.empty()) {
         DWORD written = 0;
-        if (!::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written == 0)
+        if (!::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
+            written == 0)
             return;  // nowhere to write to: the text is lost, the shell goes on
         text.remove_prefix(written);
     }
@@ -51,7 +52,9 @@ char SystemConsole::readChar() {
     DWORD mode = 0;
     const bool console = ::GetConsoleMode(input, &mode) != 0;
     // Someone is there to press one; a pipe or a file answers at once.
-    if (console) writeAll(streamHandle(streams_.output, 1, STD_OUTPUT_HANDLE), std::string(" ") + std::string(kPressAKey));
+    if (console)
+        writeAll(streamHandle(streams_.output, 1, STD_OUTPUT_HANDLE),
+                 std::string(" ") + std::string(kPressAKey));
     // One key, without waiting for Enter, as on a terminal elsewhere.
     if (console) ::SetConsoleMode(input, mode & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT));
     char c = '\0';

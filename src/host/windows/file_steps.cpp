@@ -50,7 +50,9 @@ FileProblem problemOfRuntimeError(int error) {
     // clang-format on
 }
 
-bool worthAnotherMove(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; }
+bool worthAnotherMove(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
 
 /// Every handle of ours shares everything: readers go on reading and a
 /// change by another process may still move its new file over this one.
@@ -92,8 +94,8 @@ bool SystemFileSteps::failed() {
 int SystemFileSteps::create(std::string& pathTemplate) {
     int fd = -1;
     if (_mktemp_s(pathTemplate.data(), pathTemplate.size() + 1) != 0 ||
-        _sopen_s(&fd, pathTemplate.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYRW,
-                 _S_IREAD | _S_IWRITE) != 0) {
+        _sopen_s(&fd, pathTemplate.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT,
+                 _SH_DENYRW, _S_IREAD | _S_IWRITE) != 0) {
         failed();
         return -1;
     }

@@ -56,13 +56,16 @@ std::uint8_t SystemFiles::startSearch(std::string_view pattern) {
     const FindHandle search(::FindFirstFileW(host->c_str(), &entry));
     if (!search) {
         const DWORD error = ::GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES || error == ERROR_PATH_NOT_FOUND ? 1 : 2;
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES || error == ERROR_PATH_NOT_FOUND
+                   ? 1
+                   : 2;
     }
     // A name the code page cannot hold is left out: no bytes of the
     // system's text name it, for the shell or for the suite's programs.
     do
         if (SystemText name = systemTextFromWide(entry.cFileName); name.whole)
-            search_->found.push_back({0, static_cast<std::uint8_t>(entry.dwFileAttributes & 0xFF), std::move(name.text)});
+            search_->found.push_back(
+                {0, static_cast<std::uint8_t>(entry.dwFileAttributes & 0xFF), std::move(name.text)});
     while (::FindNextFileW(search.get(), &entry));
     search_->active = true;
     return 0;
@@ -84,13 +87,19 @@ std::uint16_t SystemFiles::makeDirectory(std::string_view request) {
     if (::CreateDirectoryW(host->c_str(), nullptr)) return created;
     const DWORD error = ::GetLastError();
     switch (error) {
-        case ERROR_ALREADY_EXISTS: return alreadyExists;
+        case ERROR_ALREADY_EXISTS:
+            return alreadyExists;
         case ERROR_PATH_NOT_FOUND:
-        case ERROR_FILE_NOT_FOUND: return pathNotFound;
-        case ERROR_ACCESS_DENIED: return accessDenied;
-        case ERROR_INVALID_NAME: return invalidName;
-        case ERROR_FILENAME_EXCED_RANGE: return nameTooLong;
-        default: return failed;
+        case ERROR_FILE_NOT_FOUND:
+            return pathNotFound;
+        case ERROR_ACCESS_DENIED:
+            return accessDenied;
+        case ERROR_INVALID_NAME:
+            return invalidName;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return nameTooLong;
+        default:
+            return failed;
     }
 }
 

@@ -24,7 +24,8 @@ protected:
     std::map<std::string, std::uint8_t> found(std::string_view pattern) {
         std::map<std::string, std::uint8_t> answers;
         if (files.startSearch(pattern) != 0) return answers;
-        for (SearchAnswer answer = files.continueSearch(); answer.status == 0; answer = files.continueSearch())
+        for (SearchAnswer answer = files.continueSearch(); answer.status == 0;
+             answer = files.continueSearch())
             answers[answer.name] = answer.attribute;
         return answers;
     }
@@ -39,7 +40,7 @@ TEST_F(FilesTest, SearchesWithTheSystemsWildcardsAndAttributes) {
     EXPECT_EQ(all.at("BOOKS2024") & kAttrDirectory, kAttrDirectory);
     EXPECT_EQ(all.at("KV2WIN.INI") & kAttrDirectory, 0);
     EXPECT_EQ(all.count("COMPANY.OLD"), 1u);
-    EXPECT_EQ(found("d:/accounts/books*").size(), 1u);     // letter case and slashes as Windows takes them
+    EXPECT_EQ(found("d:/accounts/books*").size(), 1u);       // letter case and slashes as Windows takes them
     EXPECT_EQ(found("D:\\ACCOUNTS\\books2024").size(), 1u);  // no wildcard: the entry itself
     EXPECT_EQ(files.startSearch("D:\\ACCOUNTS\\NONE*"), 1);
     EXPECT_EQ(files.startSearch("D:\\MISSING\\*"), 1);

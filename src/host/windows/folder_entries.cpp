@@ -43,7 +43,8 @@ Handle openFolder(const std::filesystem::path& folder) {
 std::optional<std::uint64_t> folderNumber(HANDLE folder) {
     IO_STATUS_BLOCK status{};
     FILE_INTERNAL_INFORMATION number{};
-    if (!NT_SUCCESS(::NtQueryInformationFile(folder, &status, &number, sizeof number, FileInternalInformation)))
+    if (!NT_SUCCESS(
+            ::NtQueryInformationFile(folder, &status, &number, sizeof number, FileInternalInformation)))
         return std::nullopt;
     return static_cast<std::uint64_t>(number.IndexNumber.QuadPart);
 }
@@ -98,7 +99,8 @@ std::int64_t wallClockNanoseconds() {
     return nanosecondsSince1970(now);
 }
 
-bool forEachEntryName(const std::filesystem::path& folder, const std::function<void(std::string_view)>& each) {
+bool forEachEntryName(const std::filesystem::path& folder,
+                      const std::function<void(std::string_view)>& each) {
     WIN32_FIND_DATAW entry{};
     const FindHandle search(::FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &entry,
                                                FindExSearchNameMatch, nullptr, 0));

@@ -17,7 +17,8 @@ std::optional<std::string> helpViewerProblem(const std::string& program) {
     // CreateProcess looks for it: the system's folders, then PATH.
     if (program.find_first_of("\\/") == std::string::npos) {
         std::array<char, MAX_PATH> found{};
-        if (::SearchPathA(nullptr, program.c_str(), ".exe", static_cast<DWORD>(found.size()), found.data(), nullptr) != 0)
+        if (::SearchPathA(nullptr, program.c_str(), ".exe", static_cast<DWORD>(found.size()), found.data(),
+                          nullptr) != 0)
             return std::nullopt;
         return program + " is not in the system's folders or PATH";
     }

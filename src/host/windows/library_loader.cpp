@@ -28,8 +28,9 @@ public:
 
     bool contains(const void* address) const override {
         HMODULE owner = nullptr;
-        return ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                    static_cast<LPCSTR>(address), &owner) != 0 &&
+        return ::GetModuleHandleExA(
+                   GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                   static_cast<LPCSTR>(address), &owner) != 0 &&
                owner == handle(module_);
     }
 

@@ -60,7 +60,8 @@ int SystemProcesses::start(std::string_view commandLine, std::uint32_t flags) {
     PROCESS_INFORMATION process{};
     std::vector<char> writable(text.begin(), text.end());
     writable.push_back('\0');
-    if (!::CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!::CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process))
         return 0;
     ::CloseHandle(process.hThread);
     if ((flags & 1) == 0) {

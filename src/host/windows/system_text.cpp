@@ -15,9 +15,11 @@ std::wstring wideFromCodePage(std::string_view bytes, unsigned codePage) {
     return wide;
 }
 
-std::string inCodePage(std::wstring_view wide, UINT codePage, DWORD flags, const char* fallback, BOOL* defaulted) {
+std::string inCodePage(std::wstring_view wide, UINT codePage, DWORD flags, const char* fallback,
+                       BOOL* defaulted) {
     const int size = static_cast<int>(wide.size());
-    const int length = ::WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, fallback, nullptr);
+    const int length =
+        ::WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, fallback, nullptr);
     std::string bytes(static_cast<std::size_t>(length), '\0');
     ::WideCharToMultiByte(codePage, flags, wide.data(), size, bytes.data(), length, fallback, defaulted);
     return bytes;
@@ -38,7 +40,9 @@ SystemText systemTextFromWide(std::wstring_view wide) {
     return {std::move(text), !defaulted};
 }
 
-std::filesystem::path hostPath(std::string_view text) { return std::filesystem::path(wideFromSystemText(text)); }
+std::filesystem::path hostPath(std::string_view text) {
+    return std::filesystem::path(wideFromSystemText(text));
+}
 
 std::optional<std::string> pathText(const std::filesystem::path& path) {
     SystemText text = systemTextFromWide(path.native());
@@ -46,9 +50,13 @@ std::optional<std::string> pathText(const std::filesystem::path& path) {
     return std::move(text.text);
 }
 
-std::string shownPathText(const std::filesystem::path& path) { return systemTextFromWide(path.native()).text; }
+std::string shownPathText(const std::filesystem::path& path) {
+    return systemTextFromWide(path.native()).text;
+}
 
-SystemText systemTextFromUtf8(std::string_view utf8) { return systemTextFromWide(wideFromCodePage(utf8, CP_UTF8)); }
+SystemText systemTextFromUtf8(std::string_view utf8) {
+    return systemTextFromWide(wideFromCodePage(utf8, CP_UTF8));
+}
 
 std::string utf8FromSystemText(std::string_view text) {
     return inCodePage(wideFromSystemText(text), CP_UTF8, 0, nullptr, nullptr);

@@ -15,10 +15,16 @@ TEST(SystemText, NamesGoThroughTheAnsiCodePage) {
     EXPECT_EQ(hostPath("\x80").native(), std::wstring(L"\u20AC"));  // not the byte's own value
     EXPECT_EQ(pathText(std::filesystem::path(L"C:\\L\u00D6HNE")), "C:\\L\xD6HNE");
     EXPECT_EQ(pathText(std::filesystem::path(L"\u0141\u00F3d\u017A")), std::nullopt);  // Łódź
-    EXPECT_EQ(shownPathText(std::filesystem::path(L"\u0141\u00F3d\u017A")), "?\xF3" "d?");
+    EXPECT_EQ(shownPathText(std::filesystem::path(L"\u0141\u00F3d\u017A")),
+              "?\xF3"
+              "d?");
 
-    const SystemText lodz = systemTextFromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA");
-    EXPECT_EQ(lodz.text, "?\xF3" "d?");  // no look-alike "Lodz"
+    const SystemText lodz = systemTextFromUtf8(
+        "\xC5\x81\xC3\xB3"
+        "d\xC5\xBA");
+    EXPECT_EQ(lodz.text,
+              "?\xF3"
+              "d?");  // no look-alike "Lodz"
     EXPECT_FALSE(lodz.whole);
     const SystemText kuehne = systemTextFromUtf8("K\xC3\xBChne");
     EXPECT_EQ(kuehne.text, "K\xFChne");

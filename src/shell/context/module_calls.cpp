@@ -18,7 +18,8 @@ CallOutcome callByName(Shell& shell, std::string_view name, std::initializer_lis
 }  // namespace
 
 std::string notFoundNote(Shell& shell, std::string_view name) {
-    return "program \"" + std::string(name) + "\" not found; looked in " + shell.host.programs.searchedPlaces(name);
+    return "program \"" + std::string(name) + "\" not found; looked in " +
+           shell.host.programs.searchedPlaces(name);
 }
 
 bool callRequired(Shell& shell, std::string_view name, std::initializer_list<void*> blocks) {

@@ -123,7 +123,8 @@ void refuseRewrite(Shell& shell) {
         return;
     }
     refuse(shell, "Error Occured on Rewrite.");
-    if (const std::string_view reason = rewriteReason(status); !reason.empty()) showMessage(shell, {file, reason});
+    if (const std::string_view reason = rewriteReason(status); !reason.empty())
+        showMessage(shell, {file, reason});
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ protected:
             auto& request = support::blockAt<SettingsRequestBlock>(blocks, 0);
             auto& file = support::blockAt<SettingsFileBlock>(blocks, 1);
             rewrites.push_back(std::string(request.key.trimmed()) + "|" + std::string(request.value()) + "|" +
-                               std::string(file.folder.trimmed()) + "|" + std::string(file.fileName.trimmed()));
+                               std::string(file.folder.trimmed()) + "|" +
+                               std::string(file.fileName.trimmed()));
             if (rewriteFails) {
                 file.status.bytes[0] = failedStatus;
                 file.folder.set(triedFolder);
@@ -44,7 +45,9 @@ protected:
         reachable(path + "\\*");
     }
     /// A drive root or share that can be searched.
-    void reachable(const std::string& pattern) { fake.files.searches[pattern] = {0, {{0, kAttrDirectory, "."}}}; }
+    void reachable(const std::string& pattern) {
+        fake.files.searches[pattern] = {0, {{0, kAttrDirectory, "."}}};
+    }
     void change(const std::string& path) {
         record.data.dataPath.set(path);
         changeDataPath(shell);
@@ -78,7 +81,8 @@ TEST_F(DataPathChangeTest, ExistingPathIsStoredAndAdopted) {
         setProgramFolder("E", "APPS\\PAY");
         exists(c.stored);
         change(c.typed);
-        EXPECT_EQ(rewrites.back(), "Payroll-Path|" + support::padded(c.stored, 60) + "|E:\\APPS\\PAY|kv2win.ini");
+        EXPECT_EQ(rewrites.back(),
+                  "Payroll-Path|" + support::padded(c.stored, 60) + "|E:\\APPS\\PAY|kv2win.ini");
         EXPECT_EQ(record.programFolderDrive.trimmed(), c.drive) << c.typed;
         EXPECT_EQ(record.programFolderPath.trimmed(), c.folderPath) << c.typed;
         EXPECT_EQ(record.data.dataPathStatus.view(), "0000");
@@ -153,7 +157,7 @@ TEST_F(DataPathChangeTest, APathThatIsNotOneFolderIsRefusedWithItsReason) {
 
 TEST_F(DataPathChangeTest, AFolderThatCannotBeListedIsNotSaved) {
     fake.files.searches["D:\\LOCKED"] = {0, {{0, kAttrDirectory, "LOCKED"}}};  // it exists
-    fake.files.searches["D:\\LOCKED\\*"] = {2, {}};                           // but cannot be read
+    fake.files.searches["D:\\LOCKED\\*"] = {2, {}};                            // but cannot be read
     change("D:\\LOCKED");
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"D:\\LOCKED cannot be read."});
     expectUnchanged("D:\\LOCKED");
@@ -185,9 +189,13 @@ TEST_F(DataPathChangeTest, AFailedRewriteTellsTheReasonReadkv2Gave) {
         {'1', {"Error Occured on Rewrite."}},
         {'2', {"D:\\SITE\\KV2WIN.INI is read-only: the data path stays E:\\APPS\\PAY."}},
         {'3', {"The settings file is in use by another clerk. Try the change again."}},
-        {'4', {"Error Occured on Rewrite.", "D:\\SITE\\KV2WIN.INI cannot be written: no space is left on its disk."}},
+        {'4',
+         {"Error Occured on Rewrite.",
+          "D:\\SITE\\KV2WIN.INI cannot be written: no space is left on its disk."}},
         {'5', {"Error Occured on Rewrite.", "D:\\SITE\\KV2WIN.INI cannot be written: permission denied."}},
-        {'6', {"Error Occured on Rewrite.", "D:\\SITE\\KV2WIN.INI cannot be written: another program has it open."}},
+        {'6',
+         {"Error Occured on Rewrite.",
+          "D:\\SITE\\KV2WIN.INI cannot be written: another program has it open."}},
         {'9', {"Error Occured on Rewrite."}},  // a site's own readkv2 may leave any digit
     };
     exists("D:\\ACCOUNTS");

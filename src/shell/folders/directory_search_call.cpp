@@ -20,7 +20,8 @@ void callDirectorySearch(Files& files, SearchResult& result, std::uint8_t functi
     }
 }
 
-std::uint8_t searchFolders(WorkingRecord& record, Files& files, std::uint8_t action, std::string_view pattern) {
+std::uint8_t searchFolders(WorkingRecord& record, Files& files, std::uint8_t action,
+                           std::string_view pattern) {
     record.searchRequest.action = action;
     record.searchRequest.attributeMask = kAttrDirectory;
     record.searchResult.name.blank();

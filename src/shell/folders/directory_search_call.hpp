@@ -20,7 +20,8 @@ void callDirectorySearch(Files& files, SearchResult& result, std::uint8_t functi
 /// A request for folders through the record's search blocks: the action, the
 /// folder attribute, the pattern (cut at its field) and a blank result name;
 /// the answer's status.
-std::uint8_t searchFolders(WorkingRecord& record, Files& files, std::uint8_t action, std::string_view pattern);
+std::uint8_t searchFolders(WorkingRecord& record, Files& files, std::uint8_t action,
+                           std::string_view pattern);
 
 /// What one path names, by the search: a pattern (D:\PAY*) names nothing.
 enum class PathKind { Folder, File, Nothing };

@@ -5,7 +5,10 @@
 namespace kv::support {
 namespace {
 
-const std::string kNoFolderMessage = LaunchImage().field(0, 80, "No data folder selected. Choose one from the list first.").bytes.substr(0, 80);
+const std::string kNoFolderMessage =
+    LaunchImage()
+        .field(0, 80, "No data folder selected. Choose one from the list first.")
+        .bytes.substr(0, 80);
 
 class FolderOpening : public LaunchFixture {
 protected:
@@ -44,14 +47,16 @@ TEST_F(FolderOpening, SignOnReceivesTheSelectedFolder) {
 }
 
 TEST_F(FolderOpening, FirstAndLastIndexSelectTheFirstAndLastEntry) {
-    const std::pair<std::string, std::string> cases[] = {{"0001", "BOOKS2024"}, {"0002", "BOOKS2025"}, {"0300", "LAST"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"0001", "BOOKS2024"}, {"0002", "BOOKS2025"}, {"0300", "LAST"}};
     for (const auto& [index, name] : cases) {
         received.clear();
         program("signon");
         select(index);
         selectAndSignOn(shell);
         ASSERT_EQ(received["signon"].size(), 1u) << index;
-        EXPECT_EQ(received["signon"][0].substr(200, 100), LaunchImage().field(0, 100, name).bytes.substr(0, 100));
+        EXPECT_EQ(received["signon"][0].substr(200, 100),
+                  LaunchImage().field(0, 100, name).bytes.substr(0, 100));
         EXPECT_EQ(record.goBack.byte, '0');
     }
 }
@@ -80,9 +85,11 @@ TEST_F(FolderOpening, ANameTheSearchCutIsToldBeforeAnythingRuns) {
     program("signon");
     selectAndSignOn(shell);
     EXPECT_TRUE(launched().empty());
-    EXPECT_EQ(messages, (Strings{LaunchImage()
-                                     .field(0, 80, "This folder's name is longer than 40 characters: rename it to open it.")
-                                     .bytes.substr(0, 80)}));
+    EXPECT_EQ(
+        messages,
+        (Strings{LaunchImage()
+                     .field(0, 80, "This folder's name is longer than 40 characters: rename it to open it.")
+                     .bytes.substr(0, 80)}));
     EXPECT_EQ(record.goBack.byte, '1');
     EXPECT_EQ(fake.files.patterns, (Strings{"D:\\ACCOUNTS\\" + full}));
 }
@@ -110,10 +117,24 @@ const BlockChange kAccessLevel9 = [](void* block) { writeAt(block, 470, "9"); };
 
 const ChainCase kOpeningCases[] = {
     {"all agree", {}, {}, {"signon", "usebegin", "payroll", "useend"}, '0', '1'},
-    {"access level 9", {{"signon", kAccessLevel9}}, {}, {"signon", "usebegin", "limited", "useend"}, '0', '1'},
-    {"access level 9 from usebegin", {{"usebegin", kAccessLevel9}}, {}, {"signon", "usebegin", "limited", "useend"}, '0', '1'},
-    {"access level not a digit", {{"signon", [](void* b) { writeAt(b, 470, "x"); }}}, {},
-     {"signon", "usebegin", "payroll", "useend"}, '0', '1'},
+    {"access level 9",
+     {{"signon", kAccessLevel9}},
+     {},
+     {"signon", "usebegin", "limited", "useend"},
+     '0',
+     '1'},
+    {"access level 9 from usebegin",
+     {{"usebegin", kAccessLevel9}},
+     {},
+     {"signon", "usebegin", "limited", "useend"},
+     '0',
+     '1'},
+    {"access level not a digit",
+     {{"signon", [](void* b) { writeAt(b, 470, "x"); }}},
+     {},
+     {"signon", "usebegin", "payroll", "useend"},
+     '0',
+     '1'},
     {"signon refuses", {{"signon", leaveFunctionCode("0001")}}, {}, {"signon"}, '1', '0'},
     {"signon leaves 2", {{"signon", leaveFunctionCode("0002")}}, {}, {"signon"}, '0', '0'},
     {"signon leaves no number", {{"signon", leaveFunctionCode("00 1")}}, {}, {"signon"}, '0', '0'},
@@ -121,7 +142,12 @@ const ChainCase kOpeningCases[] = {
     {"usebegin missing", {}, {"usebegin"}, {"signon", "usebegin?"}, '1', '0'},
     {"usebegin refuses", {{"usebegin", leaveFunctionCode("0004")}}, {}, {"signon", "usebegin"}, '0', '0'},
     {"payroll missing", {}, {"payroll"}, {"signon", "usebegin", "payroll?"}, '1', '1'},
-    {"payroll leaves 4", {{"payroll", leaveFunctionCode("0004")}}, {}, {"signon", "usebegin", "payroll", "useend"}, '0', '1'},
+    {"payroll leaves 4",
+     {{"payroll", leaveFunctionCode("0004")}},
+     {},
+     {"signon", "usebegin", "payroll", "useend"},
+     '0',
+     '1'},
 };
 
 TEST_F(FolderOpening, ChainStopsWhereItMust) {
@@ -148,7 +174,10 @@ TEST_F(FolderOpening, ATerminalGoneDuringAProgramStopsTheChainAfterIt) {
     const Case cases[] = {
         {"signon", {"signon"}, {}, "ended when its terminal was gone after signon"},
         {"usebegin", {"signon", "usebegin"}, {}, "ended when its terminal was gone after usebegin"},
-        {"payroll", {"signon", "usebegin", "payroll"}, {"BOOKS2024"}, "ended when its terminal was gone after payroll"},
+        {"payroll",
+         {"signon", "usebegin", "payroll"},
+         {"BOOKS2024"},
+         "ended when its terminal was gone after payroll"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goneIn);
@@ -158,7 +187,8 @@ TEST_F(FolderOpening, ATerminalGoneDuringAProgramStopsTheChainAfterIt) {
         fake.console.terminalGone = false;
         record.terminalGone = false;
         record.goBack.lower();
-        ChainCase chain{c.goneIn, {{c.goneIn, [this](void*) { fake.console.terminalGone = true; }}}, {}, {}, '0', '0'};
+        ChainCase chain{
+            c.goneIn, {{c.goneIn, [this](void*) { fake.console.terminalGone = true; }}}, {}, {}, '0', '0'};
         defineChain(kOpeningChain, chain);
         open();
         EXPECT_EQ(launched(), c.launched);
@@ -166,8 +196,9 @@ TEST_F(FolderOpening, ATerminalGoneDuringAProgramStopsTheChainAfterIt) {
         EXPECT_EQ(record.returnCode, 129);
         EXPECT_TRUE(record.terminalGone);
         ASSERT_EQ(fake.programs.endings.size(), 1u);
-        EXPECT_EQ(fake.programs.endings[0], "the terminal is gone after " + c.goneIn +
-                                                ": no further program starts; kvshell ends (exit status 129) | " + c.how);
+        EXPECT_EQ(fake.programs.endings[0],
+                  "the terminal is gone after " + c.goneIn +
+                      ": no further program starts; kvshell ends (exit status 129) | " + c.how);
     }
 }
 

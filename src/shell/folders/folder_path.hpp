@@ -12,8 +12,8 @@ namespace kv {
 enum class Quoting { Plain, Quoted };
 
 struct FolderPath {
-    Text<100> text;   ///< blank-padded
-    bool whole;       ///< false when the field cut it (for the quoted form: no closing quote)
+    Text<100> text;  ///< blank-padded
+    bool whole;      ///< false when the field cut it (for the quoted form: no closing quote)
 };
 
 /// The program folder text, "\" and the folder name up to its first pair of

@@ -35,20 +35,25 @@ const std::string k80(80, 'P');  // a program folder text of 83 characters with 
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FolderPathTest,
-    ::testing::Values(
-        PathCase{"D", "ACCOUNTS", "BOOKS2025", Quoting::Plain, "D:\\ACCOUNTS\\BOOKS2025", true},
-        PathCase{"D", "ACCOUNTS", "BOOKS2025", Quoting::Quoted, "\"D:\\ACCOUNTS\\BOOKS2025\"", true},
-        PathCase{" ", "\\\\SERVER\\SHARE\\DATA", "BOOKS2025", Quoting::Quoted,
-                 "\"\\\\SERVER\\SHARE\\DATA\\BOOKS2025\"", true},
-        PathCase{"D", "ACCOUNTS", "NEW BOOKS", Quoting::Plain, "D:\\ACCOUNTS\\NEW BOOKS", true},
-        PathCase{"D", "ACCOUNTS", "NEW  BOOKS", Quoting::Plain, "D:\\ACCOUNTS\\NEW", true},
-        PathCase{"D", "ACCOUNTS", "", Quoting::Quoted, "\"D:\\ACCOUNTS\\\"", true},
-        // 83 + "\" + 16 = 100 fits; the quoted form has no room left for its closing quote.
-        PathCase{"D", k80, std::string(16, 'N'), Quoting::Plain, "D:\\" + k80 + "\\" + std::string(16, 'N'), true},
-        PathCase{"D", k80, std::string(14, 'N'), Quoting::Quoted, "\"D:\\" + k80 + "\\" + std::string(14, 'N') + "\"", true},
-        PathCase{"D", k80, std::string(15, 'N'), Quoting::Quoted, "\"D:\\" + k80 + "\\" + std::string(15, 'N'), false},
-        PathCase{"D", k80, std::string(20, 'N'), Quoting::Plain, "D:\\" + k80 + "\\" + std::string(16, 'N'), false},
-        PathCase{"D", k80, std::string(20, 'N'), Quoting::Quoted, "\"D:\\" + k80 + "\\" + std::string(15, 'N'), false}));
+    ::testing::Values(PathCase{"D", "ACCOUNTS", "BOOKS2025", Quoting::Plain, "D:\\ACCOUNTS\\BOOKS2025", true},
+                      PathCase{"D", "ACCOUNTS", "BOOKS2025", Quoting::Quoted, "\"D:\\ACCOUNTS\\BOOKS2025\"",
+                               true},
+                      PathCase{" ", "\\\\SERVER\\SHARE\\DATA", "BOOKS2025", Quoting::Quoted,
+                               "\"\\\\SERVER\\SHARE\\DATA\\BOOKS2025\"", true},
+                      PathCase{"D", "ACCOUNTS", "NEW BOOKS", Quoting::Plain, "D:\\ACCOUNTS\\NEW BOOKS", true},
+                      PathCase{"D", "ACCOUNTS", "NEW  BOOKS", Quoting::Plain, "D:\\ACCOUNTS\\NEW", true},
+                      PathCase{"D", "ACCOUNTS", "", Quoting::Quoted, "\"D:\\ACCOUNTS\\\"", true},
+                      // 83 + "\" + 16 = 100 fits; the quoted form has no room left for its closing quote.
+                      PathCase{"D", k80, std::string(16, 'N'), Quoting::Plain,
+                               "D:\\" + k80 + "\\" + std::string(16, 'N'), true},
+                      PathCase{"D", k80, std::string(14, 'N'), Quoting::Quoted,
+                               "\"D:\\" + k80 + "\\" + std::string(14, 'N') + "\"", true},
+                      PathCase{"D", k80, std::string(15, 'N'), Quoting::Quoted,
+                               "\"D:\\" + k80 + "\\" + std::string(15, 'N'), false},
+                      PathCase{"D", k80, std::string(20, 'N'), Quoting::Plain,
+                               "D:\\" + k80 + "\\" + std::string(16, 'N'), false},
+                      PathCase{"D", k80, std::string(20, 'N'), Quoting::Quoted,
+                               "\"D:\\" + k80 + "\\" + std::string(15, 'N'), false}));
 
 }  // namespace
 }  // namespace kv

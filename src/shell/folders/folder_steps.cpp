@@ -66,15 +66,17 @@ void setUpFolder(Shell& shell) {
     launch.dataFolderName = record.selectedFolderName;
     launch.masterFileName.set(kMasterFileName);
     launch.functionCode.zero();
-    FieldWriter(launch.yearField.bytes, launch.yearField.size).append("00").append(record.data.currentYear.view());
+    FieldWriter(launch.yearField.bytes, launch.yearField.size)
+        .append("00")
+        .append(record.data.currentYear.view());
 
     launchByName(shell, suite::kNewSet);
     if (stoppedForGoneTerminal(shell, suite::kNewSet)) return;
     if (record.goBack.raised()) {
         // The folder stays where the creation put it; the clerk should know.
-        shell.host.console.note("the new folder " + std::string(upToDoubleBlank(record.selectedFolderName.view())) +
-                                " stays in the list, empty: " + std::string(suite::kNewSet) +
-                                " did not set it up");
+        shell.host.console.note(
+            "the new folder " + std::string(upToDoubleBlank(record.selectedFolderName.view())) +
+            " stays in the list, empty: " + std::string(suite::kNewSet) + " did not set it up");
         return;
     }
     launch.yearField.zero();

@@ -22,7 +22,8 @@ TEST_F(FolderSteps, CreationPassesTheQuotedPathAndSetUpHandsItOn) {
     programs({"new-set", "usebegin", "payroll", "useend"});
     createFolder(shell);
     EXPECT_EQ(fake.files.created, (Strings{kQuotedBooks}));
-    EXPECT_EQ(std::string(record.newFolderPath.view()), LaunchImage().field(0, 100, kQuotedBooks).bytes.substr(0, 100));
+    EXPECT_EQ(std::string(record.newFolderPath.view()),
+              LaunchImage().field(0, 100, kQuotedBooks).bytes.substr(0, 100));
     EXPECT_EQ(record.goBack.byte, '0');
     EXPECT_TRUE(reports.empty());
 
@@ -38,7 +39,8 @@ TEST_F(FolderSteps, CreationPassesTheQuotedPathAndSetUpHandsItOn) {
                                       .put(477, "0025");
     const LaunchImage afterNewSet = LaunchImage(forNewSet).put(477, "0000");
     EXPECT_EQ(received["new-set"], (Strings{forNewSet.bytes}));
-    for (const char* name : {"usebegin", "payroll", "useend"}) EXPECT_EQ(received[name], (Strings{afterNewSet.bytes})) << name;
+    for (const char* name : {"usebegin", "payroll", "useend"})
+        EXPECT_EQ(received[name], (Strings{afterNewSet.bytes})) << name;
     EXPECT_EQ(launched(), (Strings{"new-set", "usebegin", "payroll", "useend"}));
     EXPECT_EQ(fake.programs.unloads(), (Strings{"new-set", "usebegin", "payroll", "useend"}));
     EXPECT_EQ(std::string(record.selectedFolderName.trimmed()), "BOOKS2025");
@@ -67,8 +69,23 @@ TEST_F(FolderSteps, CreationFailureReports603) {
 // Typed names that are not one plain folder name below the program folder,
 // and a name whose path would be cut.
 const std::string kRefusedNames[] = {
-    "", "  BOOKS", ".", "..", "..\\OTHER", "SUB\\DIR", "A/B", "C:BOOKS", "BOOKS*", "BOOKS?", "BO\"OKS", "A<B", "A>B",
-    "A|B", "A\tB", "BOOKS.", std::string(41, 'N'),
+    "",
+    "  BOOKS",
+    ".",
+    "..",
+    "..\\OTHER",
+    "SUB\\DIR",
+    "A/B",
+    "C:BOOKS",
+    "BOOKS*",
+    "BOOKS?",
+    "BO\"OKS",
+    "A<B",
+    "A>B",
+    "A|B",
+    "A\tB",
+    "BOOKS.",
+    std::string(41, 'N'),
 };
 
 TEST_F(FolderSteps, RefusedNamesCreateAndLaunchNothing) {
@@ -161,9 +178,19 @@ const ChainCase kSetUpCases[] = {
     {"usebegin missing", {}, {"usebegin"}, {"new-set", "usebegin?"}, '1', '0'},
     {"usebegin refuses", {{"usebegin", leaveFunctionCode("0003")}}, {}, {"new-set", "usebegin"}, '0', '0'},
     {"payroll missing after usebegin", {}, {"payroll"}, {"new-set", "usebegin", "payroll?"}, '1', '1'},
-    {"payroll leaves 9", {{"payroll", leaveFunctionCode("0009")}}, {}, {"new-set", "usebegin", "payroll", "useend"}, '0', '1'},
+    {"payroll leaves 9",
+     {{"payroll", leaveFunctionCode("0009")}},
+     {},
+     {"new-set", "usebegin", "payroll", "useend"},
+     '0',
+     '1'},
     // A new folder is always set up by payroll, whatever the access level.
-    {"access level 9", {{"usebegin", [](void* b) { writeAt(b, 470, "9"); }}}, {}, {"new-set", "usebegin", "payroll", "useend"}, '0', '1'},
+    {"access level 9",
+     {{"usebegin", [](void* b) { writeAt(b, 470, "9"); }}},
+     {},
+     {"new-set", "usebegin", "payroll", "useend"},
+     '0',
+     '1'},
 };
 
 TEST_F(FolderSteps, SetUpChainStopsWhereItMust) {
@@ -185,8 +212,9 @@ TEST_F(FolderSteps, AMissingNewSetIsNamedAndTheKeptFolderSaidSo) {
     setUpFolder(shell);
     EXPECT_EQ(reportedErrors(), Strings{"030"});
     EXPECT_EQ(details, Strings{"looked in the fake host"});
-    EXPECT_EQ(fake.console.diagnostics,
-              Strings{"kvshell: the new folder BOOKS2025 stays in the list, empty: new-set did not set it up"});
+    EXPECT_EQ(
+        fake.console.diagnostics,
+        Strings{"kvshell: the new folder BOOKS2025 stays in the list, empty: new-set did not set it up"});
 }
 
 TEST_F(FolderSteps, RemovalHandsThePlainPathToUsecheck) {

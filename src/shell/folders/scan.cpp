@@ -1,6 +1,5 @@
 #include "shell/folders/scan.hpp"
 
-
 #include "shell/folders/directory_search_call.hpp"
 #include "shell/folders/unreadable_folder.hpp"
 #include "shell/context/module_calls.hpp"
@@ -47,7 +46,8 @@ void scanDataFolders(Shell& shell) {
     };
 
     if (searchRequest(kSearchStart) != kSearchEntry) {
-        reportError(shell, suite::kFolderUnreadableOrNotCreated, whyFolderUnreadable(record, shell.host.files, programFolderText(record)));
+        reportError(shell, suite::kFolderUnreadableOrNotCreated,
+                    whyFolderUnreadable(record, shell.host.files, programFolderText(record)));
         record.goBack.set(true);
         return;
     }

@@ -32,10 +32,10 @@ protected:
 };
 
 TEST_F(ScanTest, ListsQualifyingFoldersUpperCasedInSearchOrder) {
-    fake.files.searches[pattern] = {0,
-                                    {folder("."), folder(".."), folder("books2024"), folder("PAY.TXT", 0x20),
-                                     folder("HIDDEN", 0x12), folder("READONLY", 0x11), folder("ARCH", 0x30),
-                                     folder("Zeta"), folder("SYS", 0x14)}};
+    fake.files.searches[pattern] = {
+        0,
+        {folder("."), folder(".."), folder("books2024"), folder("PAY.TXT", 0x20), folder("HIDDEN", 0x12),
+         folder("READONLY", 0x11), folder("ARCH", 0x30), folder("Zeta"), folder("SYS", 0x14)}};
     scanDataFolders(shell);
     EXPECT_EQ(entry(1), support::padded("BOOKS2024", 100));
     EXPECT_EQ(entry(2), support::padded("ARCH", 100));
@@ -53,8 +53,9 @@ TEST_F(ScanTest, ListsQualifyingFoldersUpperCasedInSearchOrder) {
 /// a-z and U+00E0-U+00FE), and a 40-byte name never cut inside a character.
 TEST_F(ScanTest, UpperCasesNamesAsTheSystemDoesAndKeepsWholeCharacters) {
     const std::string longName = std::string(39, 'a') + "\xC3\xA9";  // é would stand at bytes 39-40
-    fake.files.searches[pattern] = {0, {folder("Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale"),
-                                        folder("M\xC3\xBCller"), folder(longName)}};
+    fake.files.searches[pattern] = {
+        0,
+        {folder("Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale"), folder("M\xC3\xBCller"), folder(longName)}};
     scanDataFolders(shell);
     EXPECT_EQ(entry(1), support::padded("SOCI\xC3\x89T\xC3\x89 G\xC3\x89N\xC3\x89RALE", 100));
     EXPECT_EQ(entry(2), support::padded("M\xC3\x9CLLER", 100));
@@ -76,7 +77,10 @@ TEST_F(ScanTest, Failures) {
         {"no folder qualifies", {0, {folder("."), folder(".."), folder("H", 0x12)}}, "600", '0', "0001", 0},
         {"error after five folders",
          {0, {folder("A"), folder("B"), folder("C"), folder("D"), folder("E"), {2, 0, ""}}},
-         "603", '1', "0000", 5},
+         "603",
+         '1',
+         "0000",
+         5},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -105,7 +109,10 @@ TEST_F(ScanTest, AFailedStartSaysWhichFolderAndWhy) {
         {"drive not there", "Q", "PAYROLL", {}, "Q:\\PAYROLL: Q:\\ cannot be reached"},
         {"folder missing", "D", "PAYROLL", {{"D:\\*", found}}, "D:\\PAYROLL does not exist"},
         {"folder unreadable", "D", "PAYROLL", {{"D:\\PAYROLL", found}}, "D:\\PAYROLL cannot be read"},
-        {"share not there", "", "\\\\SERVER\\PAY\\DATA", {},
+        {"share not there",
+         "",
+         "\\\\SERVER\\PAY\\DATA",
+         {},
          "\\\\SERVER\\PAY\\DATA: \\\\SERVER\\PAY\\ cannot be reached"},
     };
     for (const Case& c : cases) {

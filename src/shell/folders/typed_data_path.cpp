@@ -25,7 +25,9 @@ std::string_view trimmedBlanks(std::string_view text) {
 
 bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool isDrivePath(std::string_view path) { return path.size() >= 3 && isDriveLetter(path[0]) && path.substr(1, 2) == ":\\"; }
+bool isDrivePath(std::string_view path) {
+    return path.size() >= 3 && isDriveLetter(path[0]) && path.substr(1, 2) == ":\\";
+}
 
 /// "\\SERVER\SHARE": a server and a share, neither empty.
 bool isNetworkPath(std::string_view path) {

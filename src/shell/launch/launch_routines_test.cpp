@@ -23,7 +23,8 @@ TEST_F(LaunchRoutinesGeneric, NotFoundPutsTheFirstNineCharactersIntoTheSlot) {
         std::string slot;
     };
     // The short name after the long one: the slot takes all nine characters of the field again.
-    const Case cases[] = {{"transfer-program", "transfer-"}, {"pay", "pay      "}, {"ninechars", "ninechars"}};
+    const Case cases[] = {
+        {"transfer-program", "transfer-"}, {"pay", "pay      "}, {"ninechars", "ninechars"}};
     for (const Case& c : cases) {
         reports.clear();
         fake.programs.clearEvents();

@@ -23,9 +23,19 @@ const RequestCase kRequests[] = {
     {"pick-run", launchPickRun, "0042", resetWithFolder(), {"pick-run"}},
     {"post-out", launchPostOut, "0042", resetWithFolder(), {"post-out"}},
     {"post-tot", launchPostTot, "0042", resetWithFolder(), {"post-tot"}},
-    {"kv1kv2", launchKv1kv2, "0042", resetWithFolder().field(300, 50, "master.dat").put(471, "0042"), {"kv1kv2"}},
-    {"XFER-MENU", launchTransferMenu, "0042",
-     LaunchImage(kPrevious).field(0, 100, kProgramFolder).field(100, 100, "").field(300, 50, "master.dat").put(471, "0042"),
+    {"kv1kv2",
+     launchKv1kv2,
+     "0042",
+     resetWithFolder().field(300, 50, "master.dat").put(471, "0042"),
+     {"kv1kv2"}},
+    {"XFER-MENU",
+     launchTransferMenu,
+     "0042",
+     LaunchImage(kPrevious)
+         .field(0, 100, kProgramFolder)
+         .field(100, 100, "")
+         .field(300, 50, "master.dat")
+         .put(471, "0042"),
      {"XFER-MENU"}},
     {"aux-menu", launchAuxMenu, "0701", resetWithFolder(), {}},
 };
@@ -45,7 +55,8 @@ TEST_F(RequestLaunches, EachProgramReceivesItsBlock) {
         ASSERT_EQ(received[c.program].size(), 1u);
         EXPECT_EQ(received[c.program][0], c.expected.bytes);
         EXPECT_EQ(fake.programs.unloads(), c.unloaded);
-        EXPECT_EQ(std::string(record.programName.view()), LaunchImage().field(0, 33, c.program).bytes.substr(0, 33));
+        EXPECT_EQ(std::string(record.programName.view()),
+                  LaunchImage().field(0, 33, c.program).bytes.substr(0, 33));
         EXPECT_EQ(record.returnCode, 21);
         EXPECT_EQ(record.goBack.byte, '0');
         EXPECT_TRUE(reports.empty());
@@ -66,9 +77,30 @@ struct MissingCase {
 const std::string kEarlierText = LaunchImage().field(0, 76, "an earlier text").bytes.substr(0, 76);
 
 const MissingCase kMissing[] = {
-    {"pick-run", launchPickRun, "0000", {"pick-run?"}, {"030", notFoundText("pick-run ")}, {"errnote", "pick-run"}, false, '1'},
-    {"post-out", launchPostOut, "0000", {"post-out?"}, {"030", notFoundText("post-out ")}, {"errnote", "post-out"}, false, '1'},
-    {"post-tot", launchPostTot, "0000", {"post-tot?"}, {"030", notFoundText("post-tot ")}, {"errnote", "post-tot"}, false, '1'},
+    {"pick-run",
+     launchPickRun,
+     "0000",
+     {"pick-run?"},
+     {"030", notFoundText("pick-run ")},
+     {"errnote", "pick-run"},
+     false,
+     '1'},
+    {"post-out",
+     launchPostOut,
+     "0000",
+     {"post-out?"},
+     {"030", notFoundText("post-out ")},
+     {"errnote", "post-out"},
+     false,
+     '1'},
+    {"post-tot",
+     launchPostTot,
+     "0000",
+     {"post-tot?"},
+     {"030", notFoundText("post-tot ")},
+     {"errnote", "post-tot"},
+     false,
+     '1'},
     {"kv1kv2", launchKv1kv2, "0000", {"kv1kv2?"}, {"852", kEarlierText}, {"errnote"}, true, '1'},
     {"XFER-MENU", launchTransferMenu, "0000", {"XFER-MENU?"}, {"852", kEarlierText}, {"errnote"}, true, '1'},
     {"aux-menu", launchAuxMenu, "0701", {"aux-menu?"}, {"852", kEarlierText}, {"errnote"}, true, '1'},
@@ -145,20 +177,31 @@ TEST_F(RequestLaunches, PersonnelIsCalledWithoutArgument) {
 }
 
 TEST_F(RequestLaunches, ChangesStayForTheNextLaunchExceptTheProgramFolderAroundTransferMenu) {
-    program("pick-run", [](void* block) { writeAt(block, 0, "PICKED"); writeAt(block, 500, "left by pick-run"); });
-    program("XFER-MENU", [](void* block) { writeAt(block, 0, "MENU FOLDER"); writeAt(block, 600, "left by menu"); });
+    program("pick-run", [](void* block) {
+        writeAt(block, 0, "PICKED");
+        writeAt(block, 500, "left by pick-run");
+    });
+    program("XFER-MENU", [](void* block) {
+        writeAt(block, 0, "MENU FOLDER");
+        writeAt(block, 600, "left by menu");
+    });
     launchPickRun(shell);
     launchTransferMenu(shell);
     launchTransferMenu(shell);
 
     const LaunchImage afterPickRun =
         LaunchImage(resetWithFolder()).put(0, "PICKED").put(500, "left by pick-run");
-    EXPECT_EQ(received["XFER-MENU"][0],
-              LaunchImage(afterPickRun).field(0, 100, kProgramFolder).field(300, 50, "master.dat").put(471, "0000").bytes);
+    EXPECT_EQ(received["XFER-MENU"][0], LaunchImage(afterPickRun)
+                                            .field(0, 100, kProgramFolder)
+                                            .field(300, 50, "master.dat")
+                                            .put(471, "0000")
+                                            .bytes);
     // Bytes 0-99 are back as pick-run left them; the menu's other change stays.
-    EXPECT_EQ(launchImage(), LaunchImage(afterPickRun).field(300, 50, "master.dat").put(600, "left by menu").bytes);
+    EXPECT_EQ(launchImage(),
+              LaunchImage(afterPickRun).field(300, 50, "master.dat").put(600, "left by menu").bytes);
     EXPECT_EQ(received["XFER-MENU"][1].substr(600, 12), "left by menu");
-    EXPECT_EQ(received["XFER-MENU"][1].substr(0, 100), LaunchImage().field(0, 100, kProgramFolder).bytes.substr(0, 100));
+    EXPECT_EQ(received["XFER-MENU"][1].substr(0, 100),
+              LaunchImage().field(0, 100, kProgramFolder).bytes.substr(0, 100));
 }
 
 TEST_F(RequestLaunches, TransferMenuRestoresTheProgramFolderAfterAFailureToo) {
@@ -182,14 +225,16 @@ TEST_F(RequestLaunches, UncProgramFolderIsPassedWhole) {
     record.programFolderPath.set("\\\\SERVER\\SHARE\\DATA");
     program("pick-run");
     launchPickRun(shell);
-    EXPECT_EQ(received["pick-run"][0], LaunchImage::afterReset().field(0, 100, "\\\\SERVER\\SHARE\\DATA").bytes);
+    EXPECT_EQ(received["pick-run"][0],
+              LaunchImage::afterReset().field(0, 100, "\\\\SERVER\\SHARE\\DATA").bytes);
 }
 
 TEST_F(RequestLaunches, ProgramFolderIsCutBeforeAPairOfBlanks) {
     record.programFolderPath.set("MY DATA  OLD");
     program("post-out");
     launchPostOut(shell);
-    EXPECT_EQ(received["post-out"][0].substr(0, 100), LaunchImage().field(0, 100, "D:\\MY DATA").bytes.substr(0, 100));
+    EXPECT_EQ(received["post-out"][0].substr(0, 100),
+              LaunchImage().field(0, 100, "D:\\MY DATA").bytes.substr(0, 100));
 }
 
 }  // namespace

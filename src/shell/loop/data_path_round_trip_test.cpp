@@ -45,7 +45,8 @@ protected:
 TEST_F(DataPathRoundTrip, EveryAcceptedPathIsTheFolderOfTheNextStart) {
     // Beginnings of every kind, then parts of letters, dots, blanks,
     // colons and separators.
-    const std::string_view beginnings[] = {"D:\\", "d:\\", " D:\\", "D:", "\\\\SRV\\SH", "//SRV/SH", "\\", "", "Q"};
+    const std::string_view beginnings[] = {"D:\\",     "d:\\", " D:\\", "D:", "\\\\SRV\\SH",
+                                           "//SRV/SH", "\\",   "",      "Q"};
     constexpr std::string_view kAlphabet = "DdQ:\\\\\\/. .AB1";
     std::mt19937 random(34);
     int accepted = 0;

@@ -15,8 +15,8 @@ class EntryTest : public support::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        for (const char* name : {"KVAL1.lbr", "KVAL2.lbr", "KVAL3.lbr", "KVAL4.lbr", "KVAL5.lbr", "batch.lbr",
-                                 "local.lbr"})
+        for (const char* name :
+             {"KVAL1.lbr", "KVAL2.lbr", "KVAL3.lbr", "KVAL4.lbr", "KVAL5.lbr", "batch.lbr", "local.lbr"})
             fake.programs.defineReturning(name, 0);
         // The return code right after the spare names, seen when batch.lbr is called.
         fake.programs.define("batch.lbr", [this](BlockList) {
@@ -35,10 +35,10 @@ TEST_F(EntryTest, LoadsEightLibrariesThenCallsTwelveNamesInOrder) {
         if (e.kind == ProgramEvent::Kind::LoadLibrary) loads.push_back(e.name);
     EXPECT_EQ(loads, (std::vector<std::string>{"module1.dll", "module2.dll", "module3.dll", "module4.dll",
                                                "module5.dll", "batch.dll", "local.dll", "local2.dll"}));
-    EXPECT_EQ(fake.programs.attempts(),
-              (std::vector<std::string>{"KVAL1.lbr", "KVAL2.lbr", "KVAL3.lbr", "KVAL4.lbr", "KVAL5.lbr",
-                                        "spare1?", "spare2?", "spare3?", "spare4?", "batch.lbr", "local.lbr",
-                                        "local2.lbr"}));
+    EXPECT_EQ(
+        fake.programs.attempts(),
+        (std::vector<std::string>{"KVAL1.lbr", "KVAL2.lbr", "KVAL3.lbr", "KVAL4.lbr", "KVAL5.lbr", "spare1?",
+                                  "spare2?", "spare3?", "spare4?", "batch.lbr", "local.lbr", "local2.lbr"}));
     EXPECT_TRUE(fake.programs.unloads().empty());
 }
 
@@ -84,7 +84,8 @@ TEST_F(EntryTest, MissingStartLibrariesAreToldInOneNote) {
         std::vector<std::string> notes;
     } cases[] = {
         // First: the fake host keeps a library it was given for the later cases.
-        {"several", {"module2.dll", "KVAL1.lbr", "local2.lbr"},
+        {"several",
+         {"module2.dll", "KVAL1.lbr", "local2.lbr"},
          {"kvshell: start libraries not found: module2.dll, KVAL1.lbr, local2.lbr; looked in the fake host"}},
         {"all there", {}, {}},
         {"spares are optional", {"spare1"}, {}},
@@ -94,7 +95,8 @@ TEST_F(EntryTest, MissingStartLibrariesAreToldInOneNote) {
         SetUp();
         fake.console.diagnostics.clear();
         for (const std::string& dll : dlls)
-            if (std::find(c.missing.begin(), c.missing.end(), dll) == c.missing.end()) fake.programs.allowLibrary(dll);
+            if (std::find(c.missing.begin(), c.missing.end(), dll) == c.missing.end())
+                fake.programs.allowLibrary(dll);
         for (const std::string& name : c.missing) fake.programs.remove(name);
         preloadModules(shell);
         EXPECT_EQ(fake.console.diagnostics, c.notes) << c.what;

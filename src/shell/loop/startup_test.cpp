@@ -24,7 +24,8 @@ protected:
         fake.programs.define("readcfg", [this](BlockList blocks) {
             auto& request = support::blockAt<SettingsRequestBlock>(blocks, 0);
             auto& file = support::blockAt<SettingsFileBlock>(blocks, 1);
-            fileSeenByReader = std::string(file.folder.trimmed()) + "|" + std::string(file.fileName.trimmed());
+            fileSeenByReader =
+                std::string(file.folder.trimmed()) + "|" + std::string(file.fileName.trimmed());
             EXPECT_EQ(request.key.trimmed(), "Payroll-Path");
             if (settingsValue) {
                 request.setValue(*settingsValue);
@@ -79,7 +80,8 @@ TEST_F(StartupTest, MissingSettingsMessageNamesTheDefaultFile) {
         // The locator's folder (KV_INI_DIR) keeps the file name blank: the
         // readers' KV2WIN.INI, named as without it.
         {"D:\\APPS", "E:\\", "E:\\|", "Default-Path in E:\\KV2WIN.INI does not exist. Using default file"},
-        {"D:\\APPS", "E:\\ETC", "E:\\ETC|", "Default-Path in E:\\ETC\\KV2WIN.INI does not exist. Using default file"},
+        {"D:\\APPS", "E:\\ETC", "E:\\ETC|",
+         "Default-Path in E:\\ETC\\KV2WIN.INI does not exist. Using default file"},
     };
     for (const Case& c : cases) {
         WorkingRecord fresh;
@@ -122,7 +124,8 @@ TEST_F(StartupTest, BlocksTodayTextsAndEnvironment) {
     EXPECT_EQ(record.data.listIndex.view(), "0000");
     EXPECT_FALSE(record.data.exitRequest.raised());
     // Every module is unloaded right after its call.
-    EXPECT_EQ(fake.programs.unloads(), (std::vector<std::string>{"inilocat", "readcfg", "msgpanel", "envcheck"}));
+    EXPECT_EQ(fake.programs.unloads(),
+              (std::vector<std::string>{"inilocat", "readcfg", "msgpanel", "envcheck"}));
 }
 
 TEST_F(StartupTest, UnreadableCurrentDirectoryReports601AndStops) {

@@ -13,10 +13,11 @@ enum { REQUEST_SIZE = 44, TOPIC = 12, TOPIC_WIDTH = 32 };
 KV_ENTRY int dsgrun(void *control, char *data) {
     (void)control;
     char request[REQUEST_SIZE];
-    memset(request, 'X', TOPIC);  /* not read by DSONLINE */
+    memset(request, 'X', TOPIC); /* not read by DSONLINE */
     memset(request + TOPIC, ' ', TOPIC_WIDTH);
     const char *topic = getenv("KV_TEST_HELP_TOPIC");
-    if (topic != NULL) memcpy(request + TOPIC, topic, strlen(topic) < TOPIC_WIDTH ? strlen(topic) : TOPIC_WIDTH);
+    if (topic != NULL)
+        memcpy(request + TOPIC, topic, strlen(topic) < TOPIC_WIDTH ? strlen(topic) : TOPIC_WIDTH);
     void *blocks[1] = {request};
     int found = 0;
     const int result = kv_call("DSONLINE", 1, blocks, &found);

@@ -48,7 +48,12 @@ static void work_if_asked(const char *program) {
 }
 
 /* A program NAME whose entry symbol is SYMBOL. */
-#define WATCHED_PROGRAM(symbol, name) \
-    KV_ENTRY int symbol(void *block) { (void)block; watch_window(name); work_if_asked(name); return 0; }
+#define WATCHED_PROGRAM(symbol, name)  \
+    KV_ENTRY int symbol(void *block) { \
+        (void)block;                   \
+        watch_window(name);            \
+        work_if_asked(name);           \
+        return 0;                      \
+    }
 
 #endif

@@ -5,7 +5,8 @@
 
 namespace kv::support {
 
-std::filesystem::path compileHelpFile(const std::filesystem::path& folder, const std::map<std::string, std::string>& pages) {
+std::filesystem::path compileHelpFile(const std::filesystem::path& folder,
+                                      const std::map<std::string, std::string>& pages) {
     std::ofstream project(folder / "kvalhp.hhp");
     project << "[OPTIONS]\nCompiled file=kvalhp.chm\nLanguage=0x409 English (United States)\n\n[FILES]\n";
     for (const auto& [path, content] : pages) {
@@ -14,7 +15,8 @@ std::filesystem::path compileHelpFile(const std::filesystem::path& folder, const
         project << path << "\n";
     }
     project.close();
-    const std::string command = "cd '" + folder.string() + "' && chmcmd --no-html-scan kvalhp.hhp >/dev/null 2>&1";
+    const std::string command =
+        "cd '" + folder.string() + "' && chmcmd --no-html-scan kvalhp.hhp >/dev/null 2>&1";
     const std::filesystem::path file = folder / "kvalhp.chm";
     if (std::system(command.c_str()) != 0 || !std::filesystem::exists(file)) return {};
     return file;

@@ -55,7 +55,8 @@ std::optional<int> waitFor(pid_t child) {
 }  // namespace
 
 ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
-                      const std::map<std::string, std::string>& environment, const std::vector<std::string>& arguments) {
+                      const std::map<std::string, std::string>& environment,
+                      const std::vector<std::string>& arguments) {
     const TemporaryFolder capture;
     const fs::path out = capture / "output";
     const fs::path err = capture / "errors";

@@ -37,7 +37,8 @@ std::optional<unsigned> onATerminal(const std::function<unsigned()>& fn) {
     int controller = -1;
     int terminal = -1;
     // Every POSIX system here gives a test a pseudo-terminal: not getting one is a fault.
-    if (::openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
+    if (::openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
+        throw std::runtime_error("openpty failed");
     const unsigned result = withStreamsOn(terminal, fn);
     ::close(terminal);
     ::close(controller);

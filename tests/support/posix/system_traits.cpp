@@ -19,7 +19,9 @@ bool foldersHoldNamesWindowsCannot() { return true; }
 
 bool foldersHoldLinks() { return true; }
 
-std::string programFile(std::string_view stem) { return std::string(stem) + std::string(platform::kProgramExtension); }
+std::string programFile(std::string_view stem) {
+    return std::string(stem) + std::string(platform::kProgramExtension);
+}
 
 bool modeBitsExist() { return true; }
 
@@ -76,7 +78,8 @@ bool localeChoosesTheCharacters() { return true; }
 std::optional<std::string> sanitizerRuntimeFile() {
     Dl_info info{};
     void* sanitizer = ::dlsym(RTLD_DEFAULT, "__asan_init");
-    if (sanitizer == nullptr || ::dladdr(sanitizer, &info) == 0 || info.dli_fname == nullptr) return std::nullopt;
+    if (sanitizer == nullptr || ::dladdr(sanitizer, &info) == 0 || info.dli_fname == nullptr)
+        return std::nullopt;
     return std::string(info.dli_fname);
 }
 

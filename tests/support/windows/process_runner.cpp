@@ -40,8 +40,8 @@ public:
         storage_.resize(size);
         auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
         if (::InitializeProcThreadAttributeList(list, 1, 0, &size) &&
-            ::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles, sizeof handles, nullptr,
-                                        nullptr))
+            ::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles, sizeof handles,
+                                        nullptr, nullptr))
             list_ = list;
     }
     ~HandleList() {
@@ -60,14 +60,15 @@ private:
 
 HANDLE inheritable(const fs::path& file, DWORD access, DWORD disposition) {
     SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return ::CreateFileA(file.string().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &security, disposition,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    return ::CreateFileA(file.string().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &security,
+                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 }  // namespace
 
 ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
-                      const std::map<std::string, std::string>& environment, const std::vector<std::string>& arguments) {
+                      const std::map<std::string, std::string>& environment,
+                      const std::vector<std::string>& arguments) {
     const TemporaryFolder capture;
     const fs::path out = capture / "output";
     const fs::path err = capture / "errors";
@@ -82,7 +83,8 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
         startup.StartupInfo.hStdInput = inheritable("NUL", GENERIC_READ, OPEN_EXISTING);
         startup.StartupInfo.hStdOutput = inheritable(out, GENERIC_WRITE, CREATE_ALWAYS);
         startup.StartupInfo.hStdError = inheritable(err, GENERIC_WRITE, CREATE_ALWAYS);
-        HANDLE passed[] = {startup.StartupInfo.hStdInput, startup.StartupInfo.hStdOutput, startup.StartupInfo.hStdError};
+        HANDLE passed[] = {startup.StartupInfo.hStdInput, startup.StartupInfo.hStdOutput,
+                           startup.StartupInfo.hStdError};
         const HandleList handles(passed);
         startup.lpAttributeList = handles.attributes();
         std::string commandLine = quotedArgument(binary.string());
@@ -92,9 +94,9 @@ ProcessRun runProcess(const fs::path& binary, const fs::path& folder,
         std::vector<char> block = environmentBlock(runEnvironment(environment, capture / "cache"));
         PROCESS_INFORMATION process{};
         const bool started = handles.attributes() &&
-                             ::CreateProcessA(binary.string().c_str(), writable.data(), nullptr, nullptr, TRUE,
-                                              EXTENDED_STARTUPINFO_PRESENT, block.data(), folder.string().c_str(),
-                                              &startup.StartupInfo, &process);
+                             ::CreateProcessA(binary.string().c_str(), writable.data(), nullptr, nullptr,
+                                              TRUE, EXTENDED_STARTUPINFO_PRESENT, block.data(),
+                                              folder.string().c_str(), &startup.StartupInfo, &process);
         for (HANDLE handle : passed) ::CloseHandle(handle);
         if (!started) return run;
         if (::WaitForSingleObject(process.hProcess, 60'000) == WAIT_OBJECT_0) {

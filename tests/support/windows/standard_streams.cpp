@@ -5,8 +5,8 @@
 namespace kv::support {
 
 unsigned onTheNullDevice(const std::function<unsigned()>& fn) {
-    const HANDLE null = ::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE null = ::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     const HANDLE savedIn = ::GetStdHandle(STD_INPUT_HANDLE);
     const HANDLE savedOut = ::GetStdHandle(STD_OUTPUT_HANDLE);
     ::SetStdHandle(STD_INPUT_HANDLE, null);

@@ -18,13 +18,17 @@ bool foldersHoldNamesWindowsCannot() { return false; }
 
 bool foldersHoldLinks() { return false; }  // making one takes a privilege on Windows
 
-std::string programFile(std::string_view stem) { return std::string(stem) + std::string(platform::kProgramExtension); }
+std::string programFile(std::string_view stem) {
+    return std::string(stem) + std::string(platform::kProgramExtension);
+}
 
 bool modeBitsExist() { return false; }
 
 unsigned newFileMode() { return 0; }
 
-std::optional<std::string> whyModesDoNotBind() { return "Windows has no mode bits (only access control lists)"; }
+std::optional<std::string> whyModesDoNotBind() {
+    return "Windows has no mode bits (only access control lists)";
+}
 
 std::optional<int> asOrdinaryUser(const std::function<int()>&) { return std::nullopt; }
 

@@ -12,13 +12,15 @@ void AutomaticRequests::start() {
 
 void AutomaticRequests::clerkRaised(Request request, DataBlock& block) {
     pending_.clear();
-    removed_ = request == Request::RemoveFolder ? std::string(withoutTrailingBlanks(block.folderName.view())) : "";
+    removed_ =
+        request == Request::RemoveFolder ? std::string(withoutTrailingBlanks(block.folderName.view())) : "";
     pathChangeOut_ = request == Request::PathChange;
     // The field shows the path in use again (Show), or a new change starts:
     // the mark of an earlier failed change goes.
     if (pathChangeOut_ || request == Request::DataPath) block.dataPathStatus.zero();
     // The list must show what New and Remove did, before the clerk acts on it.
-    if (request == Request::NewFolder || request == Request::RemoveFolder) pending_.push_back(Request::FolderList);
+    if (request == Request::NewFolder || request == Request::RemoveFolder)
+        pending_.push_back(Request::FolderList);
 }
 
 std::optional<Request> AutomaticRequests::next(const DataBlock& block) {

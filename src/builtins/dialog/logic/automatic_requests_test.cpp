@@ -35,7 +35,9 @@ TEST_F(AutomaticRequestsTest, ANewDialogFetchesTheDataPathThenTheFolderList) {
     EXPECT_EQ(drain(), std::vector<Request>{});
 }
 
-TEST_F(AutomaticRequestsTest, WithoutAStartTheClerkIsServedAtOnce) { EXPECT_EQ(drain(), std::vector<Request>{}); }
+TEST_F(AutomaticRequestsTest, WithoutAStartTheClerkIsServedAtOnce) {
+    EXPECT_EQ(drain(), std::vector<Request>{});
+}
 
 TEST_F(AutomaticRequestsTest, ADataPathChangeThatWorkedFetchesTheNewFolderList) {
     automatic.clerkRaised(Request::PathChange, block);

@@ -32,7 +32,8 @@ DialogTranscript::DialogTranscript(std::optional<std::filesystem::path> path, No
 
 void DialogTranscript::shown(const DataBlock& block, std::string_view status) {
     if (!file_) return;
-    *file_ << utf8FromSystemText(transcriptEntry("turn " + std::to_string(++turns_) + ": shown", block, *notices_));
+    *file_ << utf8FromSystemText(
+        transcriptEntry("turn " + std::to_string(++turns_) + ": shown", block, *notices_));
     notices_->clear();
     if (!status.empty()) line("status: " + std::string(status));
     file_->flush();

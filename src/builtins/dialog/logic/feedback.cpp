@@ -29,15 +29,18 @@ std::string Feedback::settle(const DataBlock& block) {
     request_.reset();
     if (!request || noticeShown_) return {};
     switch (*request) {
-    case Request::PathChange:
-        return block.dataPathStatus.is(0) ? "Data path changed to " + subject_ : std::string();
-    case Request::NewFolder:
-        return listed(block, subject_) ? "Folder " + subject_ + " created" : std::string();
-    case Request::RemoveFolder:
-        return listed(block, subject_) ? std::string() : "Folder " + subject_ + " removed";
-    case Request::NumberCopy: return "Dialog number copied";
-    case Request::FolderList: return "List refreshed";
-    default: return {};
+        case Request::PathChange:
+            return block.dataPathStatus.is(0) ? "Data path changed to " + subject_ : std::string();
+        case Request::NewFolder:
+            return listed(block, subject_) ? "Folder " + subject_ + " created" : std::string();
+        case Request::RemoveFolder:
+            return listed(block, subject_) ? std::string() : "Folder " + subject_ + " removed";
+        case Request::NumberCopy:
+            return "Dialog number copied";
+        case Request::FolderList:
+            return "List refreshed";
+        default:
+            return {};
     }
 }
 

@@ -43,8 +43,10 @@ TEST_F(FeedbackTest, SaysWhatTheShellDidOnceAndNothingAfterANote) {
     };
     for (const Case& c : cases) {
         list({"BOOKS2024", "NORTHWIND"});
-        if (c.request == Request::PathChange) block.dataPath.set(c.field);
-        else block.folderName.set(c.field);
+        if (c.request == Request::PathChange)
+            block.dataPath.set(c.field);
+        else
+            block.folderName.set(c.field);
         feedback.clerkRaised(c.request, block);
         list(c.after);
         block.dataPathStatus.setValue(static_cast<std::uint64_t>(c.pathStatus));

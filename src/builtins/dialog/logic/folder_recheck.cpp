@@ -32,8 +32,9 @@ FolderRecheck::Verdict FolderRecheck::settle(DataBlock& block) {
     held_.reset();
     const std::optional<int> entry = listedEntry(block, folder_);
     if (!entry)
-        return {std::nullopt, "The data folder " + folder_ + " is no longer there: another clerk may have removed it. "
-                              "The list shows the data folders there are now."};
+        return {std::nullopt, "The data folder " + folder_ +
+                                  " is no longer there: another clerk may have removed it. "
+                                  "The list shows the data folders there are now."};
     if (request == Request::OpenFolder) block.listIndex.setValue(static_cast<unsigned>(*entry));
     return {request, {}};
 }

@@ -25,9 +25,12 @@ void FolderSelection::load(const DataBlock& block) {
     const auto byName = std::find_if(entries_.begin(), entries_.end(),
                                      [&](const Entry& e) { return !previous.empty() && e.name == previous; });
     const auto index = block.listIndex.value();
-    const auto byIndex = std::find_if(entries_.begin(), entries_.end(),
-                                      [&](const Entry& e) { return index && *index == static_cast<unsigned>(e.index); });
-    const auto chosen = byName != entries_.end() ? byName : byIndex != entries_.end() ? byIndex : entries_.begin();
+    const auto byIndex = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return index && *index == static_cast<unsigned>(e.index);
+    });
+    const auto chosen = byName != entries_.end()    ? byName
+                        : byIndex != entries_.end() ? byIndex
+                                                    : entries_.begin();
     selected_ = static_cast<std::size_t>(chosen - entries_.begin());
 }
 

@@ -54,7 +54,9 @@ public:
 
 protected:
     /// The outcome shown through this front end's prompts (settleOutcome).
-    std::optional<Request> settle(const Outcome& outcome) { return settleOutcome(outcome, *this, transcript_); }
+    std::optional<Request> settle(const Outcome& outcome) {
+        return settleOutcome(outcome, *this, transcript_);
+    }
     /// Where notes, questions and help calls are kept; null when no transcript is.
     DialogTranscript* transcript() const { return transcript_; }
 

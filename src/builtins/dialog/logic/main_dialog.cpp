@@ -17,9 +17,12 @@ namespace {
 
 std::string noticeTitle(const Notice& notice) {
     switch (notice.kind) {
-    case Notice::Kind::Error: return "Error " + notice.code;
-    case Notice::Kind::Message: return "Message";
-    case Notice::Kind::Note: return "Note";
+        case Notice::Kind::Error:
+            return "Error " + notice.code;
+        case Notice::Kind::Message:
+            return "Message";
+        case Notice::Kind::Note:
+            return "Note";
     }
     return "Note";
 }
@@ -127,7 +130,8 @@ private:
     }
 
     std::string textFor(const Notice& notice) const {
-        const std::string text = data_ ? pathMessageForClerk(notice.text, data_->dataPath.view()) : notice.text;
+        const std::string text =
+            data_ ? pathMessageForClerk(notice.text, data_->dataPath.view()) : notice.text;
         return text.empty() ? "The shell reported " + noticeTitle(notice) + "." : text;
     }
 

@@ -44,7 +44,8 @@ public:
     void store(DataBlock& block) const override { block.folderName.set(typed); }
     void leave(bool last) override { log.push_back(last ? "leave last" : "leave"); }
     void showNotice(std::string_view title, std::string_view text, bool error) override {
-        log.push_back(std::string(error ? "error notice " : "notice ") + std::string(title) + ": " + std::string(text));
+        log.push_back(std::string(error ? "error notice " : "notice ") + std::string(title) + ": " +
+                      std::string(text));
     }
     void programsStart() override { log.push_back("programs start"); }
     void discardTypedInput() override { log.push_back("discard typed input"); }
@@ -100,8 +101,9 @@ TEST_F(MainDialogTest, ANewDialogFetchesWhatBelongsOnTheScreenThenServesTheClerk
     EXPECT_EQ(call(), 0);
     EXPECT_EQ(raised(), Request::PickRun);
     EXPECT_EQ(data.folderName.trimmed(), "TYPED");  // what the clerk typed is stored
-    const std::vector<std::string> expected = {"open", "load D:\\PAYROLL", "leave", "load D:\\PAYROLL", "leave",
-                                               "load D:\\PAYROLL", "show ''", "serve", "leave"};
+    const std::vector<std::string> expected = {"open",  "load D:\\PAYROLL", "leave",   "load D:\\PAYROLL",
+                                               "leave", "load D:\\PAYROLL", "show ''", "serve",
+                                               "leave"};
     EXPECT_EQ(front.log, expected);
 }
 
@@ -149,8 +151,10 @@ TEST_F(MainDialogTest, TheTranscriptTellsWhatWasShownAndRaised) {
 /// What the start-up said before the dialog was called, held for its first turn.
 void startUpSaid(NoticeBoard& notices) {
     notices.holdForDialog();
-    notices.post({Notice::Kind::Note, "", "start libraries not found: module1.dll; looked in /opt/kv/programs"});
-    notices.post({Notice::Kind::Message, "", "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"});
+    notices.post(
+        {Notice::Kind::Note, "", "start libraries not found: module1.dll; looked in /opt/kv/programs"});
+    notices.post(
+        {Notice::Kind::Message, "", "Default-Path in D:\\KV2WIN.INI does not exist. Using default file"});
 }
 
 TEST_F(MainDialogTest, WhatTheStartUpSaidIsTakenAtOpenAndNotedAtTheFirstTurnOnce) {
@@ -166,18 +170,32 @@ TEST_F(MainDialogTest, WhatTheStartUpSaidIsTakenAtOpenAndNotedAtTheFirstTurnOnce
     call();  // the first turn: noted over the dialog, before the clerk is served
     call();  // the next turn notes nothing again
     const std::vector<std::string> expected = {
-        "open", "load D:\\PAYROLL", "leave", "load D:\\PAYROLL", "leave", "load D:\\PAYROLL", "show ''",
+        "open",
+        "load D:\\PAYROLL",
+        "leave",
+        "load D:\\PAYROLL",
+        "leave",
+        "load D:\\PAYROLL",
+        "show ''",
         "note Note: start libraries not found: module1.dll; looked in /opt/kv/programs",
-        "note Message: Default-Path in D:\\KV2WIN.INI does not exist. Using default file", "serve", "leave",
-        "load D:\\PAYROLL", "show 'List refreshed'", "serve", "leave last"};
+        "note Message: Default-Path in D:\\KV2WIN.INI does not exist. Using default file",
+        "serve",
+        "leave",
+        "load D:\\PAYROLL",
+        "show 'List refreshed'",
+        "serve",
+        "leave last"};
     EXPECT_EQ(front.log, expected);
     EXPECT_TRUE(world.shown.empty());
     std::ifstream file(folder.path() / "transcript.txt", std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_NE(text.str().find("  note Note: start libraries not found: module1.dll; looked in /opt/kv/programs\n"),
-              std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("  note Message: Default-Path in D:\\KV2WIN.INI does not exist."), std::string::npos);
+    EXPECT_NE(
+        text.str().find("  note Note: start libraries not found: module1.dll; looked in /opt/kv/programs\n"),
+        std::string::npos)
+        << text.str();
+    EXPECT_NE(text.str().find("  note Message: Default-Path in D:\\KV2WIN.INI does not exist."),
+              std::string::npos);
 }
 
 TEST_F(MainDialogTest, ADialogThatCannotOpenSendsWhatWaitedAndWhatFollowsToStandardError) {
@@ -268,8 +286,8 @@ TEST_F(MainDialogTest, RemoveActsOnlyOnAFolderStillListed) {
         std::vector<std::string> afterRecheck;
         Request raisedNext;
     } rows[] = {
-        {{"CASH"}, Request::PickRun},                // removed meanwhile: said, the clerk served again
-        {{"CASH", listed}, Request::RemoveFolder},   // still there, in upper case
+        {{"CASH"}, Request::PickRun},               // removed meanwhile: said, the clerk served again
+        {{"CASH", listed}, Request::RemoveFolder},  // still there, in upper case
     };
     for (const auto& row : rows) {
         SetUp();
@@ -286,7 +304,8 @@ TEST_F(MainDialogTest, RemoveActsOnlyOnAFolderStillListed) {
         EXPECT_EQ(raised(), row.raisedNext);
         if (row.raisedNext == Request::PickRun) {
             ASSERT_EQ(front.notes.size(), 1u);
-            EXPECT_NE(front.notes[0].find("The data folder " + typed + " is no longer there"), std::string::npos);
+            EXPECT_NE(front.notes[0].find("The data folder " + typed + " is no longer there"),
+                      std::string::npos);
         } else {
             EXPECT_TRUE(front.notes.empty());
         }
@@ -308,7 +327,9 @@ TEST_F(MainDialogTest, OnlyAProgramReallyStartedIsShownAndItsTypedAheadKeysAreDi
         std::vector<std::string> launched;  ///< programs the shell starts between the two turns
         std::vector<std::string> told;      ///< what the front end hears, from the hand-over on
     } rows[] = {
-        {{}, {"leave", "load D:\\PAYROLL", "show ''"}},  // refused (a folder name too long), or the shell's own step
+        {{},
+         {"leave", "load D:\\PAYROLL",
+          "show ''"}},  // refused (a folder name too long), or the shell's own step
         {{"signon", "usebegin", "payroll"},
          {"leave", "programs start", "load D:\\PAYROLL", "discard typed input", "show ''"}},
     };
@@ -350,7 +371,8 @@ TEST_F(MainDialogTest, ANewFolderMadeIsSelectedAndANewThatFailedSelectsNothing) 
         for (const char* name : row.afterNew) data.folderList[n++].set(name);
         data.folderCount.setValue(n);
         call();
-        const bool selected = std::find(front.log.begin(), front.log.end(), "select TYPED") != front.log.end();
+        const bool selected =
+            std::find(front.log.begin(), front.log.end(), "select TYPED") != front.log.end();
         EXPECT_EQ(selected, row.selected);
         if (selected) {
             EXPECT_EQ(*(std::find(front.log.begin(), front.log.end(), "select TYPED") + 1),
@@ -364,7 +386,8 @@ TEST_F(MainDialogTest, AMessageThatTellsOfAnErrorLooksLikeOne) {
     front.answers = {Request::Exit};
     call();
     call();
-    world.notices.post(Notice{Notice::Kind::Message, "", "Error - PDFtk free download  site is not available."});
+    world.notices.post(
+        Notice{Notice::Kind::Message, "", "Error - PDFtk free download  site is not available."});
     EXPECT_EQ(front.log.back(), "error notice Message: Error - PDFtk free download  site is not available.");
     world.notices.post(Notice{Notice::Kind::Message, "", "D:\\NOPE does not exist."});
     EXPECT_EQ(front.log.back(), "notice Message: D:\\NOPE does not exist.");

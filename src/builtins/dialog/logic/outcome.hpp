@@ -24,7 +24,9 @@ struct Outcome {
     std::string title;  ///< of a note: "Error 603" for a refusal; empty: "Note"
 
     static Outcome raise(Request request) { return {Kind::Raise, request, {}, {}}; }
-    static Outcome confirm(Request request, std::string text) { return {Kind::Confirm, request, std::move(text), {}}; }
+    static Outcome confirm(Request request, std::string text) {
+        return {Kind::Confirm, request, std::move(text), {}};
+    }
     static Outcome note(std::string text, std::string title = {}) {
         return {Kind::Note, Request::Exit, std::move(text), std::move(title)};
     }
@@ -46,6 +48,7 @@ class DialogTranscript;
 /// Shows the outcome through the front end's prompts, and in the transcript
 /// when one is kept: the request to return to the shell with, or nothing
 /// when the clerk stays in the dialog.
-std::optional<Request> settleOutcome(const Outcome& outcome, Prompts& prompts, DialogTranscript* transcript = nullptr);
+std::optional<Request> settleOutcome(const Outcome& outcome, Prompts& prompts,
+                                     DialogTranscript* transcript = nullptr);
 
 }  // namespace kv::dialog

@@ -43,13 +43,17 @@ bool onlyZeros(std::string_view digits) {
 }
 
 /// The folder name as typed, without the field's trailing blanks.
-std::string typedFolderName(const FormValues& form) { return std::string(withoutTrailingBlanks(form.folderName)); }
+std::string typedFolderName(const FormValues& form) {
+    return std::string(withoutTrailingBlanks(form.folderName));
+}
 
 Outcome checkedNew(const FormValues& form, const FolderSelection& folders) {
-    if (blank(form.folderName)) return Outcome::note("Type the name of the new data folder in \"Folder name\" first.");
+    if (blank(form.folderName))
+        return Outcome::note("Type the name of the new data folder in \"Folder name\" first.");
     if (!form.folderNameWhole) return refusal(kCreationRefused, std::string(kFolderNameNotHeld));
     const std::string name = typedFolderName(form);
-    if (const auto problem = newFolderNameProblem(name)) return refusal(kCreationRefused, std::string(*problem));
+    if (const auto problem = newFolderNameProblem(name))
+        return refusal(kCreationRefused, std::string(*problem));
     if (folders.listed(name)) return refusal(kCreationRefused, "A data folder " + name + " already exists.");
     return Outcome::raise(Request::NewFolder);
 }
@@ -60,12 +64,15 @@ Outcome checkedRemove(FormValues& form, const FolderSelection& folders) {
         form.folderName = folders.selectedEntry()->name;
         form.folderNameWhole = true;
     }
-    if (blank(form.folderName)) return Outcome::note("Type or select the name of the data folder to remove first.");
+    if (blank(form.folderName))
+        return Outcome::note("Type or select the name of the data folder to remove first.");
     if (!form.folderNameWhole) return refusal(kRemovalRefused, std::string(kFolderNameNotHeld));
     const std::string name = typedFolderName(form);
-    if (const auto problem = typedFolderNameProblem(name)) return refusal(kRemovalRefused, std::string(*problem));
+    if (const auto problem = typedFolderNameProblem(name))
+        return refusal(kRemovalRefused, std::string(*problem));
     if (!folders.listed(name)) return refusal(kRemovalRefused, "No data folder " + name + " exists.");
-    return Outcome::confirm(Request::RemoveFolder, "Remove the data folder " + name + " and all of its files?");
+    return Outcome::confirm(Request::RemoveFolder,
+                            "Remove the data folder " + name + " and all of its files?");
 }
 
 Outcome checkedAuxMenu(FormValues& form) {
@@ -75,7 +82,8 @@ Outcome checkedAuxMenu(FormValues& form) {
     form.functionCode = kResetFunctionCode;
     const std::string code(suite::kAuxMenuFunctionCode);
     return refusal(kAuxMenuRefused, "The Aux menu needs function code " + code +
-                                        ". Clear the function code (or type " + code + ") and choose Aux menu again.");
+                                        ". Clear the function code (or type " + code +
+                                        ") and choose Aux menu again.");
 }
 
 }  // namespace
@@ -84,17 +92,22 @@ Outcome checkedRequest(WidgetId id, FormValues& form, const FolderSelection& fol
     // Typed digits read as the shell stores them: 701 is 0701.
     form.functionCode = alignedDigits<4>(form.functionCode);
     switch (id) {
-    case WidgetId::Change:
-        if (form.dataPath.empty()) return Outcome::note("Enter a data path first.");
-        if (!form.dataPathWhole) return Outcome::note(std::string(kDataPathNotHeld));
-        break;
-    case WidgetId::New: return checkedNew(form, folders);
-    case WidgetId::Remove: return checkedRemove(form, folders);
-    case WidgetId::Open:
-        if (!folders.selectedEntry()) return Outcome::note("There is no data folder to open. Choose Refresh to list them.");
-        break;
-    case WidgetId::AuxMenu: return checkedAuxMenu(form);
-    default: break;
+        case WidgetId::Change:
+            if (form.dataPath.empty()) return Outcome::note("Enter a data path first.");
+            if (!form.dataPathWhole) return Outcome::note(std::string(kDataPathNotHeld));
+            break;
+        case WidgetId::New:
+            return checkedNew(form, folders);
+        case WidgetId::Remove:
+            return checkedRemove(form, folders);
+        case WidgetId::Open:
+            if (!folders.selectedEntry())
+                return Outcome::note("There is no data folder to open. Choose Refresh to list them.");
+            break;
+        case WidgetId::AuxMenu:
+            return checkedAuxMenu(form);
+        default:
+            break;
     }
     const Widget& w = widget(id);
     return w.request ? Outcome::raise(*w.request) : Outcome{};

@@ -9,7 +9,8 @@ namespace {
 
 // The enum lists the data block's request flags in their table order.
 static_assert(std::size(kRequestFlags) == static_cast<std::size_t>(Request::NumberCopy) + 1);
-static_assert(kRequestFlags[static_cast<std::size_t>(Request::NumberCopy)].flag == &DataBlock::numberCopyRequest);
+static_assert(kRequestFlags[static_cast<std::size_t>(Request::NumberCopy)].flag ==
+              &DataBlock::numberCopyRequest);
 
 constexpr auto kAll = [] {
     std::array<Request, std::size(kRequestFlags)> all{};
@@ -29,11 +30,14 @@ void raiseRequest(DataBlock& block, Request request) { requestFlag(block, reques
 
 bool launchesPrograms(Request request) {
     switch (request) {
-    case Request::Exit: case Request::DataPath: case Request::PathChange: case Request::FolderList:
-    case Request::NumberCopy:
-        return false;
-    default:
-        return true;
+        case Request::Exit:
+        case Request::DataPath:
+        case Request::PathChange:
+        case Request::FolderList:
+        case Request::NumberCopy:
+            return false;
+        default:
+            return true;
     }
 }
 

@@ -10,10 +10,28 @@ namespace kv::dialog {
 
 /// In the order of the data block's request table (kRequestFlags).
 enum class Request {
-    Exit, Document, PathChange, DataPath, PdfTool,
-    OpenFolder, FolderList, NewFolder, RemoveFolder, Personnel,
-    Transfer1, Transfer2, Transfer3, Transfer4, Transfer5, Transfer6,
-    AuxMenu, PickRun, PostOut, PostTot, Kv1Kv2, NumberCopy,
+    Exit,
+    Document,
+    PathChange,
+    DataPath,
+    PdfTool,
+    OpenFolder,
+    FolderList,
+    NewFolder,
+    RemoveFolder,
+    Personnel,
+    Transfer1,
+    Transfer2,
+    Transfer3,
+    Transfer4,
+    Transfer5,
+    Transfer6,
+    AuxMenu,
+    PickRun,
+    PostOut,
+    PostTot,
+    Kv1Kv2,
+    NumberCopy,
 };
 
 /// The request's flag in the data block.

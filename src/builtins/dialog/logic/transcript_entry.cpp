@@ -18,8 +18,11 @@ void addFolders(std::string& out, const DataBlock& block) {
     }
     addLine(out, "folders", std::to_string(*count));
     for (std::size_t i = 0; i < block.listedFolders(); ++i)
-        out.append("    ").append(std::to_string(i + 1)).append(": ")
-            .append(block.folderList[i].trimmed()).append("\n");
+        out.append("    ")
+            .append(std::to_string(i + 1))
+            .append(": ")
+            .append(block.folderList[i].trimmed())
+            .append("\n");
 }
 
 void addNotice(std::string& out, const Notice& notice) {

@@ -5,7 +5,6 @@
 #include "record/folder_name.hpp"
 #include "record/settings_file_blocks.hpp"
 
-
 namespace kv::dialog {
 
 namespace {
@@ -79,23 +78,32 @@ std::optional<WidgetId> widgetForHotkey(char32_t letter) {
 
 std::size_t typedLimit(WidgetId field) {
     switch (field) {
-    case WidgetId::DataPath: return SettingsRequestBlock::kValueWidth;
-    case WidgetId::FolderName: return kMaxTypedFolderName;
-    case WidgetId::FunctionCode: return sizeof(DataBlock::functionCode);
-    default: return sizeof(DataBlock::dialogNumber);
+        case WidgetId::DataPath:
+            return SettingsRequestBlock::kValueWidth;
+        case WidgetId::FolderName:
+            return kMaxTypedFolderName;
+        case WidgetId::FunctionCode:
+            return sizeof(DataBlock::functionCode);
+        default:
+            return sizeof(DataBlock::dialogNumber);
     }
 }
 
 std::string fieldFullNote(WidgetId field) {
-    return std::string(widget(field).label) + " holds at most " + std::to_string(typedLimit(field)) + " characters.";
+    return std::string(widget(field).label) + " holds at most " + std::to_string(typedLimit(field)) +
+           " characters.";
 }
 
 std::optional<WidgetId> appliedBy(WidgetId field) {
     switch (field) {
-    case WidgetId::DataPath: return WidgetId::Change;
-    case WidgetId::FolderName: return WidgetId::New;
-    case WidgetId::DialogNumber: return WidgetId::NumberCopy;
-    default: return std::nullopt;
+        case WidgetId::DataPath:
+            return WidgetId::Change;
+        case WidgetId::FolderName:
+            return WidgetId::New;
+        case WidgetId::DialogNumber:
+            return WidgetId::NumberCopy;
+        default:
+            return std::nullopt;
     }
 }
 

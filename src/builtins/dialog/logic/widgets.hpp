@@ -12,13 +12,32 @@
 namespace kv::dialog {
 
 enum class WidgetId {
-    DataPath, Show, Change,
-    FolderList, Open, Refresh,
-    FolderName, New, Remove,
+    DataPath,
+    Show,
+    Change,
+    FolderList,
+    Open,
+    Refresh,
+    FolderName,
+    New,
+    Remove,
     FunctionCode,
-    Transfer1, Transfer2, Transfer3, Transfer4, Transfer5, Transfer6,
-    AuxMenu, PickRun, PostOut, PostTot, Kv1Kv2, Personnel, Document, PdfTool,
-    DialogNumber, NumberCopy,
+    Transfer1,
+    Transfer2,
+    Transfer3,
+    Transfer4,
+    Transfer5,
+    Transfer6,
+    AuxMenu,
+    PickRun,
+    PostOut,
+    PostTot,
+    Kv1Kv2,
+    Personnel,
+    Document,
+    PdfTool,
+    DialogNumber,
+    NumberCopy,
     Exit,
 };
 
@@ -26,9 +45,9 @@ struct Widget {
     enum class Kind { Field, List, Button };
     WidgetId id;
     Kind kind;
-    std::string_view label;      ///< as shown; for a field, the label before it
-    char hotkey;                 ///< Alt+hotkey; the letter is underlined in the label
-    int functionKey;             ///< F-key that activates it, 0 for none
+    std::string_view label;  ///< as shown; for a field, the label before it
+    char hotkey;             ///< Alt+hotkey; the letter is underlined in the label
+    int functionKey;         ///< F-key that activates it, 0 for none
     std::optional<Request> request;
     std::string_view helpTopic;  ///< page for F1 while it has the focus
 };

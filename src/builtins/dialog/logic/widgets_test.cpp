@@ -25,14 +25,18 @@ TEST(Widgets, EveryRequestHasExactlyOneButton) {
 }
 
 TEST(Widgets, KeysReachTheirButtons) {
-    struct Case { char32_t letter; WidgetId id; };
+    struct Case {
+        char32_t letter;
+        WidgetId id;
+    };
     const Case cases[] = {
-        {'x', WidgetId::Exit}, {'X', WidgetId::Exit}, {'s', WidgetId::Show}, {'h', WidgetId::Change},
-        {'o', WidgetId::Open}, {'r', WidgetId::Refresh}, {'n', WidgetId::New}, {'v', WidgetId::Remove},
-        {'1', WidgetId::Transfer1}, {'6', WidgetId::Transfer6}, {'a', WidgetId::AuxMenu},
-        {'i', WidgetId::PickRun}, {'u', WidgetId::PostOut}, {'t', WidgetId::PostTot},
-        {'k', WidgetId::Kv1Kv2}, {'e', WidgetId::Personnel}, {'d', WidgetId::Document},
-        {'f', WidgetId::PdfTool}, {'b', WidgetId::NumberCopy},
+        {'x', WidgetId::Exit},       {'X', WidgetId::Exit},     {'s', WidgetId::Show},
+        {'h', WidgetId::Change},     {'o', WidgetId::Open},     {'r', WidgetId::Refresh},
+        {'n', WidgetId::New},        {'v', WidgetId::Remove},   {'1', WidgetId::Transfer1},
+        {'6', WidgetId::Transfer6},  {'a', WidgetId::AuxMenu},  {'i', WidgetId::PickRun},
+        {'u', WidgetId::PostOut},    {'t', WidgetId::PostTot},  {'k', WidgetId::Kv1Kv2},
+        {'e', WidgetId::Personnel},  {'d', WidgetId::Document}, {'f', WidgetId::PdfTool},
+        {'b', WidgetId::NumberCopy},
     };
     for (const Case& c : cases) EXPECT_EQ(widgetForHotkey(c.letter), c.id) << static_cast<char>(c.letter);
     EXPECT_EQ(widgetForHotkey('z'), std::nullopt);
@@ -54,8 +58,10 @@ TEST(Widgets, HelpTopicsNameTheFocusedPart) {
 // characters (offset 75 of the request block, up to 135), the 40 of a
 // folder name, the data block's digits.
 TEST(Widgets, FieldsTakeWhatTheShellKeeps) {
-    const std::pair<WidgetId, std::size_t> limits[] = {
-        {WidgetId::DataPath, 60}, {WidgetId::FolderName, 40}, {WidgetId::FunctionCode, 4}, {WidgetId::DialogNumber, 10}};
+    const std::pair<WidgetId, std::size_t> limits[] = {{WidgetId::DataPath, 60},
+                                                       {WidgetId::FolderName, 40},
+                                                       {WidgetId::FunctionCode, 4},
+                                                       {WidgetId::DialogNumber, 10}};
     for (const auto& [field, limit] : limits) EXPECT_EQ(typedLimit(field), limit) << widget(field).label;
     EXPECT_EQ(fieldFullNote(WidgetId::DataPath), "Data path holds at most 60 characters.");
     EXPECT_EQ(fieldFullNote(WidgetId::FolderName), "Folder name holds at most 40 characters.");

@@ -21,23 +21,39 @@ std::uint64_t numberOf(std::string_view digits) {
 
 // Each field type written, read and classed as a script sees it.
 template <std::size_t N>
-void put(Text<N>& field, std::string_view value) { field.set(value); }
+void put(Text<N>& field, std::string_view value) {
+    field.set(value);
+}
 template <std::size_t N>
-void put(Digits<N>& field, std::string_view value) { field.setValue(numberOf(value)); }
+void put(Digits<N>& field, std::string_view value) {
+    field.setValue(numberOf(value));
+}
 template <std::size_t N>
-std::string_view shown(const Text<N>& field) { return field.trimmed(); }
+std::string_view shown(const Text<N>& field) {
+    return field.trimmed();
+}
 template <std::size_t N>
-std::string_view shown(const Digits<N>& field) { return field.view(); }
+std::string_view shown(const Digits<N>& field) {
+    return field.view();
+}
 template <std::size_t N>
-constexpr FieldKind kindOf(const Text<N>*) { return FieldKind::Text; }
+constexpr FieldKind kindOf(const Text<N>*) {
+    return FieldKind::Text;
+}
 template <std::size_t N>
-constexpr FieldKind kindOf(const Digits<N>*) { return FieldKind::Digits; }
+constexpr FieldKind kindOf(const Digits<N>*) {
+    return FieldKind::Digits;
+}
 
 template <auto Member>
-void write(DataBlock& block, std::string_view value) { put(block.*Member, value); }
+void write(DataBlock& block, std::string_view value) {
+    put(block.*Member, value);
+}
 
 template <auto Member>
-std::string_view read(const DataBlock& block) { return shown(block.*Member); }
+std::string_view read(const DataBlock& block) {
+    return shown(block.*Member);
+}
 
 template <auto Member>
 bool holds(const DataBlock& block, std::string_view value) {
@@ -49,16 +65,14 @@ bool holds(const DataBlock& block, std::string_view value) {
 template <auto Member>
 constexpr ScriptField field(std::string_view name) {
     using Type = std::remove_cvref_t<decltype(std::declval<DataBlock&>().*Member)>;
-    return {name, kindOf(static_cast<const Type*>(nullptr)), Type::size, write<Member>, read<Member>, holds<Member>};
+    return {name,         kindOf(static_cast<const Type*>(nullptr)), Type::size, write<Member>, read<Member>,
+            holds<Member>};
 }
 
 constexpr std::array kFields = {
-    field<&DataBlock::dataPath>("data-path"),
-    field<&DataBlock::folderName>("folder-name"),
-    field<&DataBlock::listIndex>("list-index"),
-    field<&DataBlock::functionCode>("function-code"),
-    field<&DataBlock::dialogNumber>("dialog-number"),
-    field<&DataBlock::dataPathStatus>("data-path-status"),
+    field<&DataBlock::dataPath>("data-path"),         field<&DataBlock::folderName>("folder-name"),
+    field<&DataBlock::listIndex>("list-index"),       field<&DataBlock::functionCode>("function-code"),
+    field<&DataBlock::dialogNumber>("dialog-number"), field<&DataBlock::dataPathStatus>("data-path-status"),
     field<&DataBlock::folderCount>("folder-count"),
 };
 
@@ -72,8 +86,8 @@ std::string refusal(const ScriptField& field, std::string_view what, std::string
 }  // namespace
 
 const ScriptField* findScriptField(std::string_view name) {
-    const auto it = std::find_if(kFields.begin(), kFields.end(),
-                                 [name](const ScriptField& f) { return f.name == name; });
+    const auto it =
+        std::find_if(kFields.begin(), kFields.end(), [name](const ScriptField& f) { return f.name == name; });
     return it == kFields.end() ? nullptr : &*it;
 }
 

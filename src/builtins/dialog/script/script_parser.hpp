@@ -19,10 +19,10 @@ namespace kv {
 struct ScriptLine {
     enum class Kind { Set, Expect, Select, Raise };
     Kind kind;
-    int number;                               ///< line number in the script, from 1
-    const ScriptField* field = nullptr;       ///< set, expect
-    const ScriptRequest* request = nullptr;   ///< raise
-    std::string value;                        ///< set, expect, select; in the system's text
+    int number;                              ///< line number in the script, from 1
+    const ScriptField* field = nullptr;      ///< set, expect
+    const ScriptRequest* request = nullptr;  ///< raise
+    std::string value;                       ///< set, expect, select; in the system's text
     /// False when the system's code page cannot hold every character of the
     /// script's value (UTF-8): each such character stands as '?'.
     bool whole = true;
@@ -34,7 +34,7 @@ struct ScriptError {
 };
 
 struct ParsedScript {
-    std::vector<ScriptLine> lines;   ///< only the instructions, in order
+    std::vector<ScriptLine> lines;     ///< only the instructions, in order
     std::optional<ScriptError> error;  ///< the first malformed line; lines is then empty
 };
 

@@ -102,7 +102,8 @@ TEST(ScriptParser, ReportsTheFirstMalformedLineWithItsNumber) {
 
 TEST(ScriptParser, LoadsAScriptFile) {
     support::TemporaryFolder folder;
-    const ParsedScript script = loadScript(folder.file("run.kvs", "set list-index 2\r\nraise open-folder\r\n"));
+    const ParsedScript script =
+        loadScript(folder.file("run.kvs", "set list-index 2\r\nraise open-folder\r\n"));
     ASSERT_FALSE(script.error);
     ASSERT_EQ(script.lines.size(), 2u);
     EXPECT_EQ(script.lines[1].request->name, "open-folder");

@@ -88,7 +88,8 @@ TEST_F(ScriptPlayerTest, LowersOnlyTheFlagItRaised) {
 }
 
 TEST_F(ScriptPlayerTest, ExpectComparesWhatTheShellLeft) {
-    ScriptPlayer player = playerOf("raise folder-list\nexpect folder-count 2\nexpect data-path D:\\A\nraise exit\n");
+    ScriptPlayer player =
+        playerOf("raise folder-list\nexpect folder-count 2\nexpect data-path D:\\A\nraise exit\n");
     player.next(block);
     block.folderCount.setValue(2);
     block.dataPath.set("D:\\A");

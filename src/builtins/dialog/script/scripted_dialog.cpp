@@ -44,7 +44,8 @@ public:
         const ScriptStep step = player_->next(data);
         const int error = step.kind == ScriptStep::Kind::Failed ? kScriptCheckFailed : 0;
         if (error) report(std::to_string(step.line) + ": " + step.failure);
-        if (!record(transcriptHeading(++steps_, step, error), data)) return fail(control, kTranscriptUnwritable);
+        if (!record(transcriptHeading(++steps_, step, error), data))
+            return fail(control, kTranscriptUnwritable);
         if (error) return fail(control, error);
         control.dialogErrorCode.setValue(0);
         control.controlCode.set(kContinueDialogCode);
@@ -59,7 +60,8 @@ private:
         player_.reset();
         steps_ = 0;
         if (transcriptPath_ && !transcript_) {
-            transcript_.emplace(*transcriptPath_, std::ios::trunc | std::ios::binary);  // "\n" on every system
+            transcript_.emplace(*transcriptPath_,
+                                std::ios::trunc | std::ios::binary);  // "\n" on every system
             if (!*transcript_) {
                 console_.diagnostic("kvshell: the dialog transcript " + transcriptPath_->string() +
                                     " cannot be written.");
@@ -73,15 +75,16 @@ private:
             const std::string where = why.line ? std::to_string(why.line) + ": " : std::string(" ");
             report(where + why.message);
             const int error = why.line ? kScriptMalformed : kScriptUnreadable;
-            record("step 1: dialog error " + std::to_string(error) + ": " + script_.string() + ":" +
-                       where + why.message,
+            record("step 1: dialog error " + std::to_string(error) + ": " + script_.string() + ":" + where +
+                       why.message,
                    data);
             return error;
         }
         for (const ScriptLine& line : script.lines)
             if (!line.whole)
-                report(std::to_string(line.number) +
-                       ": the system's code page cannot hold every character of the value; each stands as '?'");
+                report(
+                    std::to_string(line.number) +
+                    ": the system's code page cannot hold every character of the value; each stands as '?'");
         player_.emplace(std::move(script.lines));
         return 0;
     }
@@ -98,7 +101,8 @@ private:
         if (!transcript_) return true;
         *transcript_ << utf8FromSystemText(entry) << std::flush;  // UTF-8, as the script
         if (*transcript_) return true;
-        console_.diagnostic("kvshell: the dialog transcript " + transcriptPath_->string() + " cannot be written.");
+        console_.diagnostic("kvshell: the dialog transcript " + transcriptPath_->string() +
+                            " cannot be written.");
         return false;
     }
 

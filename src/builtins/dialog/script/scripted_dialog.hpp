@@ -13,11 +13,11 @@ namespace kv {
 
 /// Dialog error codes of the scripted dialog (also its return values).
 enum ScriptDialogError : int {
-    kScriptUnreadable = 2,     ///< the script file cannot be read
-    kScriptMalformed = 3,      ///< a line of the script is malformed
-    kScriptCheckFailed = 4,    ///< an expect or select line did not hold
-    kTranscriptUnwritable = 5, ///< the transcript file cannot be written
-    kDialogCalledWrongly = 6,  ///< called with fewer than two blocks
+    kScriptUnreadable = 2,      ///< the script file cannot be read
+    kScriptMalformed = 3,       ///< a line of the script is malformed
+    kScriptCheckFailed = 4,     ///< an expect or select line did not hold
+    kTranscriptUnwritable = 5,  ///< the transcript file cannot be written
+    kDialogCalledWrongly = 6,   ///< called with fewer than two blocks
 };
 
 std::unique_ptr<Program> makeScriptedDialog(BuiltinContext& context, const std::filesystem::path& script);

@@ -13,8 +13,8 @@ std::string transcriptHeading(int number, const ScriptStep& step, int dialogErro
         case ScriptStep::Kind::Failed:
             break;
     }
-    return heading + "dialog error " + std::to_string(dialogError) + " (line " +
-           std::to_string(step.line) + "): " + step.failure;
+    return heading + "dialog error " + std::to_string(dialogError) + " (line " + std::to_string(step.line) +
+           "): " + step.failure;
 }
 
 }  // namespace kv

@@ -12,6 +12,8 @@ std::wstring screenText(std::u32string_view chars, std::size_t width) {
     return shown;
 }
 
-std::wstring screenText(std::string_view bytes, std::size_t width) { return screenText(decodeField(bytes), width); }
+std::wstring screenText(std::string_view bytes, std::size_t width) {
+    return screenText(decodeField(bytes), width);
+}
 
 }  // namespace kv::dialog

@@ -32,16 +32,34 @@ bool FolderList::handle(const Input& input, std::size_t pageSize) {
     using K = Input::Kind;
     const long page = static_cast<long>(std::max<std::size_t>(pageSize, 1));
     switch (input.kind) {
-    case K::Up: moveBy(-1); return true;
-    case K::Down: moveBy(1); return true;
-    case K::WheelUp: moveBy(-3); return true;
-    case K::WheelDown: moveBy(3); return true;
-    case K::PageUp: moveBy(-page); return true;
-    case K::PageDown: moveBy(page); return true;
-    case K::Home: moveBy(-static_cast<long>(entries_.size())); return true;
-    case K::End: moveBy(static_cast<long>(entries_.size())); return true;
-    case K::Char: return input.ch != ' ' && jumpToLetter(input.ch);
-    default: return false;
+        case K::Up:
+            moveBy(-1);
+            return true;
+        case K::Down:
+            moveBy(1);
+            return true;
+        case K::WheelUp:
+            moveBy(-3);
+            return true;
+        case K::WheelDown:
+            moveBy(3);
+            return true;
+        case K::PageUp:
+            moveBy(-page);
+            return true;
+        case K::PageDown:
+            moveBy(page);
+            return true;
+        case K::Home:
+            moveBy(-static_cast<long>(entries_.size()));
+            return true;
+        case K::End:
+            moveBy(static_cast<long>(entries_.size()));
+            return true;
+        case K::Char:
+            return input.ch != ' ' && jumpToLetter(input.ch);
+        default:
+            return false;
     }
 }
 

@@ -36,7 +36,8 @@ std::wstring wide(std::u32string_view text) { return std::wstring(text.begin(), 
 void putClipped(WINDOW* win, int row, int col, std::wstring_view text, int room, attr_t attr) {
     if (room <= 0) return;
     wattron(win, attr);
-    mvwaddnwstr(win, row, col, text.data(), static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(room))));
+    mvwaddnwstr(win, row, col, text.data(),
+                static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(room))));
     wattroff(win, attr);
 }
 
@@ -47,7 +48,8 @@ void drawLine(WINDOW* win, int row, const HelpLine& line, int selected, int room
     for (const HelpLine::Link& link : line.links) {
         const attr_t attr = link.target == selected ? A_REVERSE | A_BOLD : A_UNDERLINE | A_BOLD;
         const auto from = static_cast<std::size_t>(link.column);
-        putClipped(win, row, 2 + link.column, std::wstring_view(text).substr(from, static_cast<std::size_t>(link.length)),
+        putClipped(win, row, 2 + link.column,
+                   std::wstring_view(text).substr(from, static_cast<std::size_t>(link.length)),
                    room - link.column, attr);
     }
 }
@@ -59,7 +61,8 @@ WINDOW* drawView(const HelpBrowser& browser, const Frame& frame, const std::stri
     wattron(win, A_BOLD);
     box(win, 0, 0);
     wattroff(win, A_BOLD);
-    const std::wstring title = L" " + wide(decodeUtf8(browser.title().empty() ? browser.page() : browser.title())) + L" ";
+    const std::wstring title =
+        L" " + wide(decodeUtf8(browser.title().empty() ? browser.page() : browser.title())) + L" ";
     putClipped(win, 0, 2, title, frame.width - 4, A_BOLD);
     const auto& lines = browser.layout().lines;
     for (int row = 0; row < frame.textHeight(); ++row) {
@@ -71,7 +74,8 @@ WINDOW* drawView(const HelpBrowser& browser, const Frame& frame, const std::stri
     if (total > frame.textHeight()) {
         const int shownEnd = std::min(browser.top() + frame.textHeight(), total);
         const std::wstring where = L" " + std::to_wstring(shownEnd * 100 / total) + L"% ";
-        putClipped(win, 0, frame.width - 2 - static_cast<int>(where.size()), where, static_cast<int>(where.size()), A_BOLD);
+        putClipped(win, 0, frame.width - 2 - static_cast<int>(where.size()), where,
+                   static_cast<int>(where.size()), A_BOLD);
     }
     mvwhline(win, frame.height - 3, 1, ACS_HLINE, frame.width - 2);
     const std::wstring hint = bottom.empty() ? std::wstring(kKeyHint) : wide(decodeUtf8(bottom));
@@ -101,8 +105,9 @@ private:
 
 }  // namespace
 
-std::optional<std::string> runHelpView(const std::filesystem::path& file, std::string_view name, const std::string& page,
-                                       const std::function<void()>& redrawBehind, const ExtendedKeys& keys) {
+std::optional<std::string> runHelpView(const std::filesystem::path& file, std::string_view name,
+                                       const std::string& page, const std::function<void()>& redrawBehind,
+                                       const ExtendedKeys& keys) {
     HelpBrowser browser(file, std::string(name));
     Frame frame = frameOfScreen();
     browser.resize(frame.textWidth(), frame.textHeight());
@@ -127,24 +132,31 @@ std::optional<std::string> runHelpView(const std::filesystem::path& file, std::s
         bottom.clear();
         const HelpKeyOutcome outcome = handleHelpKey(browser, input);
         switch (outcome.kind) {
-        case HelpKeyOutcome::Kind::None: break;
-        case HelpKeyOutcome::Kind::Note: bottom = outcome.note; break;
-        case HelpKeyOutcome::Kind::Close: return std::nullopt;
-        case HelpKeyOutcome::Kind::ShowKeys: {
-            const ShownView page(browser, frame, bottom);  // the keys' box over the page
-            runModalBox("Keys of the help", kHelpViewKeys, false, redrawBehind);
-            break;
-        }
+            case HelpKeyOutcome::Kind::None:
+                break;
+            case HelpKeyOutcome::Kind::Note:
+                bottom = outcome.note;
+                break;
+            case HelpKeyOutcome::Kind::Close:
+                return std::nullopt;
+            case HelpKeyOutcome::Kind::ShowKeys: {
+                const ShownView page(browser, frame, bottom);  // the keys' box over the page
+                runModalBox("Keys of the help", kHelpViewKeys, false, redrawBehind);
+                break;
+            }
         }
     }
 }
 
 std::optional<std::string> runHelpTopicView(const BuiltinContext& context, std::string_view topic,
-                                            const std::function<void()>& redrawBehind, const ExtendedKeys& keys) {
+                                            const std::function<void()>& redrawBehind,
+                                            const ExtendedKeys& keys) {
     const std::string current = context.host.files.currentDirectory().value_or("");
-    const std::filesystem::path host = context.paths.toHost(helpFileFor(current)).value_or(std::filesystem::path());
+    const std::filesystem::path host =
+        context.paths.toHost(helpFileFor(current)).value_or(std::filesystem::path());
     // Named in notes as a person writes it.
-    return runHelpView(host, helpFileAsWritten(current), "/html/" + std::string(upToBlank(topic)), redrawBehind, keys);
+    return runHelpView(host, helpFileAsWritten(current), "/html/" + std::string(upToBlank(topic)),
+                       redrawBehind, keys);
 }
 
 }  // namespace kv::dialog

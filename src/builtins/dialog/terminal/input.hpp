@@ -10,16 +10,31 @@ struct Input {
         Char,      ///< a printable character: ch
         Alt,       ///< Alt with a character: ch (lower case)
         Function,  ///< F1..F12: number
-        Up, Down, Left, Right, Home, End, PageUp, PageDown,
-        Tab, BackTab, Enter, Escape, Backspace, Delete,
-        WordLeft, WordRight,       ///< Ctrl+Left, Ctrl+Right
-        ClearToStart, ClearToEnd,  ///< Ctrl+U, Ctrl+K
-        Interrupt,                 ///< Ctrl+C, read as a key while the dialog has the terminal
-        Repaint,                   ///< Ctrl+L: draw the whole screen anew
+        Up,
+        Down,
+        Left,
+        Right,
+        Home,
+        End,
+        PageUp,
+        PageDown,
+        Tab,
+        BackTab,
+        Enter,
+        Escape,
+        Backspace,
+        Delete,
+        WordLeft,
+        WordRight,  ///< Ctrl+Left, Ctrl+Right
+        ClearToStart,
+        ClearToEnd,  ///< Ctrl+U, Ctrl+K
+        Interrupt,   ///< Ctrl+C, read as a key while the dialog has the terminal
+        Repaint,     ///< Ctrl+L: draw the whole screen anew
         Resize,
-        Closed,    ///< the terminal gives no more input
-        Click,     ///< left button at row, col; doubleClick for a double click
-        WheelUp, WheelDown,
+        Closed,  ///< the terminal gives no more input
+        Click,   ///< left button at row, col; doubleClick for a double click
+        WheelUp,
+        WheelDown,
     };
     Kind kind = Kind::None;
     char32_t ch = 0;

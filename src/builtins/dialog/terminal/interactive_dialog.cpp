@@ -18,7 +18,8 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kWhatToSet = "set TERM to the terminal's type (such as xterm-256color, linux or vt100)";
+constexpr std::string_view kWhatToSet =
+    "set TERM to the terminal's type (such as xterm-256color, linux or vt100)";
 
 std::string termText() {
     const char* term = std::getenv("TERM");
@@ -41,12 +42,15 @@ std::string noInteractiveDialogReason() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return lead + "standard input and output must be a terminal that TERM names";
     switch (dialog::describeTerminal()) {
-        case dialog::TerminalDescription::Unset: return lead + "TERM is not set; " + std::string(kWhatToSet);
+        case dialog::TerminalDescription::Unset:
+            return lead + "TERM is not set; " + std::string(kWhatToSet);
         case dialog::TerminalDescription::Unknown:
             return lead + termText() + " is a terminal this system does not know; " + std::string(kWhatToSet);
         case dialog::TerminalDescription::NoCursorAddressing:
-            return lead + termText() + " cannot place the cursor, which the dialog needs; " + std::string(kWhatToSet);
-        case dialog::TerminalDescription::Fit: break;
+            return lead + termText() + " cannot place the cursor, which the dialog needs; " +
+                   std::string(kWhatToSet);
+        case dialog::TerminalDescription::Fit:
+            break;
     }
     return lead + "the terminal cannot be opened";
 }
@@ -59,9 +63,14 @@ InteractiveDialogState interactiveDialogState() {
     state.noScreenHere = !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
     switch (dialog::describeTerminal()) {
         case dialog::TerminalDescription::Unset:
-        case dialog::TerminalDescription::Unknown: state.descriptionLacks = ", not known"; break;
-        case dialog::TerminalDescription::NoCursorAddressing: state.descriptionLacks = ", cannot place the cursor"; break;
-        case dialog::TerminalDescription::Fit: break;
+        case dialog::TerminalDescription::Unknown:
+            state.descriptionLacks = ", not known";
+            break;
+        case dialog::TerminalDescription::NoCursorAddressing:
+            state.descriptionLacks = ", cannot place the cursor";
+            break;
+        case dialog::TerminalDescription::Fit:
+            break;
     }
     state.screen = termText();
     winsize size{};

@@ -15,10 +15,9 @@ struct KeyCode {
 };
 
 constexpr KeyCode kKeyCodes[] = {
-    {KEY_UP, K::Up},         {KEY_DOWN, K::Down},        {KEY_LEFT, K::Left},
-    {KEY_RIGHT, K::Right},   {KEY_HOME, K::Home},        {KEY_END, K::End},
-    {KEY_PPAGE, K::PageUp},  {KEY_NPAGE, K::PageDown},   {KEY_BTAB, K::BackTab},
-    {KEY_ENTER, K::Enter},   {KEY_BACKSPACE, K::Backspace}, {KEY_DC, K::Delete},
+    {KEY_UP, K::Up},         {KEY_DOWN, K::Down},   {KEY_LEFT, K::Left},           {KEY_RIGHT, K::Right},
+    {KEY_HOME, K::Home},     {KEY_END, K::End},     {KEY_PPAGE, K::PageUp},        {KEY_NPAGE, K::PageDown},
+    {KEY_BTAB, K::BackTab},  {KEY_ENTER, K::Enter}, {KEY_BACKSPACE, K::Backspace}, {KEY_DC, K::Delete},
     {KEY_RESIZE, K::Resize}, {KEY_MOUSE, K::Click},
 };
 
@@ -28,9 +27,9 @@ struct CharCode {
 };
 
 constexpr CharCode kControlChars[] = {
-    {'\t', K::Tab}, {'\n', K::Enter}, {'\r', K::Enter}, {0x1b, K::Escape},
-    {0x7f, K::Backspace}, {0x08, K::Backspace}, {0x03, K::Interrupt},
-    {0x15, K::ClearToStart}, {0x0b, K::ClearToEnd}, {0x0c, K::Repaint},
+    {'\t', K::Tab},        {'\n', K::Enter},     {'\r', K::Enter},     {0x1b, K::Escape},
+    {0x7f, K::Backspace},  {0x08, K::Backspace}, {0x03, K::Interrupt}, {0x15, K::ClearToStart},
+    {0x0b, K::ClearToEnd}, {0x0c, K::Repaint},
 };
 
 /// The key code curses gave the terminal's capability `name`, or -1.

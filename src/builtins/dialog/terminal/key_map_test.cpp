@@ -14,12 +14,16 @@ namespace {
 using K = Input::Kind;
 
 TEST(KeyMap, CursesKeysBecomeInputs) {
-    struct Case { bool code; unsigned key; K kind; };
+    struct Case {
+        bool code;
+        unsigned key;
+        K kind;
+    };
     const Case cases[] = {
-        {true, KEY_UP, K::Up}, {true, KEY_BTAB, K::BackTab}, {true, KEY_DC, K::Delete},
-        {true, KEY_RESIZE, K::Resize}, {false, '\t', K::Tab}, {false, '\r', K::Enter},
-        {false, 0x7f, K::Backspace}, {false, 0x1b, K::Escape}, {false, 'a', K::Char}, {false, 0x0c, K::Repaint},
-        {false, 0x01, K::None}, {true, 0x7777, K::None},
+        {true, KEY_UP, K::Up},         {true, KEY_BTAB, K::BackTab}, {true, KEY_DC, K::Delete},
+        {true, KEY_RESIZE, K::Resize}, {false, '\t', K::Tab},        {false, '\r', K::Enter},
+        {false, 0x7f, K::Backspace},   {false, 0x1b, K::Escape},     {false, 'a', K::Char},
+        {false, 0x0c, K::Repaint},     {false, 0x01, K::None},       {true, 0x7777, K::None},
     };
     for (const Case& c : cases) EXPECT_EQ(inputFromKey(c.code, c.key).kind, c.kind) << c.key;
     const Input f10 = inputFromKey(true, KEY_F(10));

@@ -30,13 +30,13 @@ struct Layout {
     std::array<Box, kWidgetCount> boxes{};
     /// Where a field's or the list's label starts (unused for buttons).
     std::array<Box, kWidgetCount> labels{};
-    Box listFrame;        ///< the frame around the folder list
-    int infoRow = 1;      ///< version texts and today
-    int markRow = 4;      ///< the data path mark
+    Box listFrame;    ///< the frame around the folder list
+    int infoRow = 1;  ///< version texts and today
+    int markRow = 4;  ///< the data path mark
     int functionsHeadingRow = 6;
     int functionsCol = 0;
-    int hintRow = 0;      ///< the key hints at the bottom
-    int ruleRow = 0;      ///< the line above the hints
+    int hintRow = 0;  ///< the key hints at the bottom
+    int ruleRow = 0;  ///< the line above the hints
 
     const Box& box(WidgetId id) const { return boxes[static_cast<std::size_t>(id)]; }
     const Box& label(WidgetId id) const { return labels[static_cast<std::size_t>(id)]; }

@@ -50,7 +50,8 @@ TEST(Layout, HitTestFindsButtonsFieldsAndLabels) {
 TEST(Layout, TheFolderListGrowsWithTheScreen) {
     EXPECT_EQ(computeLayout(24, 80).box(WidgetId::FolderList).height, 8);
     EXPECT_EQ(computeLayout(40, 80).box(WidgetId::FolderList).height, 24);
-    EXPECT_GT(computeLayout(24, 120).box(WidgetId::DataPath).width, computeLayout(24, 80).box(WidgetId::DataPath).width);
+    EXPECT_GT(computeLayout(24, 120).box(WidgetId::DataPath).width,
+              computeLayout(24, 80).box(WidgetId::DataPath).width);
 }
 
 }  // namespace

@@ -93,55 +93,58 @@ bool LineEditor::handle(const Input& input) {
     // A selected text goes as a whole: Backspace, Delete and the clearing keys clear it.
     const bool wholeSelected = selected();
     switch (input.kind) {
-    case K::Char:
-        return insert(input.ch);
-    case K::Backspace: case K::Delete: case K::ClearToStart: case K::ClearToEnd:
-        if (wholeSelected) {
-            erase(0, chars_.size());
-            replaceNext_ = false;
-            return true;
-        }
-        break;
-    default:
-        break;
+        case K::Char:
+            return insert(input.ch);
+        case K::Backspace:
+        case K::Delete:
+        case K::ClearToStart:
+        case K::ClearToEnd:
+            if (wholeSelected) {
+                erase(0, chars_.size());
+                replaceNext_ = false;
+                return true;
+            }
+            break;
+        default:
+            break;
     }
     switch (input.kind) {
-    case K::Left:
-        if (cursor_ > 0) --cursor_;
-        break;
-    case K::Right:
-        if (cursor_ < chars_.size()) ++cursor_;
-        break;
-    case K::Home:
-        cursor_ = 0;
-        break;
-    case K::End:
-        cursor_ = chars_.size();
-        break;
-    case K::Backspace:
-        if (cursor_ == 0) break;
-        chars_.erase(--cursor_, 1);
-        changed_ = true;
-        break;
-    case K::Delete:
-        if (cursor_ == chars_.size()) break;
-        chars_.erase(cursor_, 1);
-        changed_ = true;
-        break;
-    case K::ClearToStart:
-        erase(0, cursor_);
-        break;
-    case K::ClearToEnd:
-        erase(cursor_, chars_.size());
-        break;
-    case K::WordLeft:
-        cursor_ = wordLeft();
-        break;
-    case K::WordRight:
-        cursor_ = wordRight();
-        break;
-    default:
-        return false;
+        case K::Left:
+            if (cursor_ > 0) --cursor_;
+            break;
+        case K::Right:
+            if (cursor_ < chars_.size()) ++cursor_;
+            break;
+        case K::Home:
+            cursor_ = 0;
+            break;
+        case K::End:
+            cursor_ = chars_.size();
+            break;
+        case K::Backspace:
+            if (cursor_ == 0) break;
+            chars_.erase(--cursor_, 1);
+            changed_ = true;
+            break;
+        case K::Delete:
+            if (cursor_ == chars_.size()) break;
+            chars_.erase(cursor_, 1);
+            changed_ = true;
+            break;
+        case K::ClearToStart:
+            erase(0, cursor_);
+            break;
+        case K::ClearToEnd:
+            erase(cursor_, chars_.size());
+            break;
+        case K::WordLeft:
+            cursor_ = wordLeft();
+            break;
+        case K::WordRight:
+            cursor_ = wordRight();
+            break;
+        default:
+            return false;
     }
     replaceNext_ = false;
     return true;

@@ -56,11 +56,17 @@ TEST(LineEditor, DigitFieldsTakeOnlyDigitsAndAreRetypedAfterFocus) {
 
 TEST(LineEditor, BytesThatAreNotUtf8SurviveUntouched) {
     LineEditor e(10, LineEditor::Accepts::Text);
-    e.load("M\xFC" "LLER");
-    EXPECT_EQ(e.bytes(), "M\xFC" "LLER");
+    e.load(
+        "M\xFC"
+        "LLER");
+    EXPECT_EQ(e.bytes(),
+              "M\xFC"
+              "LLER");
     e.handle(Input::key(K::End));
     type(e, U"S");
-    EXPECT_EQ(e.bytes(), "M\xFC" "LLERS");
+    EXPECT_EQ(e.bytes(),
+              "M\xFC"
+              "LLERS");
 }
 
 TEST(LineEditor, ScrollsSidewaysToKeepTheCursorInView) {

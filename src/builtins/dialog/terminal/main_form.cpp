@@ -19,8 +19,10 @@ void storeText(Text<N>& field, const LineEditor& editor) {
 }  // namespace
 
 MainForm::MainForm()
-    : dataPath_(sizeof(DataBlock::dataPath), LineEditor::Accepts::Text, dialog::typedLimit(WidgetId::DataPath)),
-      folderName_(sizeof(DataBlock::folderName), LineEditor::Accepts::Text, dialog::typedLimit(WidgetId::FolderName)),
+    : dataPath_(sizeof(DataBlock::dataPath), LineEditor::Accepts::Text,
+                dialog::typedLimit(WidgetId::DataPath)),
+      folderName_(sizeof(DataBlock::folderName), LineEditor::Accepts::Text,
+                  dialog::typedLimit(WidgetId::FolderName)),
       functionCode_(4, LineEditor::Accepts::Digits),
       dialogNumber_(10, LineEditor::Accepts::Digits) {}
 
@@ -43,10 +45,14 @@ void MainForm::store(DataBlock& block) const {
 
 const LineEditor& MainForm::editor(WidgetId field) const {
     switch (field) {
-    case WidgetId::DataPath: return dataPath_;
-    case WidgetId::FolderName: return folderName_;
-    case WidgetId::FunctionCode: return functionCode_;
-    default: return dialogNumber_;
+        case WidgetId::DataPath:
+            return dataPath_;
+        case WidgetId::FolderName:
+            return folderName_;
+        case WidgetId::FunctionCode:
+            return functionCode_;
+        default:
+            return dialogNumber_;
     }
 }
 
@@ -100,26 +106,26 @@ Outcome MainForm::click(const Input& input, const Layout& layout) {
     if (!id) return {};
     const Box& box = layout.box(*id);
     switch (widget(*id).kind) {
-    case Widget::Kind::Button:
-        return activate(*id);
-    case Widget::Kind::Field:
-        setFocus(*id);
-        if (box.contains(input.row, input.col)) {
-            editor(*id).scrollFor(static_cast<std::size_t>(box.width));
-            editor(*id).placeCursor(static_cast<std::size_t>(input.col - box.col));
-        }
-        return {};
-    case Widget::Kind::List:
-        setFocus(*id);
-        if (box.contains(input.row, input.col)) {
-            const std::size_t position =
-                folders_.top(static_cast<std::size_t>(box.height)) + static_cast<std::size_t>(input.row - box.row);
-            if (position < folders_.entries().size()) {
-                selectFolder(position);
-                if (input.doubleClick) return activate(WidgetId::Open, false);
+        case Widget::Kind::Button:
+            return activate(*id);
+        case Widget::Kind::Field:
+            setFocus(*id);
+            if (box.contains(input.row, input.col)) {
+                editor(*id).scrollFor(static_cast<std::size_t>(box.width));
+                editor(*id).placeCursor(static_cast<std::size_t>(input.col - box.col));
             }
-        }
-        return {};
+            return {};
+        case Widget::Kind::List:
+            setFocus(*id);
+            if (box.contains(input.row, input.col)) {
+                const std::size_t position = folders_.top(static_cast<std::size_t>(box.height)) +
+                                             static_cast<std::size_t>(input.row - box.row);
+                if (position < folders_.entries().size()) {
+                    selectFolder(position);
+                    if (input.doubleClick) return activate(WidgetId::Open, false);
+                }
+            }
+            return {};
     }
     return {};
 }
@@ -142,18 +148,25 @@ Outcome MainForm::handleField(const Input& input) {
 Outcome MainForm::handle(const Input& input, const Layout& layout) {
     using K = Input::Kind;
     switch (input.kind) {
-    case K::Interrupt: return dialog::leaveQuestion();
-    case K::Function:
-        if (input.number == 1) return dialog::helpFor(focus_, folders_);
-        if (const auto id = widgetForFunctionKey(input.number)) return activate(*id, false);
-        return {};
-    case K::Alt:
-        if (const auto id = widgetForHotkey(input.ch)) return activate(*id, false);
-        return {};
-    case K::Tab: moveFocus(1); return {};
-    case K::BackTab: moveFocus(-1); return {};
-    case K::Click: return click(input, layout);
-    default: break;
+        case K::Interrupt:
+            return dialog::leaveQuestion();
+        case K::Function:
+            if (input.number == 1) return dialog::helpFor(focus_, folders_);
+            if (const auto id = widgetForFunctionKey(input.number)) return activate(*id, false);
+            return {};
+        case K::Alt:
+            if (const auto id = widgetForHotkey(input.ch)) return activate(*id, false);
+            return {};
+        case K::Tab:
+            moveFocus(1);
+            return {};
+        case K::BackTab:
+            moveFocus(-1);
+            return {};
+        case K::Click:
+            return click(input, layout);
+        default:
+            break;
     }
     const Widget& w = widget(focus_);
     if (w.kind == Widget::Kind::List) {
@@ -172,11 +185,20 @@ Outcome MainForm::handle(const Input& input, const Layout& layout) {
     }
     if (w.kind == Widget::Kind::Field) return handleField(input);
     switch (input.kind) {  // a button
-    case K::Enter: return activate(focus_);
-    case K::Char: return input.ch == ' ' ? activate(focus_) : Outcome{};
-    case K::Left: case K::Up: moveFocus(-1); return {};
-    case K::Right: case K::Down: moveFocus(1); return {};
-    default: return {};
+        case K::Enter:
+            return activate(focus_);
+        case K::Char:
+            return input.ch == ' ' ? activate(focus_) : Outcome{};
+        case K::Left:
+        case K::Up:
+            moveFocus(-1);
+            return {};
+        case K::Right:
+        case K::Down:
+            moveFocus(1);
+            return {};
+        default:
+            return {};
     }
 }
 

@@ -26,7 +26,9 @@ public:
 
     WidgetId focus() const { return focus_; }
     /// The last key typed into the focused field found it full.
-    bool typingStopped() const { return widget(focus_).kind == Widget::Kind::Field && editor(focus_).stoppedAtLimit(); }
+    bool typingStopped() const {
+        return widget(focus_).kind == Widget::Kind::Field && editor(focus_).stoppedAtLimit();
+    }
     void setFocus(WidgetId id);
     /// The folder of that name chosen in the list, as a clerk chooses it
     /// (the folder name field then holds it); nothing when it is not listed.

@@ -31,16 +31,19 @@ protected:
 };
 
 TEST_F(MainFormTest, ButtonsAndKeysRaiseTheirRequests) {
-    struct Case { Input input; Request request; };
+    struct Case {
+        Input input;
+        Request request;
+    };
     const Case cases[] = {
-        {Input::function(10), Request::Exit},       {Input::alt('x'), Request::Exit},
-        {Input::function(5), Request::FolderList},  {Input::alt('s'), Request::DataPath},
-        {Input::alt('h'), Request::PathChange},     {Input::alt('o'), Request::OpenFolder},
-        {Input::alt('3'), Request::Transfer3},      {Input::alt('i'), Request::PickRun},
-        {Input::alt('u'), Request::PostOut},        {Input::alt('t'), Request::PostTot},
-        {Input::alt('k'), Request::Kv1Kv2},         {Input::alt('e'), Request::Personnel},
-        {Input::alt('d'), Request::Document},       {Input::alt('f'), Request::PdfTool},
-        {Input::alt('b'), Request::NumberCopy},     {Input::alt('a'), Request::AuxMenu},
+        {Input::function(10), Request::Exit},      {Input::alt('x'), Request::Exit},
+        {Input::function(5), Request::FolderList}, {Input::alt('s'), Request::DataPath},
+        {Input::alt('h'), Request::PathChange},    {Input::alt('o'), Request::OpenFolder},
+        {Input::alt('3'), Request::Transfer3},     {Input::alt('i'), Request::PickRun},
+        {Input::alt('u'), Request::PostOut},       {Input::alt('t'), Request::PostTot},
+        {Input::alt('k'), Request::Kv1Kv2},        {Input::alt('e'), Request::Personnel},
+        {Input::alt('d'), Request::Document},      {Input::alt('f'), Request::PdfTool},
+        {Input::alt('b'), Request::NumberCopy},    {Input::alt('a'), Request::AuxMenu},
     };
     for (const Case& c : cases) {
         const Outcome o = press(c.input);
@@ -231,7 +234,8 @@ TEST_F(MainFormTest, CtrlCAsksBeforeLeaving) {
 }
 
 TEST_F(MainFormTest, HelpOnAFullListSaysWhyFoldersAreMissing) {
-    for (std::size_t i = 0; i < kFolderListEntries; ++i) block.folderList[i].set('F' + std::to_string(1000 + i));
+    for (std::size_t i = 0; i < kFolderListEntries; ++i)
+        block.folderList[i].set('F' + std::to_string(1000 + i));
     block.folderCount.setValue(kFolderListEntries);
     form.load(block);
     EXPECT_TRUE(form.folders().full());

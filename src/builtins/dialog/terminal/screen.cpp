@@ -36,7 +36,8 @@ void put(int row, int col, std::string_view text, attr_t attr = A_NORMAL) {
 void putLabel(int row, int col, const Widget& w, attr_t attr) {
     const auto hot = hotkeyPosition(w);
     for (std::size_t i = 0; i < w.label.size(); ++i)
-        put(row, col + static_cast<int>(i), w.label.substr(i, 1), hot == i ? attr | A_UNDERLINE | A_BOLD : attr);
+        put(row, col + static_cast<int>(i), w.label.substr(i, 1),
+            hot == i ? attr | A_UNDERLINE | A_BOLD : attr);
 }
 
 void drawButton(const Widget& w, const Box& box, bool focused) {
@@ -80,19 +81,22 @@ void drawFolderList(MainForm& form, const Layout& layout) {
     const auto rows = static_cast<std::size_t>(rowsBox.height);
     const std::size_t top = list.top(rows);
     if (list.entries().empty())
-        put(rowsBox.row, rowsBox.col + 1, screenText(kNoFolders, static_cast<std::size_t>(rowsBox.width) - 1), A_DIM);
+        put(rowsBox.row, rowsBox.col + 1, screenText(kNoFolders, static_cast<std::size_t>(rowsBox.width) - 1),
+            A_DIM);
     for (std::size_t r = 0; r < rows && top + r < list.entries().size(); ++r) {
         const bool selected = list.selected() == top + r;
         // The selection is marked wherever the focus is; only a focused list
         // shows it reversed, as a focused button is, so one part looks focused.
-        std::wstring text = (selected ? L">" : L" ") +
-                            screenText(list.entries()[top + r].name, static_cast<std::size_t>(rowsBox.width) - 1);
+        std::wstring text =
+            (selected ? L">" : L" ") +
+            screenText(list.entries()[top + r].name, static_cast<std::size_t>(rowsBox.width) - 1);
         text.resize(static_cast<std::size_t>(rowsBox.width), L' ');
         const attr_t attr = selected ? (focused ? A_REVERSE | A_BOLD : A_BOLD) : A_NORMAL;
         put(rowsBox.row + static_cast<int>(r), rowsBox.col, text, attr);
     }
     if (top > 0) put(frame.row, frame.col + frame.width - 3, "^");
-    if (top + rows < list.entries().size()) put(frame.row + frame.height - 1, frame.col + frame.width - 3, "v");
+    if (top + rows < list.entries().size())
+        put(frame.row + frame.height - 1, frame.col + frame.width - 3, "v");
 }
 
 void drawHeader(const DataBlock& block, const Layout& layout) {
@@ -112,20 +116,19 @@ void drawHints(const Layout& layout, std::string_view status) {
     if (!status.empty()) {
         // A message longer than the line keeps its start and its end, cut between words or folders.
         const auto width = static_cast<std::size_t>(layout.cols) - 1;
-        put(layout.hintRow, 1, screenText(dialog::shortenedAtBreaks<char32_t>(decodeField(status), width), width),
-            A_BOLD);
+        put(layout.hintRow, 1,
+            screenText(dialog::shortenedAtBreaks<char32_t>(decodeField(status), width), width), A_BOLD);
         return;
     }
-    const std::string hints =
-        " F1 Help  Tab Move  Enter Choose  Alt+underlined letter  F5 Refresh  F10 Exit";
+    const std::string hints = " F1 Help  Tab Move  Enter Choose  Alt+underlined letter  F5 Refresh  F10 Exit";
     put(layout.hintRow, 0, hints.substr(0, static_cast<std::size_t>(layout.cols)), A_DIM);
 }
 
 void drawTooSmall(const Layout& layout) {
     const std::string lines[] = {
         "The terminal is too small for the main dialog.",
-        "It needs " + std::to_string(kMinCols) + " columns and " + std::to_string(kMinRows) + " lines; it has " +
-            std::to_string(layout.cols) + " x " + std::to_string(layout.rows) + ".",
+        "It needs " + std::to_string(kMinCols) + " columns and " + std::to_string(kMinRows) +
+            " lines; it has " + std::to_string(layout.cols) + " x " + std::to_string(layout.rows) + ".",
         "Enlarge the window. (F10 ends the program.)",
     };
     int row = layout.rows / 2 - 1;
@@ -154,8 +157,7 @@ void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout
     }
     drawHeader(block, layout);
     if (block.dataPathStatus.is(1))
-        put(layout.markRow, layout.box(WidgetId::DataPath).col,
-            kPathChangeFailed, colour(kWarning) | A_BOLD);
+        put(layout.markRow, layout.box(WidgetId::DataPath).col, kPathChangeFailed, colour(kWarning) | A_BOLD);
     put(layout.functionsHeadingRow, layout.functionsCol, kProgramsHeading, A_BOLD | colour(kHeading));
     drawFolderList(form, layout);
     for (const Widget& w : widgets()) {

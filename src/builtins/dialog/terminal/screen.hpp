@@ -14,7 +14,8 @@ namespace kv::dialog {
 void initScreenColours();
 /// Draws everything into the standard screen (no refresh); a status line,
 /// when there is one, in place of the key hints.
-void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout, std::string_view status = {});
+void drawMainScreen(MainForm& form, const DataBlock& block, const Layout& layout,
+                    std::string_view status = {});
 /// Puts the terminal cursor where the focused field wants it.
 void placeCursor(MainForm& form, const Layout& layout);
 

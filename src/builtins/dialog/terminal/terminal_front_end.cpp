@@ -74,7 +74,9 @@ public:
 
     void help(std::string_view topic) override {
         if (terminalDialogShowsHelp(context_.variables.helpViewer)) {
-            status_ = runHelpTopicView(context_, topic, [this] { drawBehind(); }, session_->extendedKeys()).value_or("");
+            status_ = runHelpTopicView(
+                          context_, topic, [this] { drawBehind(); }, session_->extendedKeys())
+                          .value_or("");
             return;
         }
         if (const auto why = helpUnavailable(context_)) {
@@ -109,7 +111,8 @@ private:
 
     /// While the screen is too small only F10 and Ctrl+C act: the clerk sees none of the rest.
     static bool servedWhenTooSmall(const Input& input) {
-        return (input.kind == Input::Kind::Function && input.number == 10) || input.kind == Input::Kind::Interrupt;
+        return (input.kind == Input::Kind::Function && input.number == 10) ||
+               input.kind == Input::Kind::Interrupt;
     }
 
     Layout redraw() {

@@ -11,7 +11,9 @@ TEST(TerminalTraits, ColoursAreTheDescriptionsCountUnlessNoColorRefusesThemAndAM
         bool noTerminalHere;
         std::string traits;
     } cases[] = {
-        {{false, false, false, 256}, true, ", 256 colours, no terminal"},  // xterm-256color, run from a script
+        {{false, false, false, 256},
+         true,
+         ", 256 colours, no terminal"},  // xterm-256color, run from a script
         {{true, true, false, 8}, false, ", 8 colours"},
         {{true, false, false, 2}, false, ", no colours"},
         {{false, false, false, 0}, true, ", no colours, no terminal"},  // TERM names no entry

@@ -24,7 +24,8 @@ bool wineWithoutDisplay() {
 bool visibleDesktop() {
     USEROBJECTFLAGS flags{};
     DWORD needed = 0;
-    if (!::GetUserObjectInformationW(::GetProcessWindowStation(), UOI_FLAGS, &flags, sizeof flags, &needed)) return true;
+    if (!::GetUserObjectInformationW(::GetProcessWindowStation(), UOI_FLAGS, &flags, sizeof flags, &needed))
+        return true;
     return (flags.dwFlags & WSF_VISIBLE) != 0;
 }
 

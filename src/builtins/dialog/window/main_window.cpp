@@ -41,11 +41,12 @@ bool MainWindow::create() {
     for (int attempt = 0; attempt < kCreationAttempts && !window_; ++attempt) {
         if (attempt > 0) ::Sleep(kCreationPauseMilliseconds);
         window_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText(kDialogTitle).c_str(),
-                                    WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr,
-                                    instance, this);
+                                    WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr,
+                                    nullptr, instance, this);
     }
     if (!window_) {
-        creationFailure_ = "the main window could not be created (Windows error " + std::to_string(::GetLastError()) + ")";
+        creationFailure_ =
+            "the main window could not be created (Windows error " + std::to_string(::GetLastError()) + ")";
         return false;
     }
     parts_.prepare(window_);
@@ -70,7 +71,8 @@ void MainWindow::giveIcon() const {
     } sizes[] = {{ICON_SMALL, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)},
                  {ICON_BIG, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)}};
     for (const auto& size : sizes)
-        if (HANDLE icon = ::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size.width, size.height, LR_SHARED))
+        if (HANDLE icon =
+                ::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size.width, size.height, LR_SHARED))
             ::SendMessageW(window_, WM_SETICON, size.which, reinterpret_cast<LPARAM>(icon));
 }
 

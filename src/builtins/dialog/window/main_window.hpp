@@ -132,9 +132,9 @@ private:
     std::string status_;
     std::string creationFailure_;
     bool created_ = false;
-    bool serving_ = false;  ///< the clerk has the window (between serve and leave)
-    bool clerkActed_ = false;  ///< a key or a click reached the window since it last showed
-    bool filling_ = false;  ///< the list is being filled: its changes are not the clerk's
+    bool serving_ = false;       ///< the clerk has the window (between serve and leave)
+    bool clerkActed_ = false;    ///< a key or a click reached the window since it last showed
+    bool filling_ = false;       ///< the list is being filled: its changes are not the clerk's
     bool consoleShown_ = false;  ///< programs run: their console is shown
 };
 

@@ -11,7 +11,8 @@ namespace kv::dialog {
 
 namespace {
 
-constexpr std::string_view kHints = "F1 Help    F5 Refresh    Alt+underlined letter    Enter Choose    F10 Exit";
+constexpr std::string_view kHints =
+    "F1 Help    F5 Refresh    Alt+underlined letter    Enter Choose    F10 Exit";
 
 std::size_t slot(WidgetId id) { return static_cast<std::size_t>(id); }
 
@@ -55,8 +56,10 @@ void MainWindow::selectFolder(std::string_view name) {
 void MainWindow::store(DataBlock& block) const {
     if (changed(WidgetId::DataPath)) block.dataPath.set(parts_.text(WidgetId::DataPath));
     if (changed(WidgetId::FolderName)) block.folderName.set(parts_.text(WidgetId::FolderName));
-    if (changed(WidgetId::FunctionCode)) storeTypedDigits(block.functionCode, parts_.text(WidgetId::FunctionCode));
-    if (changed(WidgetId::DialogNumber)) storeTypedDigits(block.dialogNumber, parts_.text(WidgetId::DialogNumber));
+    if (changed(WidgetId::FunctionCode))
+        storeTypedDigits(block.functionCode, parts_.text(WidgetId::FunctionCode));
+    if (changed(WidgetId::DialogNumber))
+        storeTypedDigits(block.dialogNumber, parts_.text(WidgetId::DialogNumber));
     folders_.store(block);
 }
 
@@ -69,7 +72,8 @@ void MainWindow::activate(WidgetId id, bool takeFocus) {
     FormValues values{dataPath.text, folderName.text, parts_.text(WidgetId::FunctionCode), dataPath.whole,
                       folderName.whole};
     const Outcome outcome = checkedRequest(id, values, folders_);
-    if (values.folderName != parts_.text(WidgetId::FolderName)) parts_.setText(WidgetId::FolderName, values.folderName);
+    if (values.folderName != parts_.text(WidgetId::FolderName))
+        parts_.setText(WidgetId::FolderName, values.folderName);
     if (values.functionCode != parts_.text(WidgetId::FunctionCode))
         parts_.setText(WidgetId::FunctionCode, values.functionCode);
     act(outcome);

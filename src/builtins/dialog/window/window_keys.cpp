@@ -61,9 +61,12 @@ void MainWindow::enterKey() {
 
 std::optional<WidgetId> MainWindow::enterPresses(WidgetId focused) {
     switch (widget(focused).kind) {
-    case Widget::Kind::Field: return appliedBy(focused);
-    case Widget::Kind::List: return WidgetId::Open;
-    case Widget::Kind::Button: return focused;
+        case Widget::Kind::Field:
+            return appliedBy(focused);
+        case Widget::Kind::List:
+            return WidgetId::Open;
+        case Widget::Kind::Button:
+            return focused;
     }
     return std::nullopt;
 }

@@ -19,9 +19,13 @@ struct Grid {
     int fieldLabelW;  ///< "Function code", "Dialog number", "Folder name", "Data path"
 };
 
-int labelWidth(const FontMeasures& font, WidgetId id) { return font.textWidth(widget(id).label) + font.averageWidth; }
+int labelWidth(const FontMeasures& font, WidgetId id) {
+    return font.textWidth(widget(id).label) + font.averageWidth;
+}
 
-int buttonWidth(const FontMeasures& font, WidgetId id) { return font.textWidth(widget(id).label) + 3 * font.averageWidth; }
+int buttonWidth(const FontMeasures& font, WidgetId id) {
+    return font.textWidth(widget(id).label) + 3 * font.averageWidth;
+}
 
 Grid gridFor(const FontMeasures& font) {
     Grid g{};
@@ -88,8 +92,8 @@ WindowLayout computeWindowLayout(int width, int height, const FontMeasures& font
 
     WindowLayout l;
     l.minimumWidth = 2 * g.margin + minLeftW + 2 * g.margin + rightW;
-    l.minimumHeight = std::max(columnsTop + minListH + g.gap + belowList, rightBottom + row) + g.margin +
-                      font.statusHeight;
+    l.minimumHeight =
+        std::max(columnsTop + minListH + g.gap + belowList, rightBottom + row) + g.margin + font.statusHeight;
     width = std::max(width, l.minimumWidth);
     height = std::max(height, l.minimumHeight);
 
@@ -106,8 +110,8 @@ WindowLayout computeWindowLayout(int width, int height, const FontMeasures& font
     const int pathButtonsLeft = width - g.margin - 2 * g.buttonW - g.gap;
     place.field(W::DataPath, g.margin, pathTop, pathButtonsLeft - g.gap - g.margin - g.fieldLabelW);
     place.buttons(pathButtonsLeft, pathTop, {W::Show, W::Change});
-    place.decoration(Decoration::Warning,
-                     Rect{g.margin + g.fieldLabelW, warningTop, width - 2 * g.margin - g.fieldLabelW, g.textH});
+    place.decoration(Decoration::Warning, Rect{g.margin + g.fieldLabelW, warningTop,
+                                               width - 2 * g.margin - g.fieldLabelW, g.textH});
 
     // Left column: the list grows with the window.
     const auto list = static_cast<std::size_t>(W::FolderList);

@@ -25,9 +25,9 @@ struct Rect {
 
 /// The measures of the window's font at its present DPI.
 struct FontMeasures {
-    int lineHeight = 16;     ///< a line of text
-    int averageWidth = 7;    ///< an average character
-    int statusHeight = 22;   ///< the status bar at the bottom
+    int lineHeight = 16;    ///< a line of text
+    int averageWidth = 7;   ///< an average character
+    int statusHeight = 22;  ///< the status bar at the bottom
     /// The width of a text in the font.
     std::function<int(std::string_view)> textWidth;
 };
@@ -43,7 +43,7 @@ struct WindowLayout {
     std::array<Rect, kPartCount> parts{};   ///< buttons, fields, the list
     std::array<Rect, kPartCount> labels{};  ///< the label before a field or above the list
     std::array<Rect, kDecorationCount> decorations{};
-    int minimumWidth = 0;   ///< the client area that shows every part
+    int minimumWidth = 0;  ///< the client area that shows every part
     int minimumHeight = 0;
 
     const Rect& part(WidgetId id) const { return parts[static_cast<std::size_t>(id)]; }

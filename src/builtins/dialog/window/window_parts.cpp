@@ -24,7 +24,8 @@ bool digitField(WidgetId id) { return id == WidgetId::FunctionCode || id == Widg
 /// A system function that older systems lack, looked up by name.
 template <typename Function>
 Function userFunction(const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
 }
 
 LOGFONTW messageFont(UINT dpi) {
@@ -39,7 +40,9 @@ LOGFONTW messageFont(UINT dpi) {
     HDC screen = ::GetDC(nullptr);
     const int systemDpi = ::GetDeviceCaps(screen, LOGPIXELSY);
     ::ReleaseDC(nullptr, screen);
-    if (systemDpi > 0) metrics.lfMessageFont.lfHeight = ::MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), systemDpi);
+    if (systemDpi > 0)
+        metrics.lfMessageFont.lfHeight =
+            ::MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), systemDpi);
     return metrics.lfMessageFont;
 }
 
@@ -61,13 +64,15 @@ WindowParts::~WindowParts() {
     if (boldFont_) ::DeleteObject(boldFont_);
 }
 
-HWND WindowParts::makeControl(const wchar_t* windowClass, std::wstring_view text, DWORD style, DWORD exStyle, int id,
-                              const Rect& place, HFONT font) {
+HWND WindowParts::makeControl(const wchar_t* windowClass, std::wstring_view text, DWORD style, DWORD exStyle,
+                              int id, const Rect& place, HFONT font) {
     const std::wstring title(text);
-    HWND control = ::CreateWindowExW(exStyle, windowClass, title.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
-                                     place.top, place.width, place.height, window_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);  // drawn when the window shows
+    HWND control = ::CreateWindowExW(exStyle, windowClass, title.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                     place.left, place.top, place.width, place.height, window_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font),
+                   FALSE);  // drawn when the window shows
     return control;
 }
 
@@ -76,33 +81,39 @@ void WindowParts::makePart(const Widget& w) {
     const int id = kFirstPartId + static_cast<int>(w.id);
     const std::wstring label = labelWithMnemonic(w.label, w.hotkey);
     switch (w.kind) {
-    case Widget::Kind::Field:
-        labels_[i] = makeControl(WC_STATICW, label, SS_LEFT, 0, id + kLabelIdOffset, layout_.labels[i], font_);
-        parts_[i] = makeControl(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL | (digitField(w.id) ? ES_NUMBER : 0),
-                                WS_EX_CLIENTEDGE, id, layout_.parts[i], font_);
-        ::SendMessageW(parts_[i], EM_LIMITTEXT, static_cast<WPARAM>(fieldLimit(w.id)), 0);
-        break;
-    case Widget::Kind::List: {
-        labels_[i] = makeControl(WC_STATICW, label, SS_LEFT, 0, id + kLabelIdOffset, layout_.labels[i], boldFont_);
-        parts_[i] = makeControl(WC_LISTVIEWW, L"",
-                                WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
-                                WS_EX_CLIENTEDGE, id, layout_.parts[i], font_);
-        ListView_SetExtendedListViewStyle(parts_[i], LVS_EX_FULLROWSELECT);
-        LVCOLUMNW column{};
-        column.mask = LVCF_WIDTH;
-        column.cx = 100;
-        ::SendMessageW(parts_[i], LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
-        break;
-    }
-    case Widget::Kind::Button:
-        parts_[i] = makeControl(WC_BUTTONW, label, WS_TABSTOP | BS_PUSHBUTTON, 0, id, layout_.parts[i], font_);
-        break;
+        case Widget::Kind::Field:
+            labels_[i] =
+                makeControl(WC_STATICW, label, SS_LEFT, 0, id + kLabelIdOffset, layout_.labels[i], font_);
+            parts_[i] =
+                makeControl(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL | (digitField(w.id) ? ES_NUMBER : 0),
+                            WS_EX_CLIENTEDGE, id, layout_.parts[i], font_);
+            ::SendMessageW(parts_[i], EM_LIMITTEXT, static_cast<WPARAM>(fieldLimit(w.id)), 0);
+            break;
+        case Widget::Kind::List: {
+            labels_[i] =
+                makeControl(WC_STATICW, label, SS_LEFT, 0, id + kLabelIdOffset, layout_.labels[i], boldFont_);
+            parts_[i] =
+                makeControl(WC_LISTVIEWW, L"",
+                            WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
+                            WS_EX_CLIENTEDGE, id, layout_.parts[i], font_);
+            ListView_SetExtendedListViewStyle(parts_[i], LVS_EX_FULLROWSELECT);
+            LVCOLUMNW column{};
+            column.mask = LVCF_WIDTH;
+            column.cx = 100;
+            ::SendMessageW(parts_[i], LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+            break;
+        }
+        case Widget::Kind::Button:
+            parts_[i] =
+                makeControl(WC_BUTTONW, label, WS_TABSTOP | BS_PUSHBUTTON, 0, id, layout_.parts[i], font_);
+            break;
     }
 }
 
 void WindowParts::prepare(HWND window) {
     window_ = window;
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX classes{sizeof classes,
+                                 ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&classes);
     makeFonts();
     // The status bar sizes itself to the window: it comes first, and its
@@ -118,7 +129,8 @@ void WindowParts::create() {
     // would wait for them all.
     auto makeDecoration = [this](Decoration d, DWORD style, HFONT font) {
         const auto i = static_cast<std::size_t>(d);
-        decorations_[i] = makeControl(WC_STATICW, L"", style | SS_NOPREFIX, 0, 0, layout_.decorations[i], font);
+        decorations_[i] =
+            makeControl(WC_STATICW, L"", style | SS_NOPREFIX, 0, 0, layout_.decorations[i], font);
     };
     makeDecoration(Decoration::Title, SS_LEFT, boldFont_);
     makeDecoration(Decoration::Release, SS_LEFT, font_);
@@ -145,12 +157,15 @@ void WindowParts::makeFonts() {
 
 void WindowParts::applyFont() {
     makeFonts();
-    auto setFont = [](HWND control, HFONT f) { ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE); };
+    auto setFont = [](HWND control, HFONT f) {
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
+    };
     for (HWND control : parts_) setFont(control, font_);
     for (HWND control : labels_)
         if (control) setFont(control, font_);
     for (HWND control : decorations_) setFont(control, font_);
-    for (Decoration d : {Decoration::Title, Decoration::ProgramsHeading, Decoration::Warning}) setFont(decoration(d), boldFont_);
+    for (Decoration d : {Decoration::Title, Decoration::ProgramsHeading, Decoration::Warning})
+        setFont(decoration(d), boldFont_);
     setFont(labels_[static_cast<std::size_t>(WidgetId::FolderList)], boldFont_);
     setFont(status_, font_);
     place();
@@ -188,7 +203,8 @@ void WindowParts::fitListColumn() const {
 bool WindowParts::layOut() {
     RECT client{};
     ::GetClientRect(window_, &client);
-    if (client.right == laidOutSize_.cx && client.bottom == laidOutSize_.cy && font_ == laidOutFont_) return false;
+    if (client.right == laidOutSize_.cx && client.bottom == laidOutSize_.cy && font_ == laidOutFont_)
+        return false;
     laidOutSize_ = {client.right, client.bottom};
     laidOutFont_ = font_;
     HDC dc = ::GetDC(window_);
@@ -218,16 +234,19 @@ void WindowParts::moveControls() const {
         moves.emplace_back(parts_[i], layout_.parts[i]);
         moves.emplace_back(labels_[i], layout_.labels[i]);
     }
-    for (std::size_t d = 0; d < kDecorationCount; ++d) moves.emplace_back(decorations_[d], layout_.decorations[d]);
+    for (std::size_t d = 0; d < kDecorationCount; ++d)
+        moves.emplace_back(decorations_[d], layout_.decorations[d]);
     std::erase_if(moves, [](const auto& move) { return move.first == nullptr; });
     // One batch, as the system moves many child windows at once; one move at
     // a time where the batch cannot be had.
     constexpr UINT kFlags = SWP_NOZORDER | SWP_NOACTIVATE;
     HDWP batch = ::BeginDeferWindowPos(static_cast<int>(moves.size()));
     for (const auto& [control, r] : moves)
-        if (batch) batch = ::DeferWindowPos(batch, control, nullptr, r.left, r.top, r.width, r.height, kFlags);
+        if (batch)
+            batch = ::DeferWindowPos(batch, control, nullptr, r.left, r.top, r.width, r.height, kFlags);
     if (batch && ::EndDeferWindowPos(batch)) return;
-    for (const auto& [control, r] : moves) ::SetWindowPos(control, nullptr, r.left, r.top, r.width, r.height, kFlags);
+    for (const auto& [control, r] : moves)
+        ::SetWindowPos(control, nullptr, r.left, r.top, r.width, r.height, kFlags);
 }
 
 std::optional<WidgetId> WindowParts::partOf(HWND control) const {
@@ -241,7 +260,8 @@ std::optional<WidgetId> WindowParts::partOf(HWND control) const {
 SystemText WindowParts::typedText(WidgetId field) const {
     const HWND control = part(field);
     std::wstring wide(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-    wide.resize(static_cast<std::size_t>(::GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
+    wide.resize(
+        static_cast<std::size_t>(::GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()))));
     return byteText(wide);
 }
 
@@ -259,7 +279,8 @@ void WindowParts::setTextIfNew(HWND control, const std::wstring& text) {
     // Setting a text is a round trip to Wine's server and a redraw, asked for
     // again at every call of the dialog whether the text changed or not.
     std::wstring present(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-    present.resize(static_cast<std::size_t>(::GetWindowTextW(control, present.data(), static_cast<int>(present.size()))));
+    present.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(control, present.data(), static_cast<int>(present.size()))));
     if (present != text) ::SetWindowTextW(control, text.c_str());
 }
 
@@ -291,7 +312,8 @@ void WindowParts::showFolders(const FolderSelection& folders) {
         ::SendMessageW(list, LVM_ENSUREVISIBLE, *selected, FALSE);
     }
     const Widget& w = widget(WidgetId::FolderList);
-    const std::wstring label = labelWithMnemonic(w.label, w.hotkey) + L" " + wideText(folderCountText(folders));
+    const std::wstring label =
+        labelWithMnemonic(w.label, w.hotkey) + L" " + wideText(folderCountText(folders));
     setTextIfNew(labels_[static_cast<std::size_t>(WidgetId::FolderList)], label);
 }
 
@@ -312,7 +334,8 @@ void WindowParts::fillFolderList(const std::vector<std::string>& names) {
 }
 
 std::optional<std::size_t> WindowParts::selectedFolder() const {
-    const LRESULT row = ::SendMessageW(part(WidgetId::FolderList), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    const LRESULT row =
+        ::SendMessageW(part(WidgetId::FolderList), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
     if (row < 0) return std::nullopt;
     return static_cast<std::size_t>(row);
 }

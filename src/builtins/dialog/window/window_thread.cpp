@@ -29,8 +29,8 @@ void WindowThread::main(const std::function<void()>& first) {
     workClass.hInstance = ::GetModuleHandleW(nullptr);
     workClass.lpszClassName = kWorkClass;
     ::RegisterClassExW(&workClass);
-    workWindow_ = ::CreateWindowExW(0, kWorkClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, workClass.hInstance,
-                                    nullptr);
+    workWindow_ = ::CreateWindowExW(0, kWorkClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    workClass.hInstance, nullptr);
     ::SetEvent(ready_);
     service(nullptr);
 }
@@ -83,7 +83,8 @@ void WindowThread::discardQueuedInput() {
 void WindowThread::service(HANDLE until) {
     const DWORD count = until != nullptr ? 1 : 0;
     for (;;) {
-        const DWORD woke = ::MsgWaitForMultipleObjectsEx(count, &until, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        const DWORD woke =
+            ::MsgWaitForMultipleObjectsEx(count, &until, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (count == 1 && woke == WAIT_OBJECT_0) return;
         MSG message{};
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

@@ -9,7 +9,8 @@
 
 namespace kv {
 
-HelpBrowser::HelpBrowser(std::filesystem::path file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
+HelpBrowser::HelpBrowser(std::filesystem::path file, std::string name)
+    : file_(std::move(file)), name_(std::move(name)) {}
 
 HelpBrowser::~HelpBrowser() = default;
 
@@ -81,7 +82,8 @@ void HelpBrowser::relayOut() {
     links_.clear();
     for (int line = 0; line < static_cast<int>(layout_.lines.size()); ++line)
         for (const HelpLine::Link& link : layout_.lines[static_cast<std::size_t>(line)].links)
-            if (std::none_of(links_.begin(), links_.end(), [&](const auto& seen) { return seen.first == link.target; }))
+            if (std::none_of(links_.begin(), links_.end(),
+                             [&](const auto& seen) { return seen.first == link.target; }))
                 links_.emplace_back(link.target, line);
 }
 
@@ -105,7 +107,8 @@ void HelpBrowser::scrollToEnd() {
 void HelpBrowser::moveLinkSelection(int step) {
     if (links_.empty()) return;
     const int count = static_cast<int>(links_.size());
-    const auto current = std::find_if(links_.begin(), links_.end(), [&](const auto& link) { return link.first == selected_; });
+    const auto current =
+        std::find_if(links_.begin(), links_.end(), [&](const auto& link) { return link.first == selected_; });
     int index = 0;
     if (current != links_.end()) {
         index = (static_cast<int>(current - links_.begin()) + step + count) % count;

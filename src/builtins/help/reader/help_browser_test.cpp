@@ -9,7 +9,8 @@ namespace kv {
 namespace {
 
 std::string longPage(std::string_view title, std::string_view links) {
-    std::string html = "<html><head><title>" + std::string(title) + "</title></head><body><p>" + std::string(links) + "</p>";
+    std::string html =
+        "<html><head><title>" + std::string(title) + "</title></head><body><p>" + std::string(links) + "</p>";
     for (int i = 0; i < 40; ++i) html += "<p>line " + std::to_string(i) + "</p>";
     return html + "<p id=\"end\">the end</p><p><a href=\"a.htm\">to A</a></p></body></html>";
 }
@@ -17,11 +18,15 @@ std::string longPage(std::string_view title, std::string_view links) {
 class HelpBrowserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file = support::compileHelpFile(temp.path(), {
-            {"html/a.htm", longPage("Page A", "<a href=\"b.htm\">B</a> <a href=\"gone.htm\">gone</a> "
-                                              "<a href=\"http://example.org\">web</a> <a href=\"b.htm#end\">end of B</a>")},
-            {"html/b.htm", longPage("Page B", "")},
-        });
+        file = support::compileHelpFile(
+            temp.path(),
+            {
+                {"html/a.htm",
+                 longPage("Page A",
+                          "<a href=\"b.htm\">B</a> <a href=\"gone.htm\">gone</a> "
+                          "<a href=\"http://example.org\">web</a> <a href=\"b.htm#end\">end of B</a>")},
+                {"html/b.htm", longPage("Page B", "")},
+            });
         ASSERT_FALSE(file.empty());
         browser = std::make_unique<HelpBrowser>(file, "D:/PAY/kvalhp.chm");
         browser->resize(40, 10);

@@ -17,8 +17,8 @@ struct HelpSpan {
 struct HelpBlock {
     enum class Kind { Heading, Paragraph, ListItem, TableRow, Preformatted, Rule };
     Kind kind = Kind::Paragraph;
-    int depth = 0;            ///< list nesting (ListItem), heading level (Heading), quote indent (others)
-    std::string marker;       ///< a list item's bullet or number ("•", "3.")
+    int depth = 0;       ///< list nesting (ListItem), heading level (Heading), quote indent (others)
+    std::string marker;  ///< a list item's bullet or number ("•", "3.")
     std::vector<HelpSpan> spans;
     std::vector<std::string> anchors;  ///< names and ids of the elements that start here
 };

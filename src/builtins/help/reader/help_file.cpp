@@ -10,8 +10,8 @@ std::unique_ptr<HelpFile> HelpFile::open(const std::filesystem::path& file, Help
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         status = std::filesystem::is_directory(file, error) ? HelpStatus::Folder
-                 : std::filesystem::exists(file, error)    ? HelpStatus::Damaged
-                                                           : HelpStatus::MissingFile;
+                 : std::filesystem::exists(file, error)     ? HelpStatus::Damaged
+                                                            : HelpStatus::MissingFile;
         return nullptr;
     }
     const ChmFunctions* chm = chmFunctions();
@@ -50,8 +50,9 @@ HelpFileRead HelpFile::read(std::string_view page, std::uint64_t limit) const {
     result.bytes.resize(static_cast<std::size_t>(unit.length));
     std::uint64_t done = 0;
     while (done < unit.length) {
-        const LONGINT64 got = chm_.retrieveObject(handle_, &unit, reinterpret_cast<unsigned char*>(result.bytes.data()) + done,
-                                                  done, static_cast<LONGINT64>(unit.length - done));
+        const LONGINT64 got =
+            chm_.retrieveObject(handle_, &unit, reinterpret_cast<unsigned char*>(result.bytes.data()) + done,
+                                done, static_cast<LONGINT64>(unit.length - done));
         if (got <= 0) break;
         done += static_cast<std::uint64_t>(got);
     }

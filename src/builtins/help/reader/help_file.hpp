@@ -15,14 +15,14 @@ namespace kv {
 /// What became of reading a help file or one of its pages.
 enum class HelpStatus {
     Ok,
-    MissingFile,  ///< no file at that path
-    Folder,       ///< a folder at that path, not a file
-    Damaged,      ///< not a help file, or one whose index cannot be read
-    MissingPage,  ///< the file holds no such page
-    PageTooLarge, ///< larger than a help page can sensibly be: not loaded
-    Unreadable,   ///< the page is listed but its bytes cannot be read back
-    TooComplex,   ///< more elements than a help page has: not parsed
-    NoReader,     ///< chmlib, which reads help files, cannot be loaded
+    MissingFile,   ///< no file at that path
+    Folder,        ///< a folder at that path, not a file
+    Damaged,       ///< not a help file, or one whose index cannot be read
+    MissingPage,   ///< the file holds no such page
+    PageTooLarge,  ///< larger than a help page can sensibly be: not loaded
+    Unreadable,    ///< the page is listed but its bytes cannot be read back
+    TooComplex,    ///< more elements than a help page has: not parsed
+    NoReader,      ///< chmlib, which reads help files, cannot be loaded
 };
 
 /// One page as read: its bytes when status is Ok.

@@ -48,7 +48,8 @@ constexpr int kLongestNumber = 10;
 // The compressed section's tables, in the uncompressed section: chmlib
 // divides by their values when it opens the file and when it decompresses.
 constexpr std::string_view kResetTable =
-    "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable";
+    "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/"
+    "ResetTable";
 constexpr std::size_t kResetTableLength = 0x28;
 constexpr std::size_t kBlockLengthInResetTable = 0x20;  // 64-bit
 constexpr std::string_view kControlData = "::DataSpace/Storage/MSCompressed/ControlData";
@@ -136,7 +137,8 @@ public:
     /// A name as chmlib compares it: up to its first NUL, at most its path length.
     bool name(std::string& text) {
         std::uint64_t length = 0;
-        if (!number(length) || length > CHM_MAX_PATHLEN || length > static_cast<std::uint64_t>(end_ - at_)) return false;
+        if (!number(length) || length > CHM_MAX_PATHLEN || length > static_cast<std::uint64_t>(end_ - at_))
+            return false;
         const std::string_view bytes(reinterpret_cast<const char*>(at_), static_cast<std::size_t>(length));
         text = std::string(bytes.substr(0, bytes.find('\0')));
         at_ += length;
@@ -150,7 +152,8 @@ private:
 
 bool readChunk(const std::vector<unsigned char>& bytes, std::uint64_t chunkCount, DirectoryChunk& chunk) {
     const bool listing = startsWith(bytes.data(), kListingSignature);
-    if (!listing && !startsWith(bytes.data(), kIndexSignature)) return true;  // chmlib gives up on such a chunk
+    if (!listing && !startsWith(bytes.data(), kIndexSignature))
+        return true;  // chmlib gives up on such a chunk
     chunk.kind = listing ? DirectoryChunk::Kind::Listing : DirectoryChunk::Kind::Index;
     const std::size_t header = listing ? kListingHeaderLength : kIndexHeaderLength;
     const std::uint64_t freeSpace = littleEndian(bytes.data() + kFreeSpace, 4);
@@ -160,7 +163,8 @@ bool readChunk(const std::vector<unsigned char>& bytes, std::uint64_t chunkCount
         ListedObject object;
         if (!entries.name(object.name)) return false;
         if (listing) {
-            if (!entries.number(object.section) || !entries.number(object.start) || !entries.number(object.length))
+            if (!entries.number(object.section) || !entries.number(object.start) ||
+                !entries.number(object.length))
                 return false;
             chunk.objects.push_back(std::move(object));
         } else {
@@ -250,16 +254,20 @@ bool headersHold(const HelpFileBytes& file, DirectoryPlace& place) {
     const std::uint64_t version = littleEndian(head.data() + kFileVersion, 4);
     if (version != 2 && version != 3) return false;
     std::array<unsigned char, kFileSizeInSectionZero + 8> sectionZero{};
-    if (!file.readAt(littleEndian(head.data() + kSectionZeroOffset, 8), sectionZero.data(), sectionZero.size()) ||
+    if (!file.readAt(littleEndian(head.data() + kSectionZeroOffset, 8), sectionZero.data(),
+                     sectionZero.size()) ||
         littleEndian(sectionZero.data() + kFileSizeInSectionZero, 8) != file.size())
         return false;
     const std::uint64_t directory = littleEndian(head.data() + kDirectoryOffset, 8);
     const std::uint64_t directoryLength = littleEndian(head.data() + kDirectoryLength, 8);
-    if (directory > file.size() || directoryLength > file.size() - directory || directoryLength < kDirectoryHeaderLength)
+    if (directory > file.size() || directoryLength > file.size() - directory ||
+        directoryLength < kDirectoryHeaderLength)
         return false;
-    place.contentAt = version == 3 ? littleEndian(head.data() + kContentOffset, 8) : directory + directoryLength;
+    place.contentAt =
+        version == 3 ? littleEndian(head.data() + kContentOffset, 8) : directory + directoryLength;
     std::array<unsigned char, kDirectoryHeaderLength> header{};
-    if (!file.readAt(directory, header.data(), header.size()) || !startsWith(header.data(), kDirectorySignature))
+    if (!file.readAt(directory, header.data(), header.size()) ||
+        !startsWith(header.data(), kDirectorySignature))
         return false;
     place.chunksAt = directory + kDirectoryHeaderLength;
     place.chunkSize = littleEndian(header.data() + kChunkSize, 4);
@@ -268,8 +276,8 @@ bool headersHold(const HelpFileBytes& file, DirectoryPlace& place) {
     place.root = static_cast<std::int32_t>(littleEndian(header.data() + kIndexRoot, 4));
     if (place.root <= -1) place.root = static_cast<std::int32_t>(littleEndian(header.data() + kIndexHead, 4));
     return place.chunkSize >= kSmallestChunk && place.chunkSize <= kLargestChunk &&
-           place.chunkCount * place.chunkSize <= directoryLength - kDirectoryHeaderLength && place.root >= 0 &&
-           static_cast<std::uint64_t>(place.root) < place.chunkCount;
+           place.chunkCount * place.chunkSize <= directoryLength - kDirectoryHeaderLength &&
+           place.root >= 0 && static_cast<std::uint64_t>(place.root) < place.chunkCount;
 }
 
 bool directoryHolds(const HelpFileBytes& file, const DirectoryPlace& place) {

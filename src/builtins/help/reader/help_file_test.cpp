@@ -20,7 +20,9 @@ const std::map<std::string, std::string> kHelpFilePages = {
 
 std::string bytesOf(const fs::path& file) { return support::readFile(file); }
 
-void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
 
 /// A little-endian field of the file (64 bits unless told) put to `value`.
 std::string withField(std::string bytes, std::size_t offset, std::uint64_t value, int width = 8) {
@@ -103,7 +105,8 @@ TEST_F(HelpFileTest, DamagedFilesGiveAStatusNeverAWrongPage) {
         {"compression parameters cut short", withField(good, controlLength, 0x10, 1), false},
         {"a listing's free space larger than its chunk", withField(good, listing + 4, 0xFFFF, 4), false},
         {"a listing's names running past its chunk", withField(good, listing + 4, 0, 4), false},
-        {"the index's root outside the directory", withField(good, good.find("ITSP") + 0x1C, 0x7FFF, 4), false},
+        {"the index's root outside the directory", withField(good, good.find("ITSP") + 0x1C, 0x7FFF, 4),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +139,8 @@ TEST_F(HelpFileTest, AMissingFileOrAFolderIsNoHelpFile) {
 TEST_F(HelpFileTest, APageOfTenMegabytesIsRefusedWithItsSize) {
     // Numbered lines: one character repeated is the slowest input of chmcmd's compressor.
     std::string big = "<html><body><p>";
-    for (int line = 0; big.size() < (10u << 20); ++line) big += "line " + std::to_string(line) + " of a large page\n";
+    for (int line = 0; big.size() < (10u << 20); ++line)
+        big += "line " + std::to_string(line) + " of a large page\n";
     big += "</p></body></html>";
     const fs::path file = support::compileHelpFile(temp.folder("big"), {{"html/big.htm", big}});
     ASSERT_FALSE(file.empty());
@@ -173,7 +177,8 @@ TEST(HelpFileNoteTest, NamesTheFileAndThePage) {
         {HelpStatus::MissingPage, "No help page /html/x.htm in D:/PAY/kvalhp.chm"},
         {HelpStatus::TooComplex, "The help page /html/x.htm has too many elements to show"},
         {HelpStatus::Unreadable, "The help page /html/x.htm cannot be read: D:/PAY/kvalhp.chm is damaged"},
-        {HelpStatus::NoReader, "The help pages cannot be shown: the help file reader (chmlib) cannot be loaded"},
+        {HelpStatus::NoReader,
+         "The help pages cannot be shown: the help file reader (chmlib) cannot be loaded"},
     };
     for (const Case& c : cases) EXPECT_EQ(helpNote(c.status, "D:/PAY/kvalhp.chm", "/html/x.htm"), c.note);
 }

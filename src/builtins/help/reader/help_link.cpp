@@ -10,12 +10,14 @@ namespace {
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0)
+        text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) text.remove_suffix(1);
     return text;
 }
@@ -24,7 +26,8 @@ std::string_view trimmed(std::string_view text) {
 std::string percentDecoded(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) != 0 &&
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 1])) != 0 &&
             std::isxdigit(static_cast<unsigned char>(text[i + 2])) != 0) {
             out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
             i += 2;
@@ -61,7 +64,8 @@ bool hasScheme(std::string_view href) {
     if (colon == std::string_view::npos || colon < 2) return false;
     for (std::size_t i = 0; i < colon; ++i) {
         const char c = href[i];
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '+' && c != '-' && c != '.' && c != '@') return false;
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '+' && c != '-' && c != '.' && c != '@')
+            return false;
     }
     return true;
 }
@@ -74,7 +78,8 @@ std::string_view baseName(std::string_view path) {
 
 }  // namespace
 
-HelpLinkTarget resolveHelpLink(std::string_view currentPage, std::string_view href, std::string_view fileName) {
+HelpLinkTarget resolveHelpLink(std::string_view currentPage, std::string_view href,
+                               std::string_view fileName) {
     href = trimmed(href);
     HelpLinkTarget target;
     std::string_view path = href;
@@ -95,7 +100,8 @@ HelpLinkTarget resolveHelpLink(std::string_view currentPage, std::string_view hr
     else if (inFile || location.starts_with('/'))
         target.page = normalised(percentDecoded(location));
     else
-        target.page = normalised(std::string(currentPage.substr(0, currentPage.rfind('/') + 1)) + percentDecoded(location));
+        target.page = normalised(std::string(currentPage.substr(0, currentPage.rfind('/') + 1)) +
+                                 percentDecoded(location));
     return target;
 }
 

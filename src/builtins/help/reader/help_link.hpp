@@ -17,6 +17,7 @@ struct HelpLinkTarget {
 
 /// Resolves `href` of `currentPage`; `fileName` is the help file's name
 /// ("kvalhp.chm"), compared ignoring letter case, for links that name a file.
-HelpLinkTarget resolveHelpLink(std::string_view currentPage, std::string_view href, std::string_view fileName);
+HelpLinkTarget resolveHelpLink(std::string_view currentPage, std::string_view href,
+                               std::string_view fileName);
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 namespace kv {
 
 /// One line naming the file (as the suite names it) and the page; empty for Ok.
-std::string helpNote(HelpStatus status, std::string_view fileName, std::string_view page, std::uint64_t size = 0);
+std::string helpNote(HelpStatus status, std::string_view fileName, std::string_view page,
+                     std::uint64_t size = 0);
 
 }  // namespace kv

@@ -32,19 +32,27 @@ public:
 
     void walk(const GumboNode* node, int depth) {
         switch (node->type) {
-        case GUMBO_NODE_TEXT:
-        case GUMBO_NODE_CDATA:
-        case GUMBO_NODE_WHITESPACE: addText(node->v.text.text); break;
-        case GUMBO_NODE_DOCUMENT: children(&node->v.document.children, depth); break;
-        case GUMBO_NODE_ELEMENT:
-        case GUMBO_NODE_TEMPLATE: element(node, depth); break;
-        case GUMBO_NODE_COMMENT: break;
+            case GUMBO_NODE_TEXT:
+            case GUMBO_NODE_CDATA:
+            case GUMBO_NODE_WHITESPACE:
+                addText(node->v.text.text);
+                break;
+            case GUMBO_NODE_DOCUMENT:
+                children(&node->v.document.children, depth);
+                break;
+            case GUMBO_NODE_ELEMENT:
+            case GUMBO_NODE_TEMPLATE:
+                element(node, depth);
+                break;
+            case GUMBO_NODE_COMMENT:
+                break;
         }
     }
 
 private:
     void children(const GumboVector* nodes, int depth) {
-        for (unsigned i = 0; i < nodes->length; ++i) walk(static_cast<const GumboNode*>(nodes->data[i]), depth + 1);
+        for (unsigned i = 0; i < nodes->length; ++i)
+            walk(static_cast<const GumboNode*>(nodes->data[i]), depth + 1);
     }
 
     void element(const GumboNode* node, int depth) {
@@ -62,45 +70,76 @@ private:
         }
         noteAnchor(node);
         switch (tag) {
-        case GUMBO_TAG_H1: case GUMBO_TAG_H2: case GUMBO_TAG_H3:
-        case GUMBO_TAG_H4: case GUMBO_TAG_H5: case GUMBO_TAG_H6:
-            block(node, depth, HelpBlock::Kind::Heading, static_cast<int>(tag - GUMBO_TAG_H1) + 1);
-            return;
-        case GUMBO_TAG_P: case GUMBO_TAG_DIV: case GUMBO_TAG_DT: case GUMBO_TAG_CAPTION:
-        case GUMBO_TAG_CENTER: case GUMBO_TAG_ADDRESS: case GUMBO_TAG_BODY: case GUMBO_TAG_FIGURE:
-            block(node, depth, HelpBlock::Kind::Paragraph, quote_);
-            return;
-        case GUMBO_TAG_BLOCKQUOTE: case GUMBO_TAG_DD:
-            ++quote_;
-            block(node, depth, HelpBlock::Kind::Paragraph, quote_);
-            --quote_;
-            return;
-        case GUMBO_TAG_PRE: case GUMBO_TAG_XMP: case GUMBO_TAG_LISTING:
-            ++pre_;
-            block(node, depth, HelpBlock::Kind::Preformatted, quote_);
-            --pre_;
-            return;
-        case GUMBO_TAG_UL: case GUMBO_TAG_OL: case GUMBO_TAG_DIR: case GUMBO_TAG_MENU: list(node, depth); return;
-        case GUMBO_TAG_LI: listItem(node, depth); return;
-        case GUMBO_TAG_TR: tableRow(node, depth); return;
-        case GUMBO_TAG_TD: case GUMBO_TAG_TH: tableCell(node, depth); return;
-        case GUMBO_TAG_BR:
-            if (pre_ > 0) addText("\n");
-            else lineBreak();
-            return;
-        case GUMBO_TAG_HR:
-            flush();
-            document_.blocks.emplace_back().kind = HelpBlock::Kind::Rule;
-            return;
-        case GUMBO_TAG_IMG:
-            if (const char* alt = attribute(node, "alt"); alt != nullptr && *alt != '\0') {
-                std::string shown = "[";  // appended, not "[" + ...: g++ 12 warns wrongly there at -O2
-                shown.append(alt).append("]");
-                addText(shown);
-            }
-            return;
-        case GUMBO_TAG_A: link(node, depth); return;
-        default: children(&node->v.element.children, depth); return;
+            case GUMBO_TAG_H1:
+            case GUMBO_TAG_H2:
+            case GUMBO_TAG_H3:
+            case GUMBO_TAG_H4:
+            case GUMBO_TAG_H5:
+            case GUMBO_TAG_H6:
+                block(node, depth, HelpBlock::Kind::Heading, static_cast<int>(tag - GUMBO_TAG_H1) + 1);
+                return;
+            case GUMBO_TAG_P:
+            case GUMBO_TAG_DIV:
+            case GUMBO_TAG_DT:
+            case GUMBO_TAG_CAPTION:
+            case GUMBO_TAG_CENTER:
+            case GUMBO_TAG_ADDRESS:
+            case GUMBO_TAG_BODY:
+            case GUMBO_TAG_FIGURE:
+                block(node, depth, HelpBlock::Kind::Paragraph, quote_);
+                return;
+            case GUMBO_TAG_BLOCKQUOTE:
+            case GUMBO_TAG_DD:
+                ++quote_;
+                block(node, depth, HelpBlock::Kind::Paragraph, quote_);
+                --quote_;
+                return;
+            case GUMBO_TAG_PRE:
+            case GUMBO_TAG_XMP:
+            case GUMBO_TAG_LISTING:
+                ++pre_;
+                block(node, depth, HelpBlock::Kind::Preformatted, quote_);
+                --pre_;
+                return;
+            case GUMBO_TAG_UL:
+            case GUMBO_TAG_OL:
+            case GUMBO_TAG_DIR:
+            case GUMBO_TAG_MENU:
+                list(node, depth);
+                return;
+            case GUMBO_TAG_LI:
+                listItem(node, depth);
+                return;
+            case GUMBO_TAG_TR:
+                tableRow(node, depth);
+                return;
+            case GUMBO_TAG_TD:
+            case GUMBO_TAG_TH:
+                tableCell(node, depth);
+                return;
+            case GUMBO_TAG_BR:
+                if (pre_ > 0)
+                    addText("\n");
+                else
+                    lineBreak();
+                return;
+            case GUMBO_TAG_HR:
+                flush();
+                document_.blocks.emplace_back().kind = HelpBlock::Kind::Rule;
+                return;
+            case GUMBO_TAG_IMG:
+                if (const char* alt = attribute(node, "alt"); alt != nullptr && *alt != '\0') {
+                    std::string shown = "[";  // appended, not "[" + ...: g++ 12 warns wrongly there at -O2
+                    shown.append(alt).append("]");
+                    addText(shown);
+                }
+                return;
+            case GUMBO_TAG_A:
+                link(node, depth);
+                return;
+            default:
+                children(&node->v.element.children, depth);
+                return;
         }
     }
 
@@ -193,7 +232,8 @@ private:
 
     void addRaw(std::string_view text) {
         if (text.empty()) return;
-        if (current_.spans.empty() || current_.spans.back().link != link_) current_.spans.push_back(HelpSpan{"", link_, false});
+        if (current_.spans.empty() || current_.spans.back().link != link_)
+            current_.spans.push_back(HelpSpan{"", link_, false});
         current_.spans.back().text += text;
     }
 
@@ -242,11 +282,13 @@ private:
         while (!pending.empty()) {
             const GumboNode* node = pending.back();
             pending.pop_back();
-            if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA) {
+            if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE ||
+                node->type == GUMBO_NODE_CDATA) {
                 text += node->v.text.text;
             } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
                 const GumboVector& nodes = node->v.element.children;
-                for (unsigned i = nodes.length; i-- > 0;) pending.push_back(static_cast<const GumboNode*>(nodes.data[i]));
+                for (unsigned i = nodes.length; i-- > 0;)
+                    pending.push_back(static_cast<const GumboNode*>(nodes.data[i]));
             }
         }
         return text;
@@ -255,8 +297,10 @@ private:
     static std::string collapsed(std::string_view text) {
         std::string out;
         for (const char c : text) {
-            if (!isSpace(c)) out += c;
-            else if (!out.empty() && out.back() != ' ') out += ' ';
+            if (!isSpace(c))
+                out += c;
+            else if (!out.empty() && out.back() != ' ')
+                out += ' ';
         }
         while (!out.empty() && out.back() == ' ') out.pop_back();
         return out;

@@ -20,10 +20,14 @@ std::string shownAt(std::string_view html, int width = 40) {
             }
             if (column == line.text.size()) break;
             const char32_t c = line.text[column];
-            if (c < 0x80) shown += static_cast<char>(c);
-            else if (c == U'\u2022') shown += "*";
-            else if (c == U'\u2500') shown += "-";
-            else shown += "?";
+            if (c < 0x80)
+                shown += static_cast<char>(c);
+            else if (c == U'\u2022')
+                shown += "*";
+            else if (c == U'\u2500')
+                shown += "-";
+            else
+                shown += "?";
         }
         shown += "\n";
     }
@@ -37,10 +41,12 @@ TEST(HtmlReaderTest, PagesAsTheViewShowsThem) {
         const char* shown;
     };
     const Case cases[] = {
-        {"heading and wrapped paragraph", "<h1>Title</h1><p>one two three four five six seven eight nine ten eleven</p>",
+        {"heading and wrapped paragraph",
+         "<h1>Title</h1><p>one two three four five six seven eight nine ten eleven</p>",
          "Title\n\none two three four five six seven eight\nnine ten eleven\n"},
         {"whitespace collapses", "<p>  a \n\t b   </p>", "a b\n"},
-        {"bulleted list with a hanging indent", "<ul><li>first item that is long enough to wrap here</li><li>second</li></ul>",
+        {"bulleted list with a hanging indent",
+         "<ul><li>first item that is long enough to wrap here</li><li>second</li></ul>",
          "* first item that is long enough to wrap\n  here\n* second\n"},
         {"numbered and nested lists", "<ol><li>one<ul><li>inner</li></ul></li><li>two</li></ol>",
          "1. one\n  * inner\n2. two\n"},
@@ -56,7 +62,8 @@ TEST(HtmlReaderTest, PagesAsTheViewShowsThem) {
         {"a table wider than the view: rows wrapped",
          "<table><tr><td>aaaaaaaaaaaaaaaaaaaa</td><td>bbbbbbbbbbbbbbbbbbbbbbbb</td></tr></table>",
          "aaaaaaaaaaaaaaaaaaaa |\nbbbbbbbbbbbbbbbbbbbbbbbb\n"},
-        {"a link in a cell", "<table><tr><td><a href=a.htm>A</a></td><td>text</td></tr></table>", "[A] | text\n"},
+        {"a link in a cell", "<table><tr><td><a href=a.htm>A</a></td><td>text</td></tr></table>",
+         "[A] | text\n"},
         {"preformatted text kept", "<pre>a  b\n  c</pre>", "a  b\n  c\n"},
         {"line breaks", "<p>one<br>two</p>", "one\ntwo\n"},
         {"scripts and styles dropped", "<style>p{}</style><script>x()</script><p>text</p>", "text\n"},
@@ -64,16 +71,19 @@ TEST(HtmlReaderTest, PagesAsTheViewShowsThem) {
         {"image alternative text", "<p><img src=x.gif alt=\"logo\"> text</p>", "[logo] text\n"},
         {"rule", "<p>a</p><hr><p>b</p>", "a\n\n----------------------------------------\n\nb\n"},
         {"no body at all", "", ""},
-        {"control characters never reach the screen", "<p>a\x01" "b\x1B[2J</p>", "a?b?[2J\n"},
+        {"control characters never reach the screen",
+         "<p>a\x01"
+         "b\x1B[2J</p>",
+         "a?b?[2J\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(shownAt(c.html), c.shown) << c.name;
 }
 
 TEST(HtmlReaderTest, TitleLinksAndAnchors) {
-    const HelpDocument document =
-        readHtmlPage("<html><head><title> The  title </title></head><body><h2 id=top>Top</h2>"
-                     "<p><a href=\"a.htm#x\">A</a> and <a href='ms-its:kvalhp.chm::/html/b.htm'>B</a></p>"
-                     "<p><a name=\"later\"></a>Later</p></body></html>");
+    const HelpDocument document = readHtmlPage(
+        "<html><head><title> The  title </title></head><body><h2 id=top>Top</h2>"
+        "<p><a href=\"a.htm#x\">A</a> and <a href='ms-its:kvalhp.chm::/html/b.htm'>B</a></p>"
+        "<p><a name=\"later\"></a>Later</p></body></html>");
     EXPECT_EQ(document.title, "The title");
     EXPECT_EQ(document.links, (std::vector<std::string>{"a.htm#x", "ms-its:kvalhp.chm::/html/b.htm"}));
     const HelpLayout layout = layOutPage(document, 40);
@@ -99,7 +109,9 @@ TEST(HtmlReaderTest, DeepNestingAndHugeInputsStayBounded) {
 
 TEST(HtmlReaderPageLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
     EXPECT_EQ(decodeUtf8("a\xC3\xA9\xE2\x82\xAC"), U"a\u00E9\u20AC");
-    EXPECT_EQ(decodeUtf8("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(decodeUtf8("a\xFF"
+                         "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(decodeUtf8("\xE2\x82"), U"\uFFFD");
     EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), U"\uFFFD");  // a surrogate
 }

@@ -66,10 +66,14 @@ std::string convert(std::string_view page, const std::string& charset) {
 std::size_t sequenceLength(std::string_view text, std::size_t at) {
     const auto c = static_cast<unsigned char>(text[at]);
     std::size_t extra = 0;
-    if (c >= 0xC2 && c <= 0xDF) extra = 1;
-    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-    else if (c >= 0x80) return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        extra = 1;
+    else if (c >= 0xE0 && c <= 0xEF)
+        extra = 2;
+    else if (c >= 0xF0 && c <= 0xF4)
+        extra = 3;
+    else if (c >= 0x80)
+        return 0;
     if (text.size() - at <= extra) return 0;
     for (std::size_t k = 1; k <= extra; ++k)
         if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
@@ -110,7 +114,8 @@ std::string declaredCharset(std::string_view page) {
     for (std::size_t at = head.find("charset"); at != std::string::npos; at = head.find("charset", at + 1))
         if (std::string name = valueAfter(head, at, "charset"); !name.empty()) return name;
     if (head.starts_with("<?xml"))
-        if (const std::size_t at = head.find("encoding"); at != std::string::npos) return valueAfter(head, at, "encoding");
+        if (const std::size_t at = head.find("encoding"); at != std::string::npos)
+            return valueAfter(head, at, "encoding");
     return "";
 }
 

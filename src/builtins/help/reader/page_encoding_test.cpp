@@ -29,15 +29,25 @@ TEST(PageEncodingTest, PagesBecomeUtf8) {
     };
     const Case cases[] = {
         {"UTF-8 as it is", "caf\xC3\xA9", "caf\xC3\xA9"},
-        {"byte order mark dropped", "\xEF\xBB\xBF" "a", "a"},
+        {"byte order mark dropped",
+         "\xEF\xBB\xBF"
+         "a",
+         "a"},
         {"undeclared and not UTF-8: Windows-1252", "\x93quoted\x94 \x80 caf\xE9",
          "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC caf\xC3\xA9"},
-        {"ISO-8859-1 read as Windows-1252", "<meta charset=iso-8859-1>\x96", "<meta charset=iso-8859-1>\xE2\x80\x93"},
+        {"ISO-8859-1 read as Windows-1252", "<meta charset=iso-8859-1>\x96",
+         "<meta charset=iso-8859-1>\xE2\x80\x93"},
         {"declared Windows-1250", "<meta charset=windows-1250>\x9A", "<meta charset=windows-1250>\xC5\xA1"},
-        {"declared UTF-8 with a bad byte", "<meta charset=utf-8>a\xFF" "b", "<meta charset=utf-8>a\xEF\xBF\xBD" "b"},
-        {"lead byte beyond U+10FFFF", "<meta charset=utf-8>\xF6\xB7", "<meta charset=utf-8>\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"declared UTF-8 with a bad byte",
+         "<meta charset=utf-8>a\xFF"
+         "b",
+         "<meta charset=utf-8>a\xEF\xBF\xBD"
+         "b"},
+        {"lead byte beyond U+10FFFF", "<meta charset=utf-8>\xF6\xB7",
+         "<meta charset=utf-8>\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"unknown charset: Windows-1252", "<meta charset=x-unknown>\xE9", "<meta charset=x-unknown>\xC3\xA9"},
-        {"byte undefined in Windows-1252", "<meta charset=windows-1252>\x81", "<meta charset=windows-1252>\xEF\xBF\xBD"},
+        {"byte undefined in Windows-1252", "<meta charset=windows-1252>\x81",
+         "<meta charset=windows-1252>\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         const std::string utf8 = pageAsUtf8(c.page);

@@ -26,8 +26,8 @@ Cells cellsOf(const HelpBlock& block) {
 }
 
 /// Appends one line of cells [from, to) after `indent` blanks.
-void addLine(HelpLayout& layout, const std::u32string& prefix, const Cells& cells, std::size_t from, std::size_t to,
-             bool heading) {
+void addLine(HelpLayout& layout, const std::u32string& prefix, const Cells& cells, std::size_t from,
+             std::size_t to, bool heading) {
     HelpLine line;
     line.heading = heading;
     line.text = prefix + cells.text.substr(from, to - from);
@@ -47,7 +47,8 @@ void addLine(HelpLayout& layout, const std::u32string& prefix, const Cells& cell
 /// Wraps cells at blanks into lines of `width`; the first line starts with
 /// `first`, the others with as many blanks (a hanging indent). Line breaks
 /// in the text ("\n") end a line; preformatted text is cut, not wrapped.
-void wrap(HelpLayout& layout, const Cells& cells, const std::u32string& first, int width, bool heading, bool cut) {
+void wrap(HelpLayout& layout, const Cells& cells, const std::u32string& first, int width, bool heading,
+          bool cut) {
     const std::u32string hanging(first.size(), U' ');
     const std::size_t room = static_cast<std::size_t>(std::max(width - static_cast<int>(first.size()), 1));
     std::size_t start = 0;
@@ -126,7 +127,9 @@ std::vector<std::vector<Cells>> tableFrom(const std::vector<HelpBlock>& blocks, 
     return rows;
 }
 
-std::u32string blanks(int count) { return std::u32string(static_cast<std::size_t>(std::max(count, 0)), U' '); }
+std::u32string blanks(int count) {
+    return std::u32string(static_cast<std::size_t>(std::max(count, 0)), U' ');
+}
 
 /// Lists and table rows follow each other without a blank line between them.
 bool runsOn(const HelpBlock& previous, const HelpBlock& block) {
@@ -142,7 +145,10 @@ std::u32string decodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = c >= 0xF0 && c <= 0xF4 ? 3 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xC2 && c <= 0xDF ? 1 : 0;
+        std::size_t extra = c >= 0xF0 && c <= 0xF4   ? 3
+                            : c >= 0xE0 && c <= 0xEF ? 2
+                            : c >= 0xC2 && c <= 0xDF ? 1
+                                                     : 0;
         if (c >= 0x80 && extra == 0) {
             out += U'\uFFFD';
             ++i;
@@ -183,21 +189,30 @@ HelpLayout layOutPage(const HelpDocument& document, int width) {
         using Kind = HelpBlock::Kind;
         const int indent = 2 * std::min(block.depth, 8);
         switch (block.kind) {
-        case Kind::Rule: layout.lines.emplace_back().text.assign(static_cast<std::size_t>(width), kRuleCharacter); break;
-        case Kind::Heading: wrap(layout, cellsOf(block), U"", width, true, false); break;
-        case Kind::ListItem:
-            wrap(layout, cellsOf(block), blanks(indent - 2) + decodeUtf8(block.marker) + U" ", width, false, false);
-            break;
-        case Kind::Preformatted: wrap(layout, cellsOf(block), blanks(indent), width, false, true); break;
-        case Kind::Paragraph: wrap(layout, cellsOf(block), blanks(indent), width, false, false); break;
-        case Kind::TableRow:
-            if (row >= table.size()) {  // the first row of a table
-                table = tableFrom(document.blocks, index);
-                widths = columnWidths(table, static_cast<std::size_t>(std::max(width - indent, 1)));
-                row = 0;
-            }
-            wrap(layout, joinedRow(table[row++], widths), blanks(indent), width, false, false);
-            break;
+            case Kind::Rule:
+                layout.lines.emplace_back().text.assign(static_cast<std::size_t>(width), kRuleCharacter);
+                break;
+            case Kind::Heading:
+                wrap(layout, cellsOf(block), U"", width, true, false);
+                break;
+            case Kind::ListItem:
+                wrap(layout, cellsOf(block), blanks(indent - 2) + decodeUtf8(block.marker) + U" ", width,
+                     false, false);
+                break;
+            case Kind::Preformatted:
+                wrap(layout, cellsOf(block), blanks(indent), width, false, true);
+                break;
+            case Kind::Paragraph:
+                wrap(layout, cellsOf(block), blanks(indent), width, false, false);
+                break;
+            case Kind::TableRow:
+                if (row >= table.size()) {  // the first row of a table
+                    table = tableFrom(document.blocks, index);
+                    widths = columnWidths(table, static_cast<std::size_t>(std::max(width - indent, 1)));
+                    row = 0;
+                }
+                wrap(layout, joinedRow(table[row++], widths), blanks(indent), width, false, false);
+                break;
         }
     }
     return layout;

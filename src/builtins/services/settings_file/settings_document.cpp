@@ -41,8 +41,9 @@ class SectionParts {
 public:
     /// Enters the part a header opens; true when it is the section's first.
     bool enter(const std::string& name) {
-        const bool first = std::none_of(names_.begin(), names_.end(),
-                                        [&name](const std::string& seen) { return sameSettingsName(seen, name); });
+        const bool first = std::none_of(names_.begin(), names_.end(), [&name](const std::string& seen) {
+            return sameSettingsName(seen, name);
+        });
         if (first) names_.push_back(name);
         return first;
     }

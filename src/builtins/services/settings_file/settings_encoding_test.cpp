@@ -22,8 +22,13 @@ TEST(SettingsEncodingTest, ReadsTheTextOfEachEncoding) {
         {"Utf16le", support::utf16leFile("Payroll-Path=D:\\X\r\n"), Encoding::Utf16le,
          "\xEF\xBB\xBFPayroll-Path=D:\\X\r\n"},
         {"Utf16leMarkOnly", "\xFF\xFE", Encoding::Utf16le, "\xEF\xBB\xBF"},
-        {"Utf16leLatinAndEuro", std::string("\xFF\xFE" "D\0\xE9\0\xAC\x20", 8), Encoding::Utf16le,
-         "\xEF\xBB\xBF" "D\xC3\xA9\xE2\x82\xAC"},
+        {"Utf16leLatinAndEuro",
+         std::string("\xFF\xFE"
+                     "D\0\xE9\0\xAC\x20",
+                     8),
+         Encoding::Utf16le,
+         "\xEF\xBB\xBF"
+         "D\xC3\xA9\xE2\x82\xAC"},
         {"Utf16leSurrogatePair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), Encoding::Utf16le,
          "\xEF\xBB\xBF\xF0\x9F\x98\x80"},
         {"Utf16BigEndianIsEightBit", std::string("\xFE\xFF\0k", 4), Encoding::EightBit,
@@ -39,10 +44,10 @@ TEST(SettingsEncodingTest, ReadsTheTextOfEachEncoding) {
 
 TEST(SettingsEncodingTest, EveryUtf16leFileComesBackByteForByte) {
     const std::string files[] = {
-        std::string("\xFF\xFE\x00\xD8k\0", 6),           // a lone high surrogate
-        std::string("\xFF\xFE\x00\xDC\x00\xD8", 6),      // a low one, then a high one at the end
-        std::string("\xFF\xFEk\0=\0v\0\x1a", 9),         // an odd last byte
-        std::string("\xFF\xFE\0\0\x1a\0\xFF\xFF", 8),    // NUL, end-of-file mark, U+FFFF
+        std::string("\xFF\xFE\x00\xD8k\0", 6),         // a lone high surrogate
+        std::string("\xFF\xFE\x00\xDC\x00\xD8", 6),    // a low one, then a high one at the end
+        std::string("\xFF\xFEk\0=\0v\0\x1a", 9),       // an odd last byte
+        std::string("\xFF\xFE\0\0\x1a\0\xFF\xFF", 8),  // NUL, end-of-file mark, U+FFFF
     };
     for (const std::string& bytes : files) {
         const SettingsText read = decodeSettingsText(bytes);

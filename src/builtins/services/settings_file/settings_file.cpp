@@ -32,9 +32,12 @@ std::optional<fs::path> settingsFilePath(const SettingsFileBlock& block, const P
 SettingsFileText readSettingsFile(const fs::path& path) {
     const WholeFile file = readWholeFile(path, kMaxSettingsFileSize);
     switch (file.state) {
-        case WholeFile::State::Read: return {SettingsFileText::State::Read, decodeSettingsText(file.bytes)};
-        case WholeFile::State::Missing: return {SettingsFileText::State::Missing, {}};
-        case WholeFile::State::Unreadable: break;
+        case WholeFile::State::Read:
+            return {SettingsFileText::State::Read, decodeSettingsText(file.bytes)};
+        case WholeFile::State::Missing:
+            return {SettingsFileText::State::Missing, {}};
+        case WholeFile::State::Unreadable:
+            break;
     }
     return {};
 }

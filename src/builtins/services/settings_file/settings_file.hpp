@@ -16,7 +16,6 @@
 
 namespace kv {
 
-
 /// Settings files are small; a larger file is not one of ours.
 inline constexpr std::size_t kMaxSettingsFileSize = 1 << 20;
 

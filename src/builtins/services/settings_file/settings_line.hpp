@@ -21,7 +21,7 @@ struct SettingsLine {
         Setting,  ///< key=value
     };
     Kind kind = Kind::Other;
-    std::string key;    ///< a setting's key or a section's name as the line spells it, without blanks around it
+    std::string key;  ///< a setting's key or a section's name as the line spells it, without blanks around it
     std::string value;  ///< a setting's value as it stands, quotes kept, blanks around it not
 };
 

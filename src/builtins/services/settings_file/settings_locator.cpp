@@ -8,10 +8,8 @@ namespace kv {
 std::optional<std::string> settingsFolder(const BuiltinContext& context) {
     const std::optional<std::string>& folder = context.variables.iniDirectory;
     if (!folder || folder->empty()) return std::nullopt;
-    std::optional<std::string> windows =
-        folder->front() == '/' ? context.paths.toWindows(*folder) : folder;
-    if (!windows || windows->size() > decltype(SettingsLocatorBlock::folder)::size)
-        return std::nullopt;
+    std::optional<std::string> windows = folder->front() == '/' ? context.paths.toWindows(*folder) : folder;
+    if (!windows || windows->size() > decltype(SettingsLocatorBlock::folder)::size) return std::nullopt;
     return windows;
 }
 

@@ -31,13 +31,15 @@ TEST_F(SettingsLocatorTest, UnsetAnswersBlanks) {
 }
 
 TEST_F(SettingsLocatorTest, HostFolderAnswersItsWindowsForm) {
-    if (platform::kWindowsPathsAreNative) GTEST_SKIP() << "a host folder is a Windows folder here: answered as given";
+    if (platform::kWindowsPathsAreNative)
+        GTEST_SKIP() << "a host folder is a Windows folder here: answered as given";
     EXPECT_EQ(locate((folder.path() / "etc" / "pay").string()), support::padded("D:\\etc\\pay", 100));
     EXPECT_EQ(locate(folder.path().string()), support::padded("D:\\", 100));
 }
 
 TEST_F(SettingsLocatorTest, HostFolderOutsideTheMappedDrivesAnswersThroughZ) {
-    if (platform::kWindowsPathsAreNative) GTEST_SKIP() << "a host folder is a Windows folder here: answered as given";
+    if (platform::kWindowsPathsAreNative)
+        GTEST_SKIP() << "a host folder is a Windows folder here: answered as given";
     EXPECT_EQ(locate("/somewhere/else"), support::padded("Z:\\somewhere\\else", 100));
 }
 

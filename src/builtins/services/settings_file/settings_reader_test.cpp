@@ -13,7 +13,6 @@
 namespace kv {
 namespace {
 
-
 class SettingsReaderTest : public support::SettingsFixture {};
 
 struct ReadCase {
@@ -22,7 +21,7 @@ struct ReadCase {
     const char* blockName;  // file name in the settings file block
     std::string content;
     char status;
-    std::string value;      // expected at offset 75 when found
+    std::string value;  // expected at offset 75 when found
 };
 
 class SettingsReaderTable : public SettingsReaderTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -55,8 +54,8 @@ const std::string kLong(70, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsReaderTable,
     ::testing::Values(
-        ReadCase{"BeforeAnySection", "KV2WIN.INI", "KV2WIN.INI",
-                 "Payroll-Path=D:\\DATA\\PAY\n[Other]\nx=1\n", '1', "D:\\DATA\\PAY"},
+        ReadCase{"BeforeAnySection", "KV2WIN.INI", "KV2WIN.INI", "Payroll-Path=D:\\DATA\\PAY\n[Other]\nx=1\n",
+                 '1', "D:\\DATA\\PAY"},
         ReadCase{"InsideASection", "KV2WIN.INI", "KV2WIN.INI",
                  "; paths\n[Paths]\nPayroll-Path=E:\\APPS\\PAY\n", '1', "E:\\APPS\\PAY"},
         ReadCase{"FirstSectionWins", "KV2WIN.INI", "KV2WIN.INI",
@@ -65,18 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "x=1\nPayroll-Path=D:\\TOP\n[A]\nPayroll-Path=D:\\IN\n", '1', "D:\\TOP"},
         ReadCase{"FirstInSectionWins", "KV2WIN.INI", "KV2WIN.INI",
                  "[A]\nPayroll-Path=D:\\ONE\nother=2\nPayroll-Path=D:\\TWO\n", '1', "D:\\ONE"},
-        ReadCase{"KeyIgnoresCase", "KV2WIN.INI", "KV2WIN.INI", "PAYROLL-PATH=D:\\UP\n", '1',
-                 "D:\\UP"},
-        ReadCase{"BlanksAroundValue", "KV2WIN.INI", "KV2WIN.INI", "Payroll-Path =  D:\\X  \n", '1',
-                 "D:\\X"},
-        ReadCase{"LowerCaseFileOnDisk", "kv2win.ini", "KV2WIN.INI", "Payroll-Path=D:\\LOW\n", '1',
-                 "D:\\LOW"},
-        ReadCase{"LowerCaseNameInBlock", "KV2WIN.INI", "kv2win.ini", "Payroll-Path=D:\\UP\n", '1',
-                 "D:\\UP"},
+        ReadCase{"KeyIgnoresCase", "KV2WIN.INI", "KV2WIN.INI", "PAYROLL-PATH=D:\\UP\n", '1', "D:\\UP"},
+        ReadCase{"BlanksAroundValue", "KV2WIN.INI", "KV2WIN.INI", "Payroll-Path =  D:\\X  \n", '1', "D:\\X"},
+        ReadCase{"LowerCaseFileOnDisk", "kv2win.ini", "KV2WIN.INI", "Payroll-Path=D:\\LOW\n", '1', "D:\\LOW"},
+        ReadCase{"LowerCaseNameInBlock", "KV2WIN.INI", "kv2win.ini", "Payroll-Path=D:\\UP\n", '1', "D:\\UP"},
         ReadCase{"BlankNameMeansDefault", "KV2WIN.INI", "", "Payroll-Path=D:\\DEF\n", '1', "D:\\DEF"},
         ReadCase{"OtherFileName", "SITE.INI", "site.ini", "Payroll-Path=D:\\SITE\n", '1', "D:\\SITE"},
-        ReadCase{"CrlfAndSignature", "KV2WIN.INI", "KV2WIN.INI",
-                 "\xEF\xBB\xBFPayroll-Path=D:\\CR\r\nx=1\r\n", '1', "D:\\CR"},
+        ReadCase{"CrlfAndSignature", "KV2WIN.INI", "KV2WIN.INI", "\xEF\xBB\xBFPayroll-Path=D:\\CR\r\nx=1\r\n",
+                 '1', "D:\\CR"},
         ReadCase{"ValueOver60IsCut", "KV2WIN.INI", "KV2WIN.INI", "Payroll-Path=" + kLong + "\n", '1',
                  kLong.substr(0, 60)},
         ReadCase{"EmptyValue", "KV2WIN.INI", "KV2WIN.INI", "Payroll-Path=\n", '1', ""},
@@ -84,10 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OtherFileOnly", "OTHER.INI", "KV2WIN.INI", "Payroll-Path=D:\\X\n", '0', ""},
         ReadCase{"NoSuchKey", "KV2WIN.INI", "KV2WIN.INI", "[Paths]\nData-Path=D:\\X\n", '0', ""},
         ReadCase{"EmptyFile", "KV2WIN.INI", "KV2WIN.INI", "", '0', ""},
-        ReadCase{"StrayLine", "KV2WIN.INI", "KV2WIN.INI", "not a setting\nPayroll-Path=D:\\X\n",
-                 '1', "D:\\X"},
-        ReadCase{"UnclosedSection", "KV2WIN.INI", "KV2WIN.INI", "[Paths\nPayroll-Path=D:\\X\n", '1',
+        ReadCase{"StrayLine", "KV2WIN.INI", "KV2WIN.INI", "not a setting\nPayroll-Path=D:\\X\n", '1',
                  "D:\\X"},
+        ReadCase{"UnclosedSection", "KV2WIN.INI", "KV2WIN.INI", "[Paths\nPayroll-Path=D:\\X\n", '1', "D:\\X"},
         ReadCase{"NulByte", "KV2WIN.INI", "KV2WIN.INI",
                  std::string("\0junk\nPayroll-Path=D:\\X\n\0junk\n", 30), '1', "D:\\X"},
         ReadCase{"RepeatedSectionsSecondPartUnseen", "KV2WIN.INI", "KV2WIN.INI",

@@ -11,12 +11,18 @@ TEST(SettingsValueTest, OnePairOfMatchingQuotesIsTakenAway) {
         const char* value;
     };
     const Case cases[] = {
-        {"\"D:\\MY DATA\"", "D:\\MY DATA"}, {"'D:\\MY DATA'", "D:\\MY DATA"},
-        {"\"\"D:\\X\"\"", "\"D:\\X\""},     {"\"D:\\X'", "\"D:\\X'"},
-        {"\"D:\\X", "\"D:\\X"},             {"D:\\X\"", "D:\\X\""},
-        {"\"\"", ""},                       {"''", ""},
-        {"\"", "\""},                       {"", ""},
-        {"\" D:\\X \"", " D:\\X "},         {"D:\\\"X\"", "D:\\\"X\""},
+        {"\"D:\\MY DATA\"", "D:\\MY DATA"},
+        {"'D:\\MY DATA'", "D:\\MY DATA"},
+        {"\"\"D:\\X\"\"", "\"D:\\X\""},
+        {"\"D:\\X'", "\"D:\\X'"},
+        {"\"D:\\X", "\"D:\\X"},
+        {"D:\\X\"", "D:\\X\""},
+        {"\"\"", ""},
+        {"''", ""},
+        {"\"", "\""},
+        {"", ""},
+        {"\" D:\\X \"", " D:\\X "},
+        {"D:\\\"X\"", "D:\\\"X\""},
     };
     for (const Case& c : cases) EXPECT_EQ(withoutSurroundingQuotes(c.text), c.value) << c.text;
 }
@@ -27,11 +33,16 @@ TEST(SettingsValueTest, QuotesAreWrittenOnlyWhereReadingBackNeedsThem) {
         const char* text;
     };
     const Case cases[] = {
-        {"D:\\ACCOUNTS", "D:\\ACCOUNTS"},   {"D:\\MY DATA", "D:\\MY DATA"},
-        {"", ""},                           {"\"", "\""},
-        {"\"D:\\X", "\"D:\\X"},             {"'D:\\X\"", "'D:\\X\""},
-        {"\"D:\\X\"", "\"\"D:\\X\"\""},     {"'D:\\X'", "\"'D:\\X'\""},
-        {" D:\\X", "\" D:\\X\""},           {"D:\\X ", "\"D:\\X \""},
+        {"D:\\ACCOUNTS", "D:\\ACCOUNTS"},
+        {"D:\\MY DATA", "D:\\MY DATA"},
+        {"", ""},
+        {"\"", "\""},
+        {"\"D:\\X", "\"D:\\X"},
+        {"'D:\\X\"", "'D:\\X\""},
+        {"\"D:\\X\"", "\"\"D:\\X\"\""},
+        {"'D:\\X'", "\"'D:\\X'\""},
+        {" D:\\X", "\" D:\\X\""},
+        {"D:\\X ", "\"D:\\X \""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(settingText(c.value), c.text) << c.value;
@@ -44,8 +55,8 @@ TEST(SettingsValueTest, StorableKeysAndValues) {
         const char* key;
         bool storable;
     };
-    const Case keys[] = {{"Payroll-Path", true}, {"A B", true},   {"", false},   {" A", false},
-                         {"A ", false},          {"A=B", false},  {";A", false}, {"#A", false},
+    const Case keys[] = {{"Payroll-Path", true}, {"A B", true},   {"", false},     {" A", false},
+                         {"A ", false},          {"A=B", false},  {";A", false},   {"#A", false},
                          {"[A]", false},         {"A\tB", false}, {"A\x7f", false}};
     for (const Case& c : keys) EXPECT_EQ(isStorableKey(c.key), c.storable) << c.key;
     EXPECT_TRUE(isStorableValue(""));

@@ -94,7 +94,8 @@ char storeAt(const SettingsRequestBlock& request, const fs::path& path, FileStep
 
 /// readkv2's call: status "0" when the value was stored, another digit when
 /// not, with the file it tried named in the block.
-int storeRequest(BlockList blocks, BuiltinContext& context, FileSteps& steps, std::chrono::milliseconds lockWait) {
+int storeRequest(BlockList blocks, BuiltinContext& context, FileSteps& steps,
+                 std::chrono::milliseconds lockWait) {
     if (!hasBlocks(blocks, 2)) return kMissingBlocks;
     const auto& request = *static_cast<const SettingsRequestBlock*>(blocks[0]);
     auto& file = *static_cast<SettingsFileBlock*>(blocks[1]);
@@ -113,8 +114,9 @@ int storeRequest(BlockList blocks, BuiltinContext& context, FileSteps& steps, st
 
 std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context, FileSteps& steps,
                                             std::chrono::milliseconds lockWait) {
-    return std::make_unique<FunctionProgram>(
-        [&context, &steps, lockWait](BlockList blocks) { return storeRequest(blocks, context, steps, lockWait); });
+    return std::make_unique<FunctionProgram>([&context, &steps, lockWait](BlockList blocks) {
+        return storeRequest(blocks, context, steps, lockWait);
+    });
 }
 
 std::unique_ptr<Program> makeSettingsWriter(BuiltinContext& context) {

@@ -66,27 +66,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "[Printing]\nPrinter=LPT1\n\n[Paths]\nHelp=D:\\HELP\nPayroll-Path=D:\\OLD\n\n[Empty]\n",
                 "D:\\NEW",
                 "[Printing]\nPrinter=LPT1\n\n[Paths]\nHelp=D:\\HELP\nPayroll-Path=D:\\NEW\n\n[Empty]\n"},
-        Rewrite{"FirstOfSeveralSections", "[A]\nPayroll-Path=D:\\ONE\n[B]\nPayroll-Path=D:\\TWO\n",
-                "D:\\NEW", "[A]\nPayroll-Path=D:\\NEW\n[B]\nPayroll-Path=D:\\TWO\n"},
+        Rewrite{"FirstOfSeveralSections", "[A]\nPayroll-Path=D:\\ONE\n[B]\nPayroll-Path=D:\\TWO\n", "D:\\NEW",
+                "[A]\nPayroll-Path=D:\\NEW\n[B]\nPayroll-Path=D:\\TWO\n"},
         Rewrite{"FirstInItsSection", "[A]\nPayroll-Path=D:\\ONE\nPayroll-Path=D:\\TWO\n", "D:\\NEW",
                 "[A]\nPayroll-Path=D:\\NEW\nPayroll-Path=D:\\TWO\n"},
         Rewrite{"KeyBeforeAnySection", "; top\nPayroll-Path=D:\\OLD\n[Paths]\nPayroll-Path=D:\\IN\n",
                 "D:\\NEW", "; top\nPayroll-Path=D:\\NEW\n[Paths]\nPayroll-Path=D:\\IN\n"},
-        Rewrite{"KeyInARepeatedSectionsFirstPart", "[A]\nPayroll-Path=D:\\OLD\n[B]\ny=2\n[a]\nPayroll-Path=D:\\TWO\n",
-                "D:\\NEW", "[A]\nPayroll-Path=D:\\NEW\n[B]\ny=2\n[a]\nPayroll-Path=D:\\TWO\n"},
+        Rewrite{"KeyInARepeatedSectionsFirstPart",
+                "[A]\nPayroll-Path=D:\\OLD\n[B]\ny=2\n[a]\nPayroll-Path=D:\\TWO\n", "D:\\NEW",
+                "[A]\nPayroll-Path=D:\\NEW\n[B]\ny=2\n[a]\nPayroll-Path=D:\\TWO\n"},
         // The platform's profile functions see the first part of a section
         // alone: the key is missing for them, and is added where they find it.
         Rewrite{"KeyInARepeatedSectionsSecondPart", "[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\OLD\n",
                 "D:\\NEW", "Payroll-Path=D:\\NEW\n[A]\nx=1\n[B]\ny=2\n[a]\nPayroll-Path=D:\\OLD\n"},
         Rewrite{"VerticalTabAndFormFeedKept", "Payroll-Path=\vD:\\OLD\f\n", "D:\\NEW",
                 "Payroll-Path=\vD:\\NEW\f\n"},
-        Rewrite{"Utf16le", support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\OLD\r\nx=1\r\n"), "D:\\NEW",
-                support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\NEW\r\nx=1\r\n")},
+        Rewrite{"Utf16le", support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\OLD\r\nx=1\r\n"),
+                "D:\\NEW", support::utf16leFile("; site\r\n[Paths]\r\nPayroll-Path = D:\\NEW\r\nx=1\r\n")},
         Rewrite{"Utf16leKeyMissing", support::utf16leFile("[Paths]\r\nx=1\r\n"), "D:\\NEW",
                 support::utf16leFile("Payroll-Path=D:\\NEW\r\n[Paths]\r\nx=1\r\n")},
-        Rewrite{"KeyMissingAfterTheLastSettingBeforeAnySection",
-                "; top\r\nLanguage=EN\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n", "D:\\NEW",
-                "; top\r\nLanguage=EN\r\nPayroll-Path=D:\\NEW\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n"},
+        Rewrite{
+            "KeyMissingAfterTheLastSettingBeforeAnySection",
+            "; top\r\nLanguage=EN\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n", "D:\\NEW",
+            "; top\r\nLanguage=EN\r\nPayroll-Path=D:\\NEW\r\n; printing\r\n[Printing]\r\nPrinter=LPT1\r\n"},
         Rewrite{"KeyMissingAtTheTopOfSections", "; site\n[Paths]\nHelp=D:\\HELP\n", "D:\\NEW",
                 "Payroll-Path=D:\\NEW\n; site\n[Paths]\nHelp=D:\\HELP\n"},
         Rewrite{"KeyMissingAfterALastLineWithoutEnding", "Language=EN\r\nx=1", "D:\\NEW",
@@ -187,7 +189,8 @@ class SettingsWriterRefusal : public SettingsWriterTest, public ::testing::WithP
 TEST_P(SettingsWriterRefusal, LeavesTheFileAsItWas) {
     const Refusal& c = GetParam();
     if (platform::kWindowsPathsAreNative && std::string_view(c.name) == "NotUtf8ForAUtf16leFile")
-        GTEST_SKIP() << "the value is text of the code page there: SettingsWriterTest.ValuesOfTheCodePageGoInAsTheirCharacters";
+        GTEST_SKIP() << "the value is text of the code page there: "
+                        "SettingsWriterTest.ValuesOfTheCodePageGoInAsTheirCharacters";
     folder.file("KV2WIN.INI", c.content);
     EXPECT_EQ(store(c.value), '1');
     EXPECT_EQ(folder.read("KV2WIN.INI"), c.content);
@@ -201,14 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NewlineInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\n[X]"},
         Refusal{"DeleteInValue", "Payroll-Path=D:\\OLD\n", "D:\\A\x7f"},
         Refusal{"NotUtf8ForAUtf16leFile", support::utf16leFile("Payroll-Path=D:\\OLD\r\n"), "D:\\\xE9T\xE9"},
-        Refusal{"LargerThanASettingsFile", "Payroll-Path=D:\\OLD\n;" + std::string(1 << 20, '-'),
-                "D:\\NEW"}),
+        Refusal{"LargerThanASettingsFile", "Payroll-Path=D:\\OLD\n;" + std::string(1 << 20, '-'), "D:\\NEW"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // On Windows the value comes in the ANSI code page (1252 in the tests'
 // prefix); a UTF-16LE or UTF-8 file gets its characters, not its bytes.
 TEST_F(SettingsWriterTest, ValuesOfTheCodePageGoInAsTheirCharacters) {
-    if (!platform::kWindowsPathsAreNative) GTEST_SKIP() << "the system's text is UTF-8 here: nothing to convert";
+    if (!platform::kWindowsPathsAreNative)
+        GTEST_SKIP() << "the system's text is UTF-8 here: nothing to convert";
     folder.file("KV2WIN.INI", support::utf16leFile("Payroll-Path=D:\\OLD\r\n"));
     EXPECT_EQ(store("D:\\\xC9T\xC9"), '0');
     // U+00C9 for each 0xC9 (the Latin-1 letters are their own code units).
@@ -242,7 +245,8 @@ TEST_F(SettingsWriterTest, ReadOnlyFolderGivesStatusDeniedAndLeavesTheFile) {
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0666));
     fs::permissions(folder.path(), fs::perms(0555));
     // The reason the system gave goes with the status: the folder may not be written.
-    const std::optional<int> result = support::asOrdinaryUser([this] { return store("D:\\NEW") == '5' ? 0 : 1; });
+    const std::optional<int> result =
+        support::asOrdinaryUser([this] { return store("D:\\NEW") == '5' ? 0 : 1; });
     fs::permissions(folder.path(), fs::perms(0755));
     if (!result) GTEST_SKIP() << *support::whyModesDoNotBind();
     EXPECT_EQ(result, 0);
@@ -304,16 +308,17 @@ TEST_P(SettingsWriterFailingStep, CreatesNoFileWhenThereWasNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SettingsWriterFailingStep,
-                         ::testing::Values(Step::Create, Step::Write, Step::SetMode, Step::Flush,
-                                           Step::Close, Step::Rename));
+                         ::testing::Values(Step::Create, Step::Write, Step::SetMode, Step::Flush, Step::Close,
+                                           Step::Rename));
 
 // An administrator locks the data path by taking the file's write
 // permission away: the change is refused, the file stays, whoever runs it.
 TEST_F(SettingsWriterTest, AFileWithoutWritePermissionIsNotReplaced) {
     const std::string old = "[Paths]\r\nPayroll-Path=D:\\OLD\r\n";
     folder.file("KV2WIN.INI", old);
-    fs::permissions(folder.path() / "KV2WIN.INI", fs::perms::owner_write | fs::perms::group_write |
-                                                      fs::perms::others_write, fs::perm_options::remove);
+    fs::permissions(folder.path() / "KV2WIN.INI",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     EXPECT_EQ(store("D:\\NEW"), '2');
     EXPECT_EQ(file.folder.trimmed(), "D:\\") << "the file tried is named for the clerk";
     EXPECT_EQ(file.fileName.trimmed(), "KV2WIN.INI");
@@ -328,7 +333,8 @@ TEST_F(SettingsWriterTest, AFileThisUserMayNotWriteIsNotReplaced) {
     folder.file("KV2WIN.INI", old);
     fs::permissions(folder.path() / "KV2WIN.INI", fs::perms(0644));
     fs::permissions(folder.path(), fs::perms(0777));
-    const std::optional<int> result = support::asOrdinaryUser([this] { return store("D:\\NEW") == '2' ? 0 : 1; });
+    const std::optional<int> result =
+        support::asOrdinaryUser([this] { return store("D:\\NEW") == '2' ? 0 : 1; });
     fs::permissions(folder.path(), fs::perms(0755));
     if (!result) GTEST_SKIP() << "no mode binds here; the read-only attribute is the test above";
     EXPECT_EQ(result, 0);
@@ -381,12 +387,14 @@ TEST_F(SettingsWriterTest, TheNextChangeRemovesWhatKilledChangesLeft) {
     }
     ASSERT_EQ(folder.names().size(), 2u) << "the killed change left its temporary file";
     // Names of other files and of other patterns stay.
-    for (const char* other : {".OTHER.INI.a1B2c3", ".KV2WIN.INI.notours", "KV2WIN.INI.a1B2c3", ".KV2WIN.INI.ab12"})
+    for (const char* other :
+         {".OTHER.INI.a1B2c3", ".KV2WIN.INI.notours", "KV2WIN.INI.a1B2c3", ".KV2WIN.INI.ab12"})
         folder.file(other, "x");
     EXPECT_EQ(store("D:\\NEW"), '0');
     EXPECT_EQ(folder.read("KV2WIN.INI"), "Payroll-Path=D:\\NEW\n");
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{".KV2WIN.INI.ab12", ".KV2WIN.INI.notours",
-                                                         ".OTHER.INI.a1B2c3", "KV2WIN.INI", "KV2WIN.INI.a1B2c3"}));
+    EXPECT_EQ(folder.names(),
+              (std::vector<std::string>{".KV2WIN.INI.ab12", ".KV2WIN.INI.notours", ".OTHER.INI.a1B2c3",
+                                        "KV2WIN.INI", "KV2WIN.INI.a1B2c3"}));
 }
 
 // Start-up reads the settings file in the folder KV_INI_DIR names; the
@@ -396,8 +404,8 @@ TEST_F(SettingsWriterTest, TheChangeLandsInTheFileStartUpRead) {
         std::string iniDirectory, current, namedFolder, changed, unchanged;
     } cases[] = {
         {"D:\\INI", "D:\\", "D:\\", "INI/KV2WIN.INI", "KV2WIN.INI"},
-        {"D:\\INI", "d:\\", "D:\\", "INI/KV2WIN.INI", "KV2WIN.INI"},   // the same folder in any case
-        {"", "D:\\", "D:\\", "KV2WIN.INI", "INI/KV2WIN.INI"},           // no KV_INI_DIR: the named file
+        {"D:\\INI", "d:\\", "D:\\", "INI/KV2WIN.INI", "KV2WIN.INI"},       // the same folder in any case
+        {"", "D:\\", "D:\\", "KV2WIN.INI", "INI/KV2WIN.INI"},              // no KV_INI_DIR: the named file
         {"D:\\INI", "D:\\OTHER", "D:\\", "KV2WIN.INI", "INI/KV2WIN.INI"},  // another folder named: as named
     };
     folder.folder("INI");
@@ -405,7 +413,8 @@ TEST_F(SettingsWriterTest, TheChangeLandsInTheFileStartUpRead) {
         SCOPED_TRACE(c.iniDirectory + "|" + c.current);
         folder.file("KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
         folder.file("INI/KV2WIN.INI", "Payroll-Path=D:\\OLD\n");
-        variables.iniDirectory = c.iniDirectory.empty() ? std::nullopt : std::optional<std::string>(c.iniDirectory);
+        variables.iniDirectory =
+            c.iniDirectory.empty() ? std::nullopt : std::optional<std::string>(c.iniDirectory);
         fake.files.current = c.current;
         prepare("kv2win.ini", c.namedFolder);
         request.setValue("D:\\NEW");

@@ -63,7 +63,8 @@ void* CobolCalls::shellEntry(std::string name, int foldCase) {
 
 void* CobolCalls::entryOfBuiltin(const std::string& name) {
     auto slot = std::find(builtinSlots_.begin(), builtinSlots_.end(), name);
-    if (slot == builtinSlots_.end()) slot = std::find(builtinSlots_.begin(), builtinSlots_.end(), std::string());
+    if (slot == builtinSlots_.end())
+        slot = std::find(builtinSlots_.begin(), builtinSlots_.end(), std::string());
     if (slot == builtinSlots_.end()) return nullptr;
     *slot = name;
     return builtinEntry(static_cast<std::size_t>(slot - builtinSlots_.begin()));
@@ -83,7 +84,8 @@ void* CobolCalls::missing(const std::string& name, bool stop) {
 
 void* CobolCalls::resolve(const char* name, int foldCase, bool stopWhenMissing) {
     const LibcobFunctions& libcob = cobol_.libcob();
-    if (name == nullptr || hasFolder(name)) return libcob.resolveCobol(name, foldCase, stopWhenMissing ? 1 : 0);
+    if (name == nullptr || hasFolder(name))
+        return libcob.resolveCobol(name, foldCase, stopWhenMissing ? 1 : 0);
     if (void* entry = shellEntry(name, foldCase)) return entry;
     if (void* own = libcob.resolveCobol(name, foldCase, 0)) return own;
     return missing(name, stopWhenMissing);
@@ -108,7 +110,8 @@ void* CobolCalls::resolveField(const cob_field* given, const cob_call_struct* ne
     const cob_field named = given != nullptr ? withoutLeadingBlanks(*given) : cob_field{};
     const cob_field* field = given != nullptr ? &named : nullptr;
     const std::string name = fieldText(field);
-    if (name.empty() || hasFolder(name)) return libcob.callField(field, nested, stopWhenMissing ? 1 : 0, foldCase);
+    if (name.empty() || hasFolder(name))
+        return libcob.callField(field, nested, stopWhenMissing ? 1 : 0, foldCase);
     for (const cob_call_struct* program = nested; program && program->cob_cstr_name; ++program)
         if (name == program->cob_cstr_name) return program->cob_cstr_call.funcvoid;
     if (void* entry = shellEntry(name, foldCase)) return entry;

@@ -28,7 +28,8 @@ public:
     /// CALL "name" (cob_resolve_cobol): the address to call, or null.
     void* resolve(const char* name, int foldCase, bool stopWhenMissing);
     /// CALL identifier (cob_call_field), with the caller's nested programs.
-    void* resolveField(const cob_field* field, const cob_call_struct* nested, bool stopWhenMissing, int foldCase);
+    void* resolveField(const cob_field* field, const cob_call_struct* nested, bool stopWhenMissing,
+                       int foldCase);
     /// cob_resolve, as C programs use it.
     void* resolvePlain(const char* name);
     /// A user FUNCTION (cob_resolve_func); a missing one ends the run unit.

@@ -33,7 +33,8 @@ std::string settle(const char* name, const std::string& value) {
 void cancelModule(const cob_module* module) {
     using Cancel = int (*)(int, void*, void*, void*, void*);
     if (module->module_cancel.funcvoid != nullptr && module->module_active == 0)
-        reinterpret_cast<Cancel>(module->module_cancel.funcvoid)(kCancelEntry, nullptr, nullptr, nullptr, nullptr);
+        reinterpret_cast<Cancel>(module->module_cancel.funcvoid)(kCancelEntry, nullptr, nullptr, nullptr,
+                                                                 nullptr);
 }
 
 /// The module's full path as the run-time records the modules it loads
@@ -49,7 +50,8 @@ std::string fullModulePath(const fs::path& file) {
 /// FUNCTION MODULE-PATH of a program reads the text its module's record
 /// points to, which the run-time fills in only for modules it loaded.
 void tellModulePath(const cob_module* module, const std::string& path) {
-    if (module->module_path != nullptr && *module->module_path == nullptr) *module->module_path = path.c_str();
+    if (module->module_path != nullptr && *module->module_path == nullptr)
+        *module->module_path = path.c_str();
 }
 
 }  // namespace
@@ -94,8 +96,8 @@ std::string CobolRuntime::applySettings() const {
         libraryPath += (error ? folder : absolute).string();
     }
     // A run unit that ends with a screen shown must not wait for a key nobody is asked for.
-    std::string settings =
-        "COB_PHYSICAL_CANCEL=1, " + settle("COB_LIBRARY_PATH", libraryPath) + ", " + settle("COB_EXIT_WAIT", "0");
+    std::string settings = "COB_PHYSICAL_CANCEL=1, " + settle("COB_LIBRARY_PATH", libraryPath) + ", " +
+                           settle("COB_EXIT_WAIT", "0");
     if (const std::string screen = settleScreenVariables(); !screen.empty()) settings += ", " + screen;
     return settings;
 }
@@ -106,8 +108,8 @@ bool CobolRuntime::running(const LoadedLibrary& library, const void* entry) cons
 
 bool CobolRuntime::activeIn(const LoadedLibrary* library, const void* entry) const {
     return std::any_of(modules_.begin(), modules_.end(), [library, entry](const Module& kept) {
-        return (library == nullptr || kept.library == library) && kept.module->module_entry.funcvoid == entry &&
-               kept.module->module_active > 0;
+        return (library == nullptr || kept.library == library) &&
+               kept.module->module_entry.funcvoid == entry && kept.module->module_active > 0;
     });
 }
 
@@ -142,7 +144,8 @@ bool CobolRuntime::keepModule(cob_module* module) {
 }
 
 bool CobolRuntime::anyModuleRunning() const {
-    return std::any_of(modules_.begin(), modules_.end(), [](const Module& kept) { return kept.module->module_active > 0; });
+    return std::any_of(modules_.begin(), modules_.end(),
+                       [](const Module& kept) { return kept.module->module_active > 0; });
 }
 
 void CobolRuntime::handBackScreen() {

@@ -22,9 +22,9 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using support::programFile;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using support::programFile;
 
 const fs::path kCobol = fs::path(KV_TEST_PROGRAMS_DIR) / "cobol";
 const fs::path kC = fs::path(KV_TEST_PROGRAMS_DIR) / "runtime";
@@ -79,7 +79,8 @@ TEST_F(CobolRuntimeModules, AModuleIsFoundIgnoringCaseStartsTheRunTimeAndStartsA
     const std::string trace = traced();
     EXPECT_THAT(trace, HasSubstr("start COBOL run-time "));
     EXPECT_THAT(trace, HasSubstr("COB_PHYSICAL_CANCEL=1"));
-    EXPECT_THAT(trace, HasSubstr("call cobcount: " + support::programFileKind() + " " + tracedFile(kCobol, "CobCount", "cobcount") +
+    EXPECT_THAT(trace, HasSubstr("call cobcount: " + support::programFileKind() + " " +
+                                 tracedFile(kCobol, "CobCount", "cobcount") +
                                  ", entry cobcount, COBOL module: returned 1"));
 }
 
@@ -89,10 +90,11 @@ TEST_F(CobolRuntimeModules, ACallFromCobolReachesCobolAndCProgramsByTheShellsRul
     EXPECT_EQ(call("cobcount").value, 2);
     EXPECT_EQ(call("counter").value, 2);
     const std::string trace = traced();
-    EXPECT_THAT(trace, HasSubstr("resolve cobcount for a COBOL program: " + support::programFileKind() + " " +
-                                 tracedFile(kCobol, "CobCount", "cobcount") + ", entry cobcount, COBOL module"));
-    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: " + support::programFileKind() + " " + tracedFile(kC, "Counter", "counter") +
-                                 ", entry counter\n"));
+    EXPECT_THAT(trace,
+                HasSubstr("resolve cobcount for a COBOL program: " + support::programFileKind() + " " +
+                          tracedFile(kCobol, "CobCount", "cobcount") + ", entry cobcount, COBOL module"));
+    EXPECT_THAT(trace, HasSubstr("resolve counter for a COBOL program: " + support::programFileKind() + " " +
+                                 tracedFile(kC, "Counter", "counter") + ", entry counter\n"));
 }
 
 TEST_F(CobolRuntimeModules, ABuiltinCalledFromCobolReceivesTheBlocksOfTheCall) {
@@ -111,7 +113,8 @@ TEST_F(CobolRuntimeModules, CancelFromCobolUnloadsByLiteralAndTheNextCallByIdent
 TEST_F(CobolRuntimeModules, AMissingProgramTakesTheExceptionBranchAndTheTraceSaysWhereItWasLookedFor) {
     EXPECT_EQ(call("cobmissing").value, 77);
     EXPECT_THAT(traced(), HasSubstr("resolve nosuch for a COBOL program: not found: no entry nosuch in a "
-                                    "loaded library or module, no file " + programFile("nosuch")));
+                                    "loaded library or module, no file " +
+                                    programFile("nosuch")));
     EXPECT_THAT(runtime_.searchedPlaces("nosuch2"), HasSubstr(kCobol.string()));
 }
 
@@ -125,7 +128,8 @@ TEST_F(CobolRuntimeModules, AnUnloadResetsAProgramWhoseModuleAnotherNameStillHol
     const std::string module = (kCobol / programFile("cobmulti")).string();
     EXPECT_THAT(traced(), HasSubstr("resolve cobpart for a COBOL program: entry cobpart of module " + module +
                                     ", COBOL module"));
-    EXPECT_THAT(traced(), HasSubstr("call cobmulti: entry cobmulti of module " + module + ", COBOL module: returned 13"));
+    EXPECT_THAT(traced(), HasSubstr("call cobmulti: entry cobmulti of module " + module +
+                                    ", COBOL module: returned 13"));
     // With both let go the module closes: both start afresh.
     runtime_.unload("cobmulti");
     runtime_.unload("cobpart");

@@ -37,8 +37,8 @@ LibcobFunctions LibcobFunctions::from(const Lookup& lookup) {
 }
 
 bool LibcobFunctions::complete() const {
-    return init && resolve && resolveCobol && resolveFunc && callField && cancel && cancelField && setCancel && stopRun &&
-           runtimeError && fatalError && globalPointer;
+    return init && resolve && resolveCobol && resolveFunc && callField && cancel && cancelField &&
+           setCancel && stopRun && runtimeError && fatalError && globalPointer;
 }
 
 }  // namespace kv

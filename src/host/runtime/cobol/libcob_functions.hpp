@@ -3,8 +3,8 @@
 // kvshell defines some of them for the programs it loads
 // (posix/cobol_bridge.cpp; on Windows it rebinds the modules' imports of
 // them, windows/cobol_call_routing.cpp), so that a COBOL CALL follows the
-// shell's rules; these pointers reach the originals. Nothing of kvshell links to the COBOL run-time: a site without
-// it still runs a C-only suite.
+// shell's rules; these pointers reach the originals. Nothing of kvshell links to the COBOL run-time: a site
+// without it still runs a C-only suite.
 
 #include <cstddef>  // the run-time's header needs size_t and FILE declared first
 #include <cstdio>

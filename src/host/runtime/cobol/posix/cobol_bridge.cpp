@@ -30,8 +30,8 @@ extern "C" void* cob_resolve_cobol(const char* name, const int fold_case, const 
     return original(&kv::LibcobFunctions::resolveCobol, "cob_resolve_cobol")(name, fold_case, errind);
 }
 
-extern "C" void* cob_call_field(const cob_field* field, const cob_call_struct* nested, const unsigned int errind,
-                                const int fold_case) {
+extern "C" void* cob_call_field(const cob_field* field, const cob_call_struct* nested,
+                                const unsigned int errind, const int fold_case) {
     if (kv::CobolCalls* calls = kv::cobolCallTarget())
         return calls->resolveField(field, nested, errind != 0, fold_case);
     return original(&kv::LibcobFunctions::callField, "cob_call_field")(field, nested, errind, fold_case);

@@ -7,7 +7,9 @@
 namespace kv {
 
 // dlsym searches the library's dependencies too.
-void* linkedRuntimeEntry(const LoadedLibrary& library, const char* entryName) { return library.symbol(entryName); }
+void* linkedRuntimeEntry(const LoadedLibrary& library, const char* entryName) {
+    return library.symbol(entryName);
+}
 
 RuntimeLibrary holdRuntimeLibrary(void* entry) {
     Dl_info info{};
@@ -15,8 +17,12 @@ RuntimeLibrary holdRuntimeLibrary(void* entry) {
         return {{}, {}, "the COBOL run-time it links to cannot be located"};
     // Already mapped as the module's dependency; this reference keeps it for the whole run.
     void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (handle == nullptr) return {info.dli_fname, {}, std::string("the COBOL run-time ") + info.dli_fname + " cannot be opened"};
-    return {info.dli_fname, LibcobFunctions::from([handle](const char* name) { return dlsym(handle, name); }), {}};
+    if (handle == nullptr)
+        return {
+            info.dli_fname, {}, std::string("the COBOL run-time ") + info.dli_fname + " cannot be opened"};
+    return {info.dli_fname,
+            LibcobFunctions::from([handle](const char* name) { return dlsym(handle, name); }),
+            {}};
 }
 
 // The executable exports its own definitions (cobol_bridge.cpp), which the

@@ -18,12 +18,14 @@ struct CobolScreen::StartState {
     std::array<struct sigaction, kSignals.size()> dispositions{};
 };
 
-CobolScreen::CobolScreen(const LibcobFunctions& libcob) : libcob_(libcob), start_(std::make_unique<StartState>()) {
+CobolScreen::CobolScreen(const LibcobFunctions& libcob)
+    : libcob_(libcob), start_(std::make_unique<StartState>()) {
     // The run-time's start sets the character set to "C", and its curses then
     // draws every byte of a UTF-8 letter beyond a-z as a blank ("M  ller"):
     // its screens take the terminal's character set, as the dialog's do.
     std::setlocale(LC_CTYPE, "");
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], nullptr, &start_->dispositions[i]);
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        sigaction(kSignals[i], nullptr, &start_->dispositions[i]);
 }
 
 CobolScreen::~CobolScreen() = default;
@@ -46,7 +48,8 @@ void CobolScreen::reset() const {
     if (libcob_.clearScreen) libcob_.clearScreen();  // drawn blank when it comes back; nothing is sent now
     if (!libcob_.screenEnded()) libcob_.endScreen();
     libcob_.globalPointer()->cob_screen_initialized = 0;
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &start_->dispositions[i], nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        sigaction(kSignals[i], &start_->dispositions[i], nullptr);
 }
 
 }  // namespace kv

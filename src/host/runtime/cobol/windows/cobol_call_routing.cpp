@@ -22,8 +22,10 @@ void* resolveCobol(const char* name, const int foldCase, const int errind) {
     return originals.resolveCobol(name, foldCase, errind);
 }
 
-void* callField(const cob_field* field, const cob_call_struct* nested, const unsigned int errind, const int foldCase) {
-    if (CobolCalls* calls = cobolCallTarget()) return calls->resolveField(field, nested, errind != 0, foldCase);
+void* callField(const cob_field* field, const cob_call_struct* nested, const unsigned int errind,
+                const int foldCase) {
+    if (CobolCalls* calls = cobolCallTarget())
+        return calls->resolveField(field, nested, errind != 0, foldCase);
     return originals.callField(field, nested, errind, foldCase);
 }
 
@@ -67,9 +69,9 @@ const Rebinding kRebindings[] = {
 void routeCobolCalls(const LoadedLibrary& library, const LibcobFunctions& runtime) {
     const auto module = static_cast<HMODULE>(library.systemHandle());
     HMODULE runtimeModule = nullptr;
-    if (module == nullptr ||
-        !::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                              reinterpret_cast<LPCSTR>(runtime.init), &runtimeModule))
+    if (module == nullptr || !::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                                       GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                                   reinterpret_cast<LPCSTR>(runtime.init), &runtimeModule))
         return;
     originals = runtime;
     rebindImports(module, runtimeModule, kRebindings);

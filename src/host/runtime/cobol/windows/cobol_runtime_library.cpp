@@ -29,8 +29,9 @@ RuntimeLibrary holdRuntimeLibrary(void* entry) {
     std::string file(MAX_PATH, '\0');
     file.resize(::GetModuleFileNameA(runtime, file.data(), static_cast<DWORD>(file.size())));
     return {file,
-            LibcobFunctions::from(
-                [runtime](const char* name) { return reinterpret_cast<void*>(::GetProcAddress(runtime, name)); }),
+            LibcobFunctions::from([runtime](const char* name) {
+                return reinterpret_cast<void*>(::GetProcAddress(runtime, name));
+            }),
             {}};
 }
 

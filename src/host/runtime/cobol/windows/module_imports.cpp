@@ -15,7 +15,8 @@ const IMAGE_IMPORT_DESCRIPTOR* firstImport(HMODULE module) {
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
     const auto* nt = at<IMAGE_NT_HEADERS>(module, static_cast<DWORD>(dos->e_lfanew));
     const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    return imports.VirtualAddress != 0 ? at<IMAGE_IMPORT_DESCRIPTOR>(module, imports.VirtualAddress) : nullptr;
+    return imports.VirtualAddress != 0 ? at<IMAGE_IMPORT_DESCRIPTOR>(module, imports.VirtualAddress)
+                                       : nullptr;
 }
 
 /// The loaded library an import entry names (already mapped as the module's dependency).
@@ -30,7 +31,8 @@ void replaceSlot(ULONG_PTR* slot, void* replacement) {
     ::VirtualProtect(slot, sizeof *slot, previous, &previous);
 }
 
-void rebindEntry(HMODULE module, const IMAGE_IMPORT_DESCRIPTOR& entry, std::span<const Rebinding> rebindings) {
+void rebindEntry(HMODULE module, const IMAGE_IMPORT_DESCRIPTOR& entry,
+                 std::span<const Rebinding> rebindings) {
     // The names (OriginalFirstThunk) and the addresses the loader bound
     // (FirstThunk) are parallel tables.
     const DWORD namesAt = entry.OriginalFirstThunk != 0 ? entry.OriginalFirstThunk : entry.FirstThunk;
@@ -38,10 +40,12 @@ void rebindEntry(HMODULE module, const IMAGE_IMPORT_DESCRIPTOR& entry, std::span
     auto* slots = at<ULONG_PTR>(module, entry.FirstThunk);
     for (; names->u1.AddressOfData != 0; ++names, ++slots) {
         if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-        const auto* byName = at<const IMAGE_IMPORT_BY_NAME>(module, static_cast<DWORD>(names->u1.AddressOfData));
+        const auto* byName =
+            at<const IMAGE_IMPORT_BY_NAME>(module, static_cast<DWORD>(names->u1.AddressOfData));
         const std::string_view name(reinterpret_cast<const char*>(byName->Name));
-        const auto found = std::find_if(rebindings.begin(), rebindings.end(),
-                                        [name](const Rebinding& rebinding) { return rebinding.name == name; });
+        const auto found =
+            std::find_if(rebindings.begin(), rebindings.end(),
+                         [name](const Rebinding& rebinding) { return rebinding.name == name; });
         if (found != rebindings.end()) replaceSlot(slots, found->replacement);
     }
 }
