@@ -76,7 +76,7 @@ bench: deps
 	done
 	@echo; python3 bench/summary.py $(addprefix $(BENCH_BUILD)/,$(addsuffix .json,$(BENCHMARKS)))
 	@echo; if [ -f $(WINDOWS_BUILD)/kvshell.exe ] && [ -f $(WINDOWS_BUILD)/bench_bare_dialog.exe ]; then \
-	  python3 bench/window_start.py $(WINDOWS_BUILD) 15; \
+	  python3 bench/window_start.py $(WINDOWS_BUILD) 40; \
 	else echo "Window start under Wine: no Windows build here (make windows first)"; fi
 
 # $(PACKAGE_BUILD)/kvshell_<version>-1_amd64.deb, built as a packager builds:
