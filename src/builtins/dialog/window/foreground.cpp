@@ -21,6 +21,8 @@ void freshMessageTime(HWND window) {
 
 }  // namespace
 
+void dateFocusRequestsFromNow(HWND window) { freshMessageTime(window); }
+
 void bringToFront(HWND window) {
     if (window == nullptr) return;
     freshMessageTime(window);

@@ -12,4 +12,12 @@ namespace kv::dialog {
 /// window's input for the moment of the change.
 void bringToFront(HWND window);
 
+/// Dates the X focus requests that this thread makes next (a box it opens
+/// now) from now: Wine dates them with the time of the thread's last
+/// message, which may be older than the last change of focus (the window's
+/// own second request for the keyboard, made after the key that opens the
+/// box was typed but before it arrived), and the X server ignores those.
+/// `window` is one of this thread's.
+void dateFocusRequestsFromNow(HWND window);
+
 }  // namespace kv::dialog
