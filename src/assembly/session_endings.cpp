@@ -1,12 +1,11 @@
 #include "assembly/session_endings.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
 #include "host/system/crash_ending.hpp"
 #include "host/system/ending_facts.hpp"
+#include "host/system/whole_file.hpp"
 
 namespace kv {
 
@@ -18,12 +17,9 @@ constexpr std::size_t kLongestNote = 1024;
 
 /// The note left by the last session, taken away as it is read.
 std::optional<std::string> takeNote(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(kLongestNote, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    in.close();
+    const WholeFile read = readWholeFile(file, kLongestNote);
+    if (read.state == WholeFile::State::Missing) return std::nullopt;
+    std::string text = read.state == WholeFile::State::Read ? read.bytes : std::string();
     std::error_code ignored;
     std::filesystem::remove(file, ignored);  // said once
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();

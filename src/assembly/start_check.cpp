@@ -19,6 +19,7 @@
 #include "record/field.hpp"
 #include "record/field_writer.hpp"
 #include "record/working_record.hpp"
+#include "shell/context/settings_file_text.hpp"
 #include "shell/loop/startup.hpp"
 
 namespace kv {

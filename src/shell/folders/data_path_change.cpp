@@ -7,6 +7,7 @@
 #include "record/field_writer.hpp"
 #include "shell/context/module_calls.hpp"
 #include "shell/context/program_folder.hpp"
+#include "shell/context/settings_file_text.hpp"
 #include "record/settings_file_blocks.hpp"
 #include "record/suite_names.hpp"
 
@@ -85,13 +86,6 @@ void refuse(Shell& shell, std::string_view why) {
     shell.record.data.dataPathStatus.setValue(1);
 }
 
-/// The settings file that readkv2 tried, in the Windows form it names it.
-std::string settingsFileTried(const WorkingRecord& record) {
-    std::string file(record.settingsFile.folder.trimmed());
-    if (!file.empty() && file.back() != '\\') file += '\\';
-    return file + std::string(record.settingsFile.fileName.trimmed());
-}
-
 /// What the system gave as the reason of a failed rewrite, by the settings
 /// status readkv2 left; none for a status that gives no reason.
 std::string_view rewriteReason(char status) {
@@ -116,7 +110,7 @@ void refuseRewrite(Shell& shell) {
         refuse(shell, "The settings file is in use by another clerk. Try the change again.");
         return;
     }
-    const std::string file = settingsFileTried(record);
+    const std::string file = settingsFileText(record);  // the file readkv2 says it tried
     if (status == settings_status::kReadOnly) {
         showMessage(shell, {file, " is read-only: the data path stays ", programFolderText(record), "."});
         record.data.dataPathStatus.setValue(1);

@@ -6,6 +6,7 @@
 #include "shell/context/module_calls.hpp"
 #include "shell/context/program_folder.hpp"
 #include "shell/context/release.hpp"
+#include "shell/context/settings_file_text.hpp"
 #include "record/suite_names.hpp"
 
 namespace kv {
@@ -13,15 +14,6 @@ namespace kv {
 std::string missingSettingsMessage(const WorkingRecord& record) {
     return "Default-Path in " + std::string(upToDoubleBlank(record.settingsFilePath.view())) +
            " does not exist. Using default file";
-}
-
-std::string settingsFileText(const WorkingRecord& record) {
-    const std::string_view folder = upToDoubleBlank(record.settingsFile.folder.view());
-    const std::string_view given = upToBlank(record.settingsFile.fileName.view());
-    // A folder that ends in "\" (a drive's root, D:\) takes no second one.
-    const std::string_view separator = folder.ends_with('\\') ? "" : "\\";
-    return std::string(folder) + std::string(separator) +
-           std::string(given.empty() ? suite::kDefaultSettingsFile : given);
 }
 
 namespace {

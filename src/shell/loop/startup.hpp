@@ -15,11 +15,4 @@ void startUp(Shell& shell);
 /// panel shows its first 80 characters.
 std::string missingSettingsMessage(const WorkingRecord& record);
 
-/// The settings file that the settings block names, as a person writes it:
-/// its folder up to its first pair of blanks, then "\" (none after a drive's
-/// root), then its file name up to its first blank, or KV2WIN.INI, the file
-/// the settings modules read, where the locator left the name blank
-/// ("E:\KV2WIN.INI" for the folder E:\ of KV_INI_DIR).
-std::string settingsFileText(const WorkingRecord& record);
-
 }  // namespace kv
