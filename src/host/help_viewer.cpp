@@ -4,6 +4,7 @@
 
 #include "host/paths/ascii_case.hpp"
 #include "host/paths/windows_path.hpp"
+#include "host/system/system_text.hpp"
 
 namespace kv {
 
@@ -20,8 +21,10 @@ std::string helpArgumentForHost(std::string_view argument, const PathMapper& pat
     const std::optional<std::filesystem::path> file = paths.toHost(argument.substr(0, page));
     if (!file) return std::string(argument);
     // The published form, on every system: forward slashes, as DSONLINE
-    // wrote them ("D:/APPS/PAY/kvalhp.chm"); a site's own viewer may rely on it.
-    return file->generic_string() + std::string(argument.substr(page));
+    // wrote them ("D:/APPS/PAY/kvalhp.chm"); a site's own viewer may rely on
+    // it. In the system's text, which the command line is in (not the C++
+    // library's UTF-8 on Windows).
+    return shownGenericPathText(*file) + std::string(argument.substr(page));
 }
 
 }  // namespace kv

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "host/system/system_text.hpp"
+#include "support/temporary_folder.hpp"
+
 namespace kv {
 namespace {
 
@@ -15,6 +21,22 @@ TEST(HelpViewer, KnowsHhExeInAnyCaseAndFolder) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(namesHelpViewer(c.program), c.viewer) << c.program;
+}
+
+// A help file in a folder of letters beyond a-z reaches the viewer in the
+// system's text (the code page on Windows), as the command line that
+// carries it is, and with forward slashes.
+TEST(HelpViewer, AHelpFileBeyondAToZGoesInTheSystemsText) {
+    const support::TemporaryFolder temp;
+    const std::string folder = systemTextFromUtf8("L\xC3\x96HNE").text;  // LÖHNE
+    temp.folder("d");
+    std::filesystem::create_directory(temp.path() / "d" / hostPath(folder));
+    const PathMapper paths("D=" + (temp.path() / "d").string(), std::nullopt);
+    EXPECT_EQ(
+        helpArgumentForHost("D:/" + folder + "/kvalhp.chm::/html/start.htm", paths),
+        shownGenericPathText(temp.path() / "d" / hostPath(folder) / "kvalhp.chm") + "::/html/start.htm");
+    EXPECT_NE(helpArgumentForHost("D:/" + folder + "/kvalhp.chm", paths).find(folder + "/kvalhp.chm"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ std::optional<std::string> pathText(const std::filesystem::path& path) { return 
 
 std::string shownPathText(const std::filesystem::path& path) { return path.string(); }
 
+std::string shownGenericPathText(const std::filesystem::path& path) { return path.generic_string(); }
+
 SystemText systemTextFromUtf8(std::string_view utf8) { return {std::string(utf8), true}; }
 
 std::string utf8FromSystemText(std::string_view text) { return std::string(text); }

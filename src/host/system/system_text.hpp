@@ -27,6 +27,9 @@ std::optional<std::string> pathText(const std::filesystem::path& path);
 /// page cannot hold is a '?'.
 std::string shownPathText(const std::filesystem::path& path);
 
+/// The same with forward slashes between its parts ("D:/APPS/kvalhp.chm").
+std::string shownGenericPathText(const std::filesystem::path& path);
+
 /// Text converted into the system's text, with whether every character came
 /// through: one the code page cannot hold becomes a '?' (never a look-alike
 /// letter, which could name another folder).

@@ -54,6 +54,11 @@ std::string shownPathText(const std::filesystem::path& path) {
     return systemTextFromWide(path.native()).text;
 }
 
+// The wide form's slashes: the C++ library's narrow one is UTF-8 here.
+std::string shownGenericPathText(const std::filesystem::path& path) {
+    return systemTextFromWide(path.generic_wstring()).text;
+}
+
 SystemText systemTextFromUtf8(std::string_view utf8) {
     return systemTextFromWide(wideFromCodePage(utf8, CP_UTF8));
 }
